@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+
+// Base of every window of the program. The registry (Bildschirme.h) creates a screen on its first
+// touch and runs Form_Load; Form_Activate runs each time the window becomes the active window.
+class Bildschirm : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the window's close box does.
+    enum class Schliessen {
+        BeendetProgramm, // the three main screens: the program ends at once
+        Verwirft,        // the screen is discarded; the next touch creates it afresh
+    };
+
+    explicit Bildschirm(Schliessen schliessen, QWidget* parent = nullptr);
+    ~Bildschirm() override;
+
+    // Load steps, run once per creation by the registry.
+    virtual void Form_Load() {}
+    // Runs each time the window becomes the program's active window.
+    virtual void Form_Activate() {}
+    // With key preview on, sees every key press meant for any control of this window before the
+    // control does. Returning true consumes the key.
+    virtual bool Form_KeyDown(QKeyEvent* ereignis);
+
+    void KeyPreviewSetzen(bool an);
+    bool KeyPreview() const { return m_keyPreview; }
+
+    // Closes and discards this window as the registry knows it.
+    void Schliessen_();
+
+    // Called by the registry: forgets the registry's pointer when the window is discarded.
+    void AustragenSetzen(std::function<void()> austragen) { m_austragen = std::move(austragen); }
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    Schliessen m_schliessen;
+    bool m_keyPreview = false;
+    std::function<void()> m_austragen;
+};

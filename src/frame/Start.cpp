@@ -1,0 +1,33 @@
+#include "frame/Start.h"
+
+#include "frame/Produktbild.h"
+#include "frame/Programm.h"
+#include "frame/Regional.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void ProgrammEinrichten(QApplication& app) {
+    QCoreApplication::setApplicationName(Programm::Titel());
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(Programm::VersionMajor).arg(Programm::VersionMinor).arg(Programm::VersionRevision));
+    QGuiApplication::setApplicationDisplayName(Programm::Titel());
+    Regional::Einrichten();
+
+    // Message box buttons and the print dialog speak German.
+    auto* qtDeutsch = new QTranslator(&app);
+    if (qtDeutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtDeutsch);
+
+    // The fonts the screens and the printed page name, by their metric twins.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+
+    QApplication::setWindowIcon(QIcon(Produktbild(64)));
+}

@@ -1,0 +1,96 @@
+#include "frame/frmLogo.h"
+
+#include "frame/Bildschirme.h"
+#include "frame/Produktbild.h"
+#include "frame/Programm.h"
+
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
+    setObjectName(QStringLiteral("frmLogo"));
+    setWindowTitle(QStringLiteral("LOGO Start"));
+    // Fixed border without control box, minimise or maximise; not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(farben);
+
+    fraMainFrame = new QGroupBox(this);
+    fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
+    fraMainFrame->setToolTip(QStringLiteral("Start Up"));
+
+    picLogo = new QLabel(fraMainFrame);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    picLogo->setToolTip(QStringLiteral("Prisma Lichteffekt: "));
+    picLogo->setPixmap(Produktbild(160));
+    picLogo->setFixedSize(160, 160);
+
+    lblProductName = new QLabel(QStringLiteral("Ihre Ventrel Blüten Therapie"), fraMainFrame);
+    lblProductName->setObjectName(QStringLiteral("lblProductName"));
+    QFont gross = lblProductName->font();
+    gross.setPointSizeF(24);
+    gross.setBold(true);
+    lblProductName->setFont(gross);
+    lblProductName->setAlignment(Qt::AlignCenter);
+
+    Label1 = new QLabel(QStringLiteral("Nach den Lehren und Erfahrungen der Ventrel-Gesellschaft für Blütentherapie"),
+                        fraMainFrame);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    lblPlatform = new QLabel(QStringLiteral("Produkt of"), fraMainFrame);
+    lblPlatform->setObjectName(QStringLiteral("lblPlatform"));
+
+    lblCompanyProduct[0] = new QLabel(QStringLiteral("Ventrel Software-Werkstatt"), fraMainFrame);
+    lblCompanyProduct[0]->setObjectName(QStringLiteral("lblCompanyProduct_0"));
+    lblCompanyProduct[1] = new QLabel(QStringLiteral("im Auftrag der Ventrel-Gesellschaft für Blütentherapie"),
+                                      fraMainFrame);
+    lblCompanyProduct[1]->setObjectName(QStringLiteral("lblCompanyProduct_1"));
+    QFont fett = lblCompanyProduct[0]->font();
+    fett.setBold(true);
+    lblCompanyProduct[0]->setFont(fett);
+
+    lblVersion = new QLabel(fraMainFrame);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* raster = new QGridLayout(fraMainFrame);
+    raster->setContentsMargins(18, 18, 18, 14);
+    raster->setHorizontalSpacing(24);
+    raster->addWidget(picLogo, 0, 0, 4, 1, Qt::AlignCenter);
+    raster->addWidget(lblProductName, 0, 1);
+    raster->addWidget(Label1, 1, 1);
+    raster->addWidget(lblPlatform, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    raster->addWidget(lblCompanyProduct[0], 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    raster->addWidget(lblCompanyProduct[1], 4, 1, Qt::AlignLeft);
+    raster->addWidget(lblVersion, 5, 1);
+
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(10, 10, 10, 10);
+    aussen->addWidget(fraMainFrame);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(4500);
+    connect(&Timer1, &QTimer::timeout, this, &frmLogo::Timer1_Tick);
+    Timer1.start();
+
+    setFixedSize(sizeHint().expandedTo(QSize(620, 300)));
+}
+
+void frmLogo::Form_Load() {
+    lblVersion->setText(Programm::VersionText());
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+void frmLogo::Timer1_Tick() {
+    hide();
+    Timer1.stop();
+    Schliessen_();
+}

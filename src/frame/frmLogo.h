@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/Bildschirm.h"
+
+#include <QTimer>
+
+class QGroupBox;
+class QLabel;
+
+// The splash window: shown at start for 4.5 seconds, then the person entry takes over.
+class frmLogo : public Bildschirm {
+    Q_OBJECT
+
+public:
+    frmLogo();
+
+    void Form_Load() override;
+    void Timer1_Tick();
+
+    QGroupBox* fraMainFrame;
+    QLabel* picLogo;
+    QLabel* lblProductName;
+    QLabel* Label1;
+    QLabel* lblPlatform;
+    QLabel* lblCompanyProduct[2];
+    QLabel* lblVersion;
+    QTimer Timer1;
+};

@@ -1,0 +1,55 @@
+#include "TestHilfe.h"
+
+#include "frame/Bildschirme.h"
+#include "frame/Start.h"
+#include "frame/TestDaten.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+MeldungAntwort FakeOberflaeche::MsgBox(const Meldung& meldung) {
+    Meldungen.append(meldung);
+    if (!Antworten.isEmpty())
+        return Antworten.dequeue();
+    return meldung.Standard;
+}
+
+void FakeOberflaeche::Leeren() {
+    Meldungen.clear();
+    Antworten.clear();
+    Piepser = 0;
+    BeendenAufrufe = 0;
+}
+
+QStringList FakeOberflaeche::Texte() const {
+    QStringList texte;
+    for (const Meldung& m : Meldungen)
+        texte.append(m.Text);
+    return texte;
+}
+
+FakeOberflaeche& Fake() {
+    static FakeOberflaeche fake;
+    return fake;
+}
+
+void TestUmgebungEinrichten() {
+    ProgrammEinrichten(*qApp);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir arbeitsVerzeichnis;
+    QDir::setCurrent(arbeitsVerzeichnis.path());
+    DiensteSetzen(&Fake());
+}
+
+void FrischerZustand() {
+    Bildschirme::AlleVerwerfen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestDaten = TestDatenSatz{};
+    Fake().Leeren();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frame/Dienste.h"
+
+#include <QList>
+#include <QQueue>
+#include <QtTest>
+
+// Scripted desktop services: records every message box and answers from a queue (the box's
+// default button when the queue is empty); counts beeps and requests to end the program.
+class FakeOberflaeche final : public Oberflaeche {
+public:
+    MeldungAntwort MsgBox(const Meldung& meldung) override;
+    void Beep() override { ++Piepser; }
+    void Beenden() override { ++BeendenAufrufe; }
+
+    // Forgets what was recorded and the queued answers.
+    void Leeren();
+    // Texts of the recorded message boxes, in order.
+    QStringList Texte() const;
+
+    QList<Meldung> Meldungen;
+    QQueue<MeldungAntwort> Antworten;
+    int Piepser = 0;
+    int BeendenAufrufe = 0;
+};
+
+// The services every test runs with.
+FakeOberflaeche& Fake();
+
+// Pins the environment: offscreen platform, Fusion style, German locale, test paths, a fresh
+// temporary working directory, the fake services. Called by VENTREL_TEST_MAIN before the tests.
+void TestUmgebungEinrichten();
+
+// Deletes every screen and clears the test record and the fake, for a test that starts afresh.
+void FrischerZustand();
+
+#define VENTREL_TEST_MAIN(TestKlasse)                                                                                  \
+    int main(int argc, char* argv[]) {                                                                                 \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        TestUmgebungEinrichten();                                                                                      \
+        TestKlasse tests;                                                                                              \
+        return QTest::qExec(&tests, argc, argv);                                                                       \
+    }

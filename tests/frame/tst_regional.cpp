@@ -1,0 +1,89 @@
+#include "TestHilfe.h"
+
+#include "frame/Main.h"
+#include "frame/Regional.h"
+
+#include <QDir>
+
+// Regional texts under German settings, and the paths of the start.
+class TestRegional : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void datumUndZurueck_data() {
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("vierstelliges Jahr") << QDate(1985, 11, 12) << QStringLiteral("12.11.1985");
+        QTest::newRow("einstellige Tage") << QDate(2001, 2, 3) << QStringLiteral("03.02.2001");
+        QTest::newRow("vor 1900") << QDate(1899, 12, 31) << QStringLiteral("31.12.1899");
+    }
+    void datumUndZurueck() {
+        QFETCH(QDate, tag);
+        QFETCH(QString, text);
+        QCOMPARE(Regional::KurzDatum(DatumAus(tag)), text);
+        QCOMPARE(Regional::TextZuDatum(text), std::optional<Datum>(DatumAus(tag)));
+    }
+
+    void nullDatumIstMitternacht() {
+        QCOMPARE(Regional::KurzDatum(0), QStringLiteral("00:00:00"));
+        QCOMPARE(Regional::TextZuDatum(QStringLiteral("00:00:00")), std::optional<Datum>(0));
+        QCOMPARE(DatumAus(QDate(1899, 12, 30)), 0.0);
+        QCOMPARE(TagAus(DatumAus(QDate(1905, 3, 14))), QDate(1905, 3, 14));
+    }
+
+    void ungueltigeDaten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kein Tag") << QStringLiteral("31.02.1980");
+        QTest::newRow("Buchstaben") << QStringLiteral("1a.02.1980");
+        QTest::newRow("leer") << QString();
+        QTest::newRow("Zahl") << QStringLiteral("20");
+    }
+    void ungueltigeDaten() {
+        QFETCH(QString, text);
+        QVERIFY(!Regional::TextZuDatum(text).has_value());
+    }
+
+    void zahlen_data() {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Bruch") << 36.7 << QStringLiteral("36,7");
+        QTest::newRow("ganz") << 40.0 << QStringLiteral("40");
+        QTest::newRow("zwei Stellen") << 45.67 << QStringLiteral("45,67");
+        QTest::newRow("ohne Tausender") << 58140.0 << QStringLiteral("58140");
+        QTest::newRow("null") << 0.0 << QStringLiteral("0");
+    }
+    void zahlen() {
+        QFETCH(double, wert);
+        QFETCH(QString, text);
+        QCOMPARE(Regional::ZahlText(wert), text);
+        QCOMPARE(Regional::ZahlText(static_cast<float>(wert)), text);
+        QCOMPARE(Regional::TextZuZahl(QLatin1Char(' ') + text + QLatin1Char(' ')), std::optional<double>(wert));
+    }
+
+    void format00HatZweiStellen() {
+        QCOMPARE(Regional::Format00(10.0055), QStringLiteral("10,01"));
+        QCOMPARE(Regional::Format00(10.0027), QStringLiteral("10,00"));
+        QCOMPARE(Regional::Format00(1234.5), QStringLiteral("1234,50"));
+    }
+
+    void keineZahl() {
+        QVERIFY(!Regional::TextZuZahl(QStringLiteral("2O")).has_value());
+        QVERIFY(!Regional::TextZuZahl(QString()).has_value());
+    }
+
+    void pfadEndetMitGenauEinemTrenner_data() {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("ohne") << QStringLiteral("/home/anna") << QStringLiteral("/home/anna/");
+        QTest::newRow("mit") << QStringLiteral("/home/anna/") << QStringLiteral("/home/anna/");
+        QTest::newRow("Wurzel") << QStringLiteral("/") << QStringLiteral("/");
+    }
+    void pfadEndetMitGenauEinemTrenner() {
+        QFETCH(QString, pfad);
+        QFETCH(QString, erwartet);
+        QCOMPARE(PfadMitTrenner(pfad), erwartet);
+    }
+};
+
+VENTREL_TEST_MAIN(TestRegional)
+#include "tst_regional.moc"
