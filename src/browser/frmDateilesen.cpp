@@ -1,0 +1,3 @@
+#include "browser/frmDateilesen.h"
+
+frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) { setObjectName(QStringLiteral("frmDateilesen")); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "frame/Bildschirm.h"
+
+// Window shell; its controls and steps are built in its own change.
+class frmDateilesen : public Bildschirm {
+    Q_OBJECT
+
+public:
+    frmDateilesen();
+};

@@ -1,0 +1,3 @@
+#include "frame/frmInfo.h"
+
+frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) { setObjectName(QStringLiteral("frmInfo")); }

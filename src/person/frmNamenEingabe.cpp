@@ -1,0 +1,3 @@
+#include "person/frmNamenEingabe.h"
+
+frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) { setObjectName(QStringLiteral("frmNamenEingabe")); }

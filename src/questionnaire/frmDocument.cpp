@@ -1,0 +1,3 @@
+#include "questionnaire/frmDocument.h"
+
+frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm) { setObjectName(QStringLiteral("frmDocument")); }

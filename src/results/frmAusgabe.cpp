@@ -1,0 +1,3 @@
+#include "results/frmAusgabe.h"
+
+frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) { setObjectName(QStringLiteral("frmAusgabe")); }

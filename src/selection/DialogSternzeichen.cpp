@@ -1,0 +1,3 @@
+#include "selection/DialogSternzeichen.h"
+
+DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) { setObjectName(QStringLiteral("DialogSternzeichen")); }
