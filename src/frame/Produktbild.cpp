@@ -20,25 +20,30 @@ QPixmap Produktbild(int kante) {
     p.setBrush(grund);
     p.drawRoundedRect(QRectF(0, 0, 100, 100), 12, 12);
 
-    // The incoming white beam.
+    // The incoming white beam, meeting the left face of the prism.
     p.setPen(QPen(QColor(255, 255, 240), 3.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4, 62), QPointF(40, 50));
+    p.drawLine(QPointF(4, 70), QPointF(34, 52));
 
-    // The spectrum fanning out behind the prism.
+    // The spectrum fanning out from the right face.
     const QColor farben[] = {QColor(230, 40, 40), QColor(250, 140, 30), QColor(250, 230, 40),
                              QColor(60, 200, 80),  QColor(50, 120, 240), QColor(140, 70, 220)};
     const int anzahl = 6;
+    const double breite = 6.0;
     for (int i = 0; i < anzahl; ++i) {
         QPainterPath strahl;
-        const double oben = 46 + i * 4.2;
-        strahl.moveTo(58, 52 + i * 0.9);
+        const double oben = 36 + i * breite;
+        strahl.moveTo(64, 49 + i * 0.8);
         strahl.lineTo(98, oben);
-        strahl.lineTo(98, oben + 4.6);
-        strahl.lineTo(58, 53 + i * 0.9);
+        strahl.lineTo(98, oben + breite);
+        strahl.lineTo(64, 49.8 + i * 0.8);
         strahl.closeSubpath();
         p.setBrush(farben[i]);
         p.drawPath(strahl);
     }
+
+    // Inside the glass the light runs from face to face.
+    p.setPen(QPen(QColor(255, 255, 240, 160), 2.0));
+    p.drawLine(QPointF(34, 52), QPointF(64, 50));
 
     // The prism: a glassy equilateral triangle.
     const QPolygonF prisma({QPointF(50, 18), QPointF(78, 78), QPointF(22, 78)});
