@@ -81,6 +81,7 @@ private Q_SLOTS:
         QCOMPARE(satz.BluetenNamen[1], QStringLiteral("Agrimony    "));
         QCOMPARE(satz.BluetenNamen[38], QStringLiteral("Willow     "));
         QCOMPARE(zweiter.FrageText, katalog.FrageText);
+        QCOMPARE(zweiter.PsychoBlueten, katalog.PsychoBlueten);
     }
 
     void gruppenKoepfe_data() {
@@ -164,13 +165,25 @@ private Q_SLOTS:
         QCOMPARE(katalog.FrageText[4][2], QStringLiteral("Es fällt mir oft schwer >>NEIN<< zu sagen"));
     }
 
-    // No statement repeats another, also not with other capitals, blanks or punctuation.
+    // The compiled-in data is complete and well formed.
+    void aussagenDatenFehlerfrei() {
+        Katalog k;
+        const QStringList fehler = AussagenLesen(AussagenDaten(), k);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+        for (int n = 1; n <= AnzahlBlueten; ++n)
+            for (int g = 1; g <= 4; ++g)
+                QCOMPARE(k.FrageText[n][g], katalog.FrageText[n][g]);
+    }
+
+    // 152 statements, none empty, none repeating another, also not with other capitals, blanks
+    // or punctuation.
     void aussagenVerschieden() {
         static const QRegularExpression keinBuchstabe(QStringLiteral("[^\\p{L}\\p{N}]"));
+        const QStringList aussagen = Aussagen();
+        QCOMPARE(aussagen.size(), 4 * AnzahlBlueten);
         QHash<QString, QString> gesehen;
-        for (const QString& aussage : Aussagen()) {
-            if (aussage.isEmpty())
-                continue;
+        for (const QString& aussage : aussagen) {
+            QVERIFY(!aussage.isEmpty());
             QVERIFY2(aussage.size() <= AussageHoechstLaenge, qPrintable(aussage));
             QCOMPARE(aussage, aussage.trimmed());
             const QString kern = aussage.toLower().remove(keinBuchstabe);
