@@ -1,3 +1,458 @@
 #include "questionnaire/frmDocument.h"
 
-frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm) { setObjectName(QStringLiteral("frmDocument")); }
+#include "browser/frmDateilesen.h"
+#include "frame/Bildschirme.h"
+#include "frame/Dienste.h"
+#include "frame/TestDaten.h"
+#include "person/frmNamenEingabe.h"
+#include "questionnaire/Bewertung.h"
+#include "results/frmAusgabe.h"
+#include "selection/SternzeichenText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const QColor frmDocument::AntwortFrei = QColor(255, 255, 192);
+const QColor frmDocument::AntwortGesperrt = QColor(224, 224, 192);
+const QColor frmDocument::FrageFarbe = QColor(128, 255, 128);
+const QColor frmDocument::KopfFarbe = QColor(128, 128, 255);
+
+namespace {
+const QColor Hintergrund(192, 192, 192);
+constexpr int SperrZeit = 1000;
+
+void Einfaerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette farben = widget->palette();
+    farben.setColor(rolle, farbe);
+    widget->setPalette(farben);
+}
+
+QGroupBox* Rahmen(const QString& name, const QString& titel, const QString& tip = {}) {
+    auto* rahmen = new QGroupBox(titel);
+    rahmen->setObjectName(name);
+    rahmen->setToolTip(tip);
+    return rahmen;
+}
+
+QPushButton* Knopf(const QString& name, const QString& text, const QString& tip) {
+    auto* knopf = new QPushButton(text);
+    knopf->setObjectName(name);
+    knopf->setToolTip(tip);
+    knopf->setMinimumHeight(30);
+    return knopf;
+}
+
+QLineEdit* Anzeige(const QString& name, const QString& tip) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+// Hidden widgets keep their place, so the page does not shift when a box comes and goes.
+void PlatzHalten(QWidget* widget) {
+    QSizePolicy politik = widget->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(politik);
+}
+
+// A sign name is used as a file name only when it is one plain name, never a path.
+bool EinfacherName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+} // namespace
+
+frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation(TestDaten, Tabellen, *this) {
+    setObjectName(QStringLiteral("frmDocument"));
+    setWindowTitle(
+        QStringLiteral("Ventrel Blütentest,  zur Auswahl der richtigen Ventrel Blütenesenzen für eine Therapie"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    Einfaerben(this, QPalette::Window, Hintergrund);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+
+    LblName = new QLabel(QStringLiteral("Name:"));
+    LblName->setObjectName(QStringLiteral("LblName"));
+    BoxName = Anzeige(QStringLiteral("BoxName"), QStringLiteral("Daten Name"));
+    BoxName->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+
+    Frame3 = Rahmen(QStringLiteral("Frame3"), {});
+    Fragetext = new QTextEdit;
+    Fragetext->setObjectName(QStringLiteral("Fragetext"));
+    Fragetext->setToolTip(QStringLiteral("Fragen Fenster"));
+    Fragetext->setReadOnly(true);
+    Fragetext->setFocusPolicy(Qt::NoFocus);
+    Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Fragetext->setMinimumHeight(130);
+    QTextOption mitte(Qt::AlignHCenter);
+    mitte.setWrapMode(QTextOption::WordWrap);
+    Fragetext->document()->setDefaultTextOption(mitte);
+    (new QVBoxLayout(Frame3))->addWidget(Fragetext);
+
+    Frame1 = Rahmen(QStringLiteral("Frame1"), QStringLiteral(" Information "), QStringLiteral("Infos"));
+    KeyBlüten = Knopf(QStringLiteral("KeyBlüten"), QStringLiteral("&Blüten Nummer"),
+                      QStringLiteral("Blüten Nummer anzeigen [B]"));
+    FragenNrBox = Anzeige(QStringLiteral("FragenNrBox"), QStringLiteral("Aktuelle Fragen Nr."));
+    GruppenNrBox = Anzeige(QStringLiteral("GruppenNrBox"), QStringLiteral("Aktuelle Gruppen Nr."));
+    GruppenNrBox->setText(QStringLiteral("Gruppen Nr. "));
+    for (QLineEdit* box : {FragenNrBox, GruppenNrBox})
+        box->setAlignment(Qt::AlignCenter);
+    auto* info = new QVBoxLayout(Frame1);
+    for (QWidget* w : std::initializer_list<QWidget*>{KeyBlüten, FragenNrBox, GruppenNrBox}) {
+        PlatzHalten(w);
+        info->addWidget(w);
+    }
+
+    Frame2 = Rahmen(QStringLiteral("Frame2"), QStringLiteral(" Fragensteuerung "));
+    KeyZurück = Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"), QStringLiteral("Zur Vorherige Frage [Z]"));
+    KeyWeiter = Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("W&eiter"),
+                      QStringLiteral("Zur Nexten Frage, ohne Antwort  [W]"));
+    KeyAbbruch =
+        Knopf(QStringLiteral("KeyAbbruch"), QStringLiteral("Abb&ruch"), QStringLiteral("Auswahl Gruppe Abrechen [R]"));
+    auto* steuerung = new QVBoxLayout(Frame2);
+    for (QPushButton* k : {KeyZurück, KeyWeiter, KeyAbbruch}) {
+        PlatzHalten(k);
+        steuerung->addWidget(k);
+    }
+
+    AbfrageFrame = Rahmen(QStringLiteral("AbfrageFrame"), QStringLiteral(" Wie lautet Ihre Antwort "),
+                          QStringLiteral("Abfrage Tasten"));
+    AbfrageFrame->setAutoFillBackground(true);
+    KeyAkut = Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"), QStringLiteral("Ihr Hauptproblem [A]"));
+    KeyJa = Knopf(QStringLiteral("KeyJa"), QStringLiteral("&Ja oder Oft"),
+                  QStringLiteral("Zutreffende Frage oder trifft  oft zu [J]"));
+    KeyManchmal = Knopf(QStringLiteral("KeyManchmal"), QStringLiteral("&Manchmal"),
+                        QStringLiteral("Kommt vor oder Gelegendlich zutreffend [M]"));
+    KeyManchmal->setIcon(QIcon(QStringLiteral(":/bilder/Manchmal.gif")));
+    KeyWeißnicht = Knopf(QStringLiteral("KeyWeißnicht"), QStringLiteral("&Weiß nicht"),
+                         QStringLiteral("Vielleicht Wichtig oder möglicherweise der Fall [W]"));
+    KeyNein =
+        Knopf(QStringLiteral("KeyNein"), QStringLiteral("&Nein"), QStringLiteral("Nicht wichtig, nicht treffend [N]"));
+    auto* antworten = new QVBoxLayout(AbfrageFrame);
+    for (QPushButton* k : {KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein}) {
+        k->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
+        antworten->addWidget(k);
+    }
+    AntwortFrameFaerben(AntwortFrei);
+
+    FrameWeiter = Rahmen(QStringLiteral("FrameWeiter"), QStringLiteral("Info"));
+    KeyWeiter2 = Knopf(QStringLiteral("KeyWeiter2"), QStringLiteral("& Weiter"), QStringLiteral("Click für Weiter"));
+    KeyWeiter2->setFont(QFont(QStringLiteral("MS Sans Serif"), 16, QFont::Bold));
+    KeyWeiter2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(FrameWeiter))->addWidget(KeyWeiter2);
+
+    FrameStern = Rahmen(QStringLiteral("FrameStern"), QStringLiteral(" Sternzeichen: "));
+    LabelStern = new QLabel;
+    LabelStern->setObjectName(QStringLiteral("LabelStern"));
+    LabelStern->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    Picture1 = new QLabel;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Sternzeichen 1"));
+    Picture2 = new QLabel;
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setToolTip(QStringLiteral("Sternzeichen 2"));
+    auto* stern = new QHBoxLayout(FrameStern);
+    stern->addWidget(LabelStern, 1);
+    for (QLabel* bild : {Picture1, Picture2}) {
+        bild->setFixedSize(64, 64);
+        PlatzHalten(bild);
+        stern->addWidget(bild);
+    }
+    PlatzHalten(FrameStern);
+
+    Frame4 = Rahmen(QStringLiteral("Frame4"), {});
+    BlüteTextBox = Anzeige(QStringLiteral("BlüteTextBox"), QStringLiteral("Zuständige Ventrelblüten Nr."));
+    BlüteTextBox->setAlignment(Qt::AlignCenter);
+    BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    Einfaerben(BlüteTextBox, QPalette::Base, FrageFarbe);
+    (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+    PlatzHalten(Frame4);
+    PlatzHalten(BlüteTextBox);
+
+    // Name line, question box, then answers | information | control with the zodiac frame below
+    // the last two, and the essence display along the bottom.
+    auto* namenZeile = new QHBoxLayout;
+    namenZeile->addWidget(LblName);
+    namenZeile->addWidget(BoxName, 1);
+    auto* mitte2 = new QGridLayout;
+    mitte2->addWidget(FrameWeiter, 0, 0, 2, 1);
+    mitte2->addWidget(AbfrageFrame, 0, 0, 2, 1);
+    mitte2->addWidget(Frame1, 0, 1);
+    mitte2->addWidget(Frame2, 0, 2);
+    mitte2->addWidget(FrameStern, 1, 1, 1, 2);
+    mitte2->setColumnStretch(0, 5);
+    mitte2->setColumnStretch(1, 4);
+    mitte2->setColumnStretch(2, 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(namenZeile);
+    layout->addWidget(Frame3, 1);
+    layout->addLayout(mitte2);
+    layout->addWidget(Frame4);
+    AbfrageFrame->raise();
+    resize(820, 600);
+    setFixedSize(size());
+
+    setTabOrder(KeyAkut, KeyJa);
+    setTabOrder(KeyJa, KeyManchmal);
+    setTabOrder(KeyManchmal, KeyWeißnicht);
+    setTabOrder(KeyWeißnicht, KeyNein);
+    setTabOrder(KeyNein, KeyWeiter2);
+    setTabOrder(KeyWeiter2, KeyBlüten);
+    setTabOrder(KeyBlüten, KeyZurück);
+    setTabOrder(KeyZurück, KeyWeiter);
+    setTabOrder(KeyWeiter, KeyAbbruch);
+
+    TimerKey = new QTimer(this);
+    TimerKey->setObjectName(QStringLiteral("TimerKey"));
+    TimerKey->setInterval(SperrZeit);
+
+    connect(KeyAkut, &QPushButton::clicked, this, &frmDocument::KeyAkut_Click);
+    connect(KeyJa, &QPushButton::clicked, this, &frmDocument::KeyJa_Click);
+    connect(KeyManchmal, &QPushButton::clicked, this, &frmDocument::KeyManchmal_Click);
+    connect(KeyWeißnicht, &QPushButton::clicked, this, &frmDocument::KeyWeißnicht_Click);
+    connect(KeyNein, &QPushButton::clicked, this, &frmDocument::KeyNein_Click);
+    connect(KeyWeiter, &QPushButton::clicked, this, &frmDocument::KeyWeiter_Click);
+    connect(KeyWeiter2, &QPushButton::clicked, this, &frmDocument::KeyWeiter2_Click);
+    connect(KeyZurück, &QPushButton::clicked, this, &frmDocument::KeyZurück_Click);
+    connect(KeyAbbruch, &QPushButton::clicked, this, &frmDocument::KeyAbbruch_Click);
+    connect(KeyBlüten, &QPushButton::clicked, this, &frmDocument::KeyBlüten_Click);
+    connect(TimerKey, &QTimer::timeout, this, &frmDocument::TimerKey_Tick);
+}
+
+void frmDocument::Form_Load() {
+    // The lock runs from the start: input is locked for the first second.
+    TimerKey->start();
+    KeyPreviewSetzen(true);
+    KatalogLaden(Tabellen, TestDaten);
+
+    Einfaerben(Fragetext, QPalette::Base, KopfFarbe);
+    for (QWidget* w : std::initializer_list<QWidget*>{BlüteTextBox, Frame4, AbfrageFrame, KeyZurück, KeyBlüten})
+        w->hide();
+    if (!TestDaten.DatenPfad.endsWith(QDir::separator()))
+        TestDaten.DatenPfad += QDir::separator();
+    BoxName->setText(TestDaten.Vorname + QStringLiteral(",  ") + TestDaten.Nachname);
+
+    FrameStern->hide();
+    if (TestDaten.Sternzeichen != KeinSternzeichen) {
+        FrameStern->show();
+        LabelStern->setText(QLatin1Char(' ') + TestDaten.Sternzeichen);
+        if (!TestDaten.Sternzeichen1.isEmpty()) {
+            SternbildLaden(Picture1, TestDaten.Sternzeichen1);
+            Picture2->hide();
+            if (TestDaten.SternTrenner == 2 && !TestDaten.Sternzeichen2.isEmpty())
+                SternbildLaden(Picture2, TestDaten.Sternzeichen2);
+        }
+    }
+
+    Navigation.FrageNr = 0;
+    Navigation.GruppenNr = 0;
+    Bildschirme::Verstecken<frmNamenEingabe>();
+    Bildschirme::Verstecken<frmDateilesen>();
+    Navigation.ErsteGruppeGezeigt = 0;
+    Navigation.GrupAktiv();
+
+    // Centred on the screen.
+    if (screen() != nullptr)
+        move(screen()->availableGeometry().center() - rect().center());
+}
+
+bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
+    QPixmap pixmap;
+    if (EinfacherName(zeichen)) {
+        BildPfad = TestDaten.DatenPfad + zeichen + QStringLiteral(".gif");
+        if (!QFileInfo::exists(BildPfad) || !pixmap.load(BildPfad))
+            pixmap.load(QStringLiteral(":/sternzeichen/") + zeichen + QStringLiteral(".gif"));
+    }
+    if (pixmap.isNull()) {
+        bild->clear();
+        bild->hide();
+        return false;
+    }
+    bild->setPixmap(pixmap.scaled(bild->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    bild->show();
+    return true;
+}
+
+void frmDocument::FrageAnzeigen() {
+    const int frage = Navigation.FrageNr;
+    const int gruppe = Navigation.GruppenNr;
+    const bool fragenSeite = frage != 0;
+    Einfaerben(Fragetext, QPalette::Base, fragenSeite ? FrageFarbe : KopfFarbe);
+    KeyBlüten->setVisible(fragenSeite);
+    FragenNrBox->setVisible(fragenSeite);
+    AbfrageFrame->setVisible(fragenSeite);
+    Fragetext->setPlainText(Tabellen.FrageText[frage][gruppe]);
+    FragenNrBox->setText(Navigation.FragenNrText());
+    GruppenNrBox->setText(Navigation.GruppenNrText());
+    BlüteTextBox->hide();
+    Frame4->hide();
+}
+
+void frmDocument::ZurueckZeigen() { KeyZurück->show(); }
+
+void frmDocument::AnfangErreicht() {
+    MsgBox(QStringLiteral("Fragen beginnen von Vorne!"), QStringLiteral("Hinweis"));
+    KeyZurück->hide();
+}
+
+void frmDocument::TestEnde() {
+    MsgBox(QStringLiteral("Sie haben das Testende erreicht. Danke"), QStringLiteral("Hinweis Ende der Fragen Eingabe"));
+    Bildschirme::Zeigen<frmAusgabe>();
+    hide();
+}
+
+bool frmDocument::Gesperrt() const { return TimerKey->isActive(); }
+
+void frmDocument::Sperren() {
+    // Taking the lock while it runs does not renew it.
+    if (!TimerKey->isActive())
+        TimerKey->start();
+}
+
+void frmDocument::AntwortFrameFaerben(const QColor& farbe) { Einfaerben(AbfrageFrame, QPalette::Window, farbe); }
+
+void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
+    if (Gesperrt())
+        return;
+    Sperren();
+    knopf->setEnabled(false);
+    Navigation.AntwortZelle() = wort;
+    AntwortFrameFaerben(AntwortGesperrt);
+    Navigation.PlusRecord();
+}
+
+void frmDocument::KeyAkut_Click() { Antworten(KeyAkut, QStringLiteral("Akut")); }
+void frmDocument::KeyJa_Click() { Antworten(KeyJa, QStringLiteral("Ja")); }
+void frmDocument::KeyManchmal_Click() { Antworten(KeyManchmal, QStringLiteral("Manchmal")); }
+void frmDocument::KeyWeißnicht_Click() { Antworten(KeyWeißnicht, QStringLiteral("Weißnicht")); }
+void frmDocument::KeyNein_Click() { Antworten(KeyNein, QStringLiteral("Nein")); }
+
+void frmDocument::KeyWeiter_Click() {
+    Sperren();
+    KeyWeiter->setEnabled(false);
+    Navigation.AntwortZelle() = QStringLiteral("Übergangen");
+    Navigation.PlusRecord();
+}
+
+void frmDocument::KeyWeiter2_Click() {
+    Sperren();
+    KeyWeiter2->setEnabled(false);
+    Navigation.PlusRecord();
+}
+
+void frmDocument::KeyZurück_Click() {
+    Sperren();
+    KeyZurück->setEnabled(false);
+    Navigation.FrageZurueck();
+    Navigation.AntwortZelle() = QStringLiteral("Zurück");
+}
+
+void frmDocument::KeyAbbruch_Click() {
+    Sperren();
+    KeyAbbruch->setEnabled(false);
+    if (!JaNeinFrage(QStringLiteral("Abbruch der Fragengruppe Nr. %1 ?").arg(Navigation.GruppenNr),
+                     QStringLiteral("Wollen Sie diesen Gruppenteil wirklich Abbrechen!")))
+        return;
+    Navigation.GruppeAbbrechen();
+}
+
+void frmDocument::KeyBlüten_Click() {
+    Sperren();
+    KeyBlüten->setEnabled(false);
+    Frame4->show();
+    BlüteTextBox->show();
+    BlüteTextBox->setText(Navigation.BluetenText());
+}
+
+void frmDocument::TimerKey_Tick() {
+    for (QPushButton* k : {KeyNein, KeyAkut, KeyWeiter, KeyWeißnicht, KeyAbbruch, KeyManchmal, KeyWeiter2, KeyJa,
+                           KeyZurück, KeyBlüten})
+        k->setEnabled(true);
+    TimerKey->stop();
+    AntwortFrameFaerben(AntwortFrei);
+}
+
+bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    bool verbraucht = false;
+    if (!Gesperrt()) {
+        QPushButton* knopf = nullptr;
+        switch (taste) {
+        case Qt::Key_A:
+            KeyAkut_Click();
+            knopf = KeyAkut;
+            break;
+        case Qt::Key_E:
+            KeyWeiter_Click();
+            knopf = KeyWeiter;
+            break;
+        case Qt::Key_W:
+            KeyWeißnicht_Click();
+            knopf = KeyWeißnicht;
+            break;
+        case Qt::Key_N:
+            KeyNein_Click();
+            knopf = KeyNein;
+            break;
+        case Qt::Key_R:
+            KeyAbbruch_Click();
+            knopf = KeyAbbruch;
+            break;
+        case Qt::Key_M:
+            KeyManchmal_Click();
+            knopf = KeyManchmal;
+            break;
+        case Qt::Key_B:
+            KeyBlüten_Click();
+            knopf = KeyBlüten;
+            break;
+        case Qt::Key_Z:
+            KeyZurück_Click();
+            knopf = KeyZurück;
+            break;
+        case Qt::Key_Space:
+            if (AbfrageFrame->isVisibleTo(this)) {
+                KeyWeiter2_Click();
+                knopf = KeyWeiter2;
+            }
+            break;
+        case Qt::Key_O:
+        case Qt::Key_J:
+            KeyJa_Click();
+            knopf = KeyJa;
+            break;
+        default:
+            break;
+        }
+        if (knopf != nullptr) {
+            knopf->setEnabled(false);
+            verbraucht = true;
+        }
+        Sperren();
+    }
+    // Enter presses the focused button, or the default button KeyBlüten.
+    if (eingabe) {
+        auto* fokus = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* ziel = fokus != nullptr ? fokus : KeyBlüten;
+        if (ziel->isVisible() && ziel->isEnabled())
+            ziel->click();
+        return true;
+    }
+    return verbraucht;
+}

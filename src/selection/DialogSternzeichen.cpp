@@ -1,3 +1,231 @@
 #include "selection/DialogSternzeichen.h"
 
-DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) { setObjectName(QStringLiteral("DialogSternzeichen")); }
+#include "frame/Bildschirme.h"
+#include "frame/TestDaten.h"
+#include "person/frmNamenEingabe.h"
+#include "questionnaire/frmDocument.h"
+#include "selection/SternzeichenText.h"
+#include "selection/SternzeichenZuordnung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+const QString SternTip = QStringLiteral("An- oder abwählen");
+const QString Stern1Text = QStringLiteral("Wertung Sternzeichen 1: ");
+const QString Stern2Text = QStringLiteral("Wertung Sternzeichen 2:  ");
+const QString IhrSternzeichen = QStringLiteral("Ihr Sternzeichen: ");
+constexpr int GanzerTest = 5;
+
+QLabel* Ueberschrift(const QString& name, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    QFont schrift(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
+    label->setFont(schrift);
+    QPalette farben = label->palette();
+    farben.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    label->setPalette(farben);
+    return label;
+}
+
+QCheckBox* Kasten(const QString& name, const QString& text, const QString& tip = {}) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    return box;
+}
+} // namespace
+
+DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
+    setObjectName(QStringLiteral("DialogSternzeichen"));
+    setWindowTitle(QStringLiteral("Sternzeichenzuordnung"));
+    // A fixed dialog with a title and no buttons in it: OK is the only way on.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    lbSternzeichen = Ueberschrift(QStringLiteral("lbSternzeichen"), IhrSternzeichen);
+    CheckOhne = Kasten(QStringLiteral("CheckOhne"), QStringLiteral("Test ohne Sternzeichen indikation, ohne Wertung"),
+                       SternTip);
+    CheckStern1 = Kasten(QStringLiteral("CheckStern1"), Stern1Text, SternTip);
+    CheckStern1->setChecked(true);
+    CheckStern2 = Kasten(QStringLiteral("CheckStern2"), Stern2Text, SternTip);
+    Label1 = new QLabel(QStringLiteral("Sie sind im Grenzbereich, es stehen 2 Sternzeichen zur Auswahl, je nach "
+                                       "Charaktertype können Sie auswählen: Sternzeichen 1 oder 2 oder beide."));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    QPalette blau = Label1->palette();
+    blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(blau);
+    auto* oben = new QVBoxLayout(Frame1);
+    oben->addWidget(lbSternzeichen);
+    oben->addWidget(CheckOhne);
+    oben->addWidget(CheckStern1);
+    oben->addWidget(CheckStern2);
+    oben->addWidget(Label1);
+
+    frmGruppe = new QGroupBox(this);
+    frmGruppe->setObjectName(QStringLiteral("frmGruppe"));
+    LabelGruppe = Ueberschrift(QStringLiteral("LabelGruppe"), QStringLiteral("Wählen sie ihre Fragengruppe aus"));
+    CheckAlles = Kasten(QStringLiteral("CheckAlles"), QStringLiteral("Gesamter Test (immer empfohlen, normal)"));
+    CheckAlles->setChecked(true);
+    CheckPycho =
+        Kasten(QStringLiteral("CheckPycho"), QStringLiteral("Pychosomatische Bewertung (Krankheitsbedingte Fragen)"));
+    CheckGruppe1 = Kasten(QStringLiteral("CheckGruppe1"), QStringLiteral("Gruppe 1 (Meine aktuelle Situation)"));
+    // Groups 2 and 3 are named after the headers their statements show.
+    CheckGruppe2 =
+        Kasten(QStringLiteral("CheckGruppe2"), QStringLiteral("Gruppe 2 (Fragen über Schwierigkeiten und Eigenheiten)"));
+    CheckGruppe3 = Kasten(QStringLiteral("CheckGruppe3"), QStringLiteral("Gruppe 3 (Ich und meine Umwelt)"));
+    CheckGruppe4 = Kasten(QStringLiteral("CheckGruppe4"), QStringLiteral("Gruppe 4 (Fragen über die Vergangenheit)"));
+    auto* unten = new QVBoxLayout(frmGruppe);
+    unten->addWidget(LabelGruppe);
+    for (QCheckBox* box : {CheckAlles, CheckPycho, CheckGruppe1, CheckGruppe2, CheckGruppe3, CheckGruppe4})
+        unten->addWidget(box);
+
+    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setToolTip(QStringLiteral("Weiter [O]"));
+    OKButton->setMinimumWidth(120);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(frmGruppe);
+    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Frame1->setMinimumWidth(520);
+
+    setTabOrder(OKButton, CheckOhne);
+    setTabOrder(CheckOhne, CheckStern1);
+    setTabOrder(CheckStern1, CheckStern2);
+    setTabOrder(CheckStern2, CheckPycho);
+    setTabOrder(CheckPycho, CheckAlles);
+    setTabOrder(CheckAlles, CheckGruppe1);
+    setTabOrder(CheckGruppe1, CheckGruppe2);
+    setTabOrder(CheckGruppe2, CheckGruppe3);
+    setTabOrder(CheckGruppe3, CheckGruppe4);
+
+    connect(CheckOhne, &QCheckBox::clicked, this, &DialogSternzeichen::CheckOhne_Click);
+    connect(CheckStern1, &QCheckBox::clicked, this, &DialogSternzeichen::CheckStern1_Click);
+    connect(CheckStern2, &QCheckBox::clicked, this, &DialogSternzeichen::CheckStern2_Click);
+    connect(CheckAlles, &QCheckBox::clicked, this, &DialogSternzeichen::CheckAlles_Click);
+    for (int gruppe = 0; gruppe < GanzerTest; ++gruppe)
+        connect(GruppenBox(gruppe), &QCheckBox::clicked, this, [this, gruppe] { CheckGruppe_Click(gruppe); });
+    connect(OKButton, &QPushButton::clicked, this, &DialogSternzeichen::OKButton_Click);
+}
+
+QCheckBox* DialogSternzeichen::GruppenBox(int gruppe) const {
+    switch (gruppe) {
+    case 0:
+        return CheckPycho;
+    case 1:
+        return CheckGruppe1;
+    case 2:
+        return CheckGruppe2;
+    case 3:
+        return CheckGruppe3;
+    default:
+        return CheckGruppe4;
+    }
+}
+
+void DialogSternzeichen::Form_Load() {
+    for (int gruppe = 0; gruppe < GanzerTest; ++gruppe)
+        TestDaten.GruppeAktiv[gruppe] = false;
+    if (TestDaten.Sternzeichen == KeinSternzeichen) {
+        CheckOhne->setChecked(true);
+        CheckStern1->setChecked(false);
+        CheckStern2->setChecked(false);
+        CheckStern1->setEnabled(false);
+        CheckStern2->setEnabled(false);
+    }
+    SternzeichenTeilen(TestDaten);
+    CheckStern1->setText(Stern1Text + TestDaten.Sternzeichen1);
+    CheckStern2->setText(Stern2Text + TestDaten.Sternzeichen2);
+    const bool zweiZeichen = TestDaten.SternTrenner != 0;
+    Label1->setVisible(zweiZeichen);
+    CheckStern2->setVisible(zweiZeichen);
+    if (!zweiZeichen)
+        lbSternzeichen->setText(IhrSternzeichen + TestDaten.Sternzeichen);
+    if (CheckAlles->isChecked())
+        TestDaten.GruppeAktiv[GanzerTest] = true;
+    OKButton->setFocus();
+}
+
+void DialogSternzeichen::showEvent(QShowEvent* ereignis) {
+    Bildschirm::showEvent(ereignis);
+    // Centred on the window that opened it: the person entry, else the screen.
+    QRect bezug = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    if (Bildschirme::Vorhanden<frmNamenEingabe>())
+        bezug = Bildschirme::Holen<frmNamenEingabe>()->frameGeometry();
+    if (bezug.isValid())
+        move(bezug.center() - rect().center());
+    OKButton->setFocus();
+}
+
+void DialogSternzeichen::closeEvent(QCloseEvent* ereignis) {
+    // No way out but OK.
+    ereignis->ignore();
+}
+
+void DialogSternzeichen::CheckOhne_Click() {
+    if (CheckOhne->isChecked()) {
+        CheckStern1->setChecked(false);
+        CheckStern2->setChecked(false);
+    }
+}
+
+void DialogSternzeichen::CheckStern1_Click() {
+    if (CheckStern1->isChecked())
+        CheckOhne->setChecked(false);
+}
+
+void DialogSternzeichen::CheckStern2_Click() {
+    if (CheckStern2->isChecked())
+        CheckOhne->setChecked(false);
+}
+
+void DialogSternzeichen::CheckAlles_Click() {
+    if (!CheckAlles->isChecked())
+        return;
+    for (int gruppe = 0; gruppe < GanzerTest; ++gruppe) {
+        GruppenBox(gruppe)->setChecked(false);
+        TestDaten.GruppeAktiv[gruppe] = false;
+    }
+    TestDaten.GruppeAktiv[GanzerTest] = true;
+}
+
+void DialogSternzeichen::CheckGruppe_Click(int gruppe) {
+    const bool an = GruppenBox(gruppe)->isChecked();
+    if (an) {
+        CheckAlles->setEnabled(false);
+        TestDaten.GruppeAktiv[GanzerTest] = false;
+    }
+    TestDaten.GruppeAktiv[gruppe] = an;
+}
+
+void DialogSternzeichen::OKButton_Click() {
+    if (CheckOhne->isChecked())
+        TestDaten.Sternzeichen = KeinSternzeichen;
+    else if (CheckStern1->isChecked())
+        SternzeichenZuordnung(TestDaten.Sternzeichen1, TestDaten);
+    else
+        TestDaten.Sternzeichen1.clear();
+    if (CheckStern2->isChecked())
+        SternzeichenZuordnung(TestDaten.Sternzeichen2, TestDaten);
+    else
+        TestDaten.Sternzeichen2.clear();
+    if (TestDaten.Sternzeichen != KeinSternzeichen)
+        TestDaten.Sternzeichen = SternzeichenVerbinden(TestDaten.Sternzeichen1, TestDaten.Sternzeichen2);
+
+    hide();
+    Bildschirme::Verstecken<frmNamenEingabe>();
+    Bildschirme::Zeigen<frmDocument>();
+    Schliessen_();
+}
