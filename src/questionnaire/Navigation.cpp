@@ -14,7 +14,9 @@ constexpr int HinterLetzterGruppe = 5;
 FragenNavigation::FragenNavigation(TestDatenSatz& daten, const Katalog& katalog, NavigationsAnzeige& anzeige)
     : m_daten(daten), m_katalog(katalog), m_anzeige(anzeige) {}
 
-QString& FragenNavigation::AntwortZelle() { return m_daten.Antworten[FrageNr][GruppenNr]; }
+QString& FragenNavigation::AntwortZelle() {
+    return m_daten.Antworten[FrageNr][GruppenNr];
+}
 
 void FragenNavigation::GrupAktiv() {
     if (m_daten.GruppeAktiv[GanzerTest]) {
@@ -107,7 +109,9 @@ QString FragenNavigation::FragenNrText() const {
     return QStringLiteral("Frage Nr. %1 / %2").arg(FrageNr).arg(letzte);
 }
 
-QString FragenNavigation::GruppenNrText() const { return QStringLiteral("Gruppen Nr. %1 / 4").arg(GruppenNr); }
+QString FragenNavigation::GruppenNrText() const {
+    return QStringLiteral("Gruppen Nr. %1 / 4").arg(GruppenNr);
+}
 
 QString FragenNavigation::BluetenText() const {
     if (GruppenNr != 0) {

@@ -119,7 +119,8 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     }
 
     Frame2 = Rahmen(QStringLiteral("Frame2"), QStringLiteral(" Fragensteuerung "));
-    KeyZurück = Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"), QStringLiteral("Zur Vorherige Frage [Z]"));
+    KeyZurück =
+        Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"), QStringLiteral("Zur Vorherige Frage [Z]"));
     KeyWeiter = Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("W&eiter"),
                       QStringLiteral("Zur Nexten Frage, ohne Antwort  [W]"));
     KeyAbbruch =
@@ -133,7 +134,8 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     AbfrageFrame = Rahmen(QStringLiteral("AbfrageFrame"), QStringLiteral(" Wie lautet Ihre Antwort "),
                           QStringLiteral("Abfrage Tasten"));
     AbfrageFrame->setAutoFillBackground(true);
-    KeyAkut = Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"), QStringLiteral("Ihr Hauptproblem [A]"));
+    KeyAkut =
+        Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"), QStringLiteral("Ihr Hauptproblem [A]"));
     KeyJa = Knopf(QStringLiteral("KeyJa"), QStringLiteral("&Ja oder Oft"),
                   QStringLiteral("Zutreffende Frage oder trifft  oft zu [J]"));
     KeyManchmal = Knopf(QStringLiteral("KeyManchmal"), QStringLiteral("&Manchmal"),
@@ -303,7 +305,9 @@ void frmDocument::FrageAnzeigen() {
     Frame4->hide();
 }
 
-void frmDocument::ZurueckZeigen() { KeyZurück->show(); }
+void frmDocument::ZurueckZeigen() {
+    KeyZurück->show();
+}
 
 void frmDocument::AnfangErreicht() {
     MsgBox(QStringLiteral("Fragen beginnen von Vorne!"), QStringLiteral("Hinweis"));
@@ -316,7 +320,9 @@ void frmDocument::TestEnde() {
     hide();
 }
 
-bool frmDocument::Gesperrt() const { return TimerKey->isActive(); }
+bool frmDocument::Gesperrt() const {
+    return TimerKey->isActive();
+}
 
 void frmDocument::Sperren() {
     // Taking the lock while it runs does not renew it.
@@ -324,7 +330,9 @@ void frmDocument::Sperren() {
         TimerKey->start();
 }
 
-void frmDocument::AntwortFrameFaerben(const QColor& farbe) { Einfaerben(AbfrageFrame, QPalette::Window, farbe); }
+void frmDocument::AntwortFrameFaerben(const QColor& farbe) {
+    Einfaerben(AbfrageFrame, QPalette::Window, farbe);
+}
 
 void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
     if (Gesperrt())
@@ -336,11 +344,21 @@ void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
     Navigation.PlusRecord();
 }
 
-void frmDocument::KeyAkut_Click() { Antworten(KeyAkut, QStringLiteral("Akut")); }
-void frmDocument::KeyJa_Click() { Antworten(KeyJa, QStringLiteral("Ja")); }
-void frmDocument::KeyManchmal_Click() { Antworten(KeyManchmal, QStringLiteral("Manchmal")); }
-void frmDocument::KeyWeißnicht_Click() { Antworten(KeyWeißnicht, QStringLiteral("Weißnicht")); }
-void frmDocument::KeyNein_Click() { Antworten(KeyNein, QStringLiteral("Nein")); }
+void frmDocument::KeyAkut_Click() {
+    Antworten(KeyAkut, QStringLiteral("Akut"));
+}
+void frmDocument::KeyJa_Click() {
+    Antworten(KeyJa, QStringLiteral("Ja"));
+}
+void frmDocument::KeyManchmal_Click() {
+    Antworten(KeyManchmal, QStringLiteral("Manchmal"));
+}
+void frmDocument::KeyWeißnicht_Click() {
+    Antworten(KeyWeißnicht, QStringLiteral("Weißnicht"));
+}
+void frmDocument::KeyNein_Click() {
+    Antworten(KeyNein, QStringLiteral("Nein"));
+}
 
 void frmDocument::KeyWeiter_Click() {
     Sperren();
@@ -380,8 +398,8 @@ void frmDocument::KeyBlüten_Click() {
 }
 
 void frmDocument::TimerKey_Tick() {
-    for (QPushButton* k : {KeyNein, KeyAkut, KeyWeiter, KeyWeißnicht, KeyAbbruch, KeyManchmal, KeyWeiter2, KeyJa,
-                           KeyZurück, KeyBlüten})
+    for (QPushButton* k :
+         {KeyNein, KeyAkut, KeyWeiter, KeyWeißnicht, KeyAbbruch, KeyManchmal, KeyWeiter2, KeyJa, KeyZurück, KeyBlüten})
         k->setEnabled(true);
     TimerKey->stop();
     AntwortFrameFaerben(AntwortFrei);
@@ -389,6 +407,19 @@ void frmDocument::TimerKey_Tick() {
 
 bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
     const int taste = ereignis->key();
+    // A modifier pressed on its own is no key of the table and takes no lock: shift and the
+    // other modifiers leave the letter keys working.
+    switch (taste) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return false;
+    default:
+        break;
+    }
     const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     bool verbraucht = false;
     if (!Gesperrt()) {

@@ -80,8 +80,8 @@ DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
         Kasten(QStringLiteral("CheckPycho"), QStringLiteral("Pychosomatische Bewertung (Krankheitsbedingte Fragen)"));
     CheckGruppe1 = Kasten(QStringLiteral("CheckGruppe1"), QStringLiteral("Gruppe 1 (Meine aktuelle Situation)"));
     // Groups 2 and 3 are named after the headers their statements show.
-    CheckGruppe2 =
-        Kasten(QStringLiteral("CheckGruppe2"), QStringLiteral("Gruppe 2 (Fragen über Schwierigkeiten und Eigenheiten)"));
+    CheckGruppe2 = Kasten(QStringLiteral("CheckGruppe2"),
+                          QStringLiteral("Gruppe 2 (Fragen über Schwierigkeiten und Eigenheiten)"));
     CheckGruppe3 = Kasten(QStringLiteral("CheckGruppe3"), QStringLiteral("Gruppe 3 (Ich und meine Umwelt)"));
     CheckGruppe4 = Kasten(QStringLiteral("CheckGruppe4"), QStringLiteral("Gruppe 4 (Fragen über die Vergangenheit)"));
     auto* unten = new QVBoxLayout(frmGruppe);
