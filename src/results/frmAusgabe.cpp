@@ -1,3 +1,556 @@
 #include "results/frmAusgabe.h"
 
-frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) { setObjectName(QStringLiteral("frmAusgabe")); }
+#include "browser/frmDateilesen.h"
+#include "frame/Bildschirme.h"
+#include "frame/Dienste.h"
+#include "frame/Regional.h"
+#include "frame/TestDaten.h"
+#include "frame/frmInfo.h"
+#include "person/frmNamenEingabe.h"
+#include "questionnaire/frmDocument.h"
+#include "results/Auswertung.h"
+#include "results/Gitter.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+using A = Gitter::Ausrichtung;
+
+struct Spalte {
+    const char* Kopf;
+    int Breite;
+    A Ausrichtung;
+};
+
+// The diagnosis grid: number, name, the six point sources, total, the five answer columns.
+const Spalte DiagnoseSpalten[] = {
+    {"Nr.", 340, A::Zentriert},       {"Blüten Name", 1400, A::Zentriert}, {"Psyo.", 540, A::LinksUnten},
+    {"Gr.1", 500, A::Allgemein},      {"Gr.2", 500, A::Allgemein},         {"Gr.3", 500, A::Allgemein},
+    {"Gr.4", 500, A::Allgemein},      {"Stern", 530, A::LinksUnten},       {"Summe", 650, A::Zentriert},
+    {"Psychoso.", 890, A::Zentriert}, {"Gruppe 1", 890, A::Allgemein},     {"Gruppe 2", 890, A::Allgemein},
+    {"Gruppe 3", 890, A::Allgemein},  {"Gruppe 4", 890, A::Allgemein},
+};
+
+// The evaluation grid: number, name, the six point sources, total.
+const Spalte BewertungSpalten[] = {
+    {"Nr.", 390, A::Zentriert},       {"Blüten Name", 1700, A::Zentriert}, {"Psychoso.", 1000, A::LinksUnten},
+    {"Wert Gr1", 1000, A::Allgemein}, {"Wert Gr2", 1000, A::Allgemein},    {"Wert Gr3", 1000, A::Allgemein},
+    {"Wert Gr4", 1000, A::Allgemein}, {"Sternwert", 1000, A::LinksUnten},  {" Summe ", 1000, A::Zentriert},
+};
+
+constexpr int DiagnoseZeilen = Zeilen;
+constexpr int DiagnoseSpaltenZahl = 14;
+constexpr int SummenSpalte = 8;
+constexpr int NamenSpalte = 1;
+const QColor Ungeordnet(255, 176, 176);
+
+void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
+    gitter->SpaltenAnzahlSetzen(anzahl);
+    for (int spalte = 0; spalte < anzahl; ++spalte) {
+        gitter->SpaltenBreiteSetzen(spalte, spalten[spalte].Breite);
+        gitter->FesteAusrichtungSetzen(spalte, spalten[spalte].Ausrichtung);
+        gitter->TextSetzen(0, spalte, QString::fromUtf8(spalten[spalte].Kopf));
+    }
+}
+
+QFont Schrift(const char* familie, double punkte, bool fett) {
+    QFont schrift{QString::fromLatin1(familie)};
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), eltern);
+    label->setObjectName(QString::fromUtf8(name));
+    return label;
+}
+
+QLineEdit* Feld(QWidget* eltern, const char* name, const char* tipp, int zeichen) {
+    auto* box = new QLineEdit(eltern);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setToolTip(QString::fromUtf8(tipp));
+    box->setReadOnly(true);
+    box->setFixedWidth(box->fontMetrics().averageCharWidth() * zeichen + 12);
+    return box;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
+    auto* knopf = new QPushButton(QString::fromUtf8(text), eltern);
+    knopf->setObjectName(QString::fromUtf8(name));
+    knopf->setToolTip(QString::fromUtf8(tipp));
+    knopf->setFont(Schrift("MS Sans Serif", 9.75, true));
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel) {
+    auto* rahmen = new QGroupBox(QString::fromUtf8(titel), eltern);
+    rahmen->setObjectName(QString::fromUtf8(name));
+    return rahmen;
+}
+
+QFrame* Linie(QWidget* eltern, const char* name) {
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(QString::fromUtf8(name));
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}
+
+// A hidden control keeps its place, so the header lines do not shift without a birthday.
+void PlatzHalten(QWidget* widget) {
+    QSizePolicy politik = widget->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(politik);
+}
+
+QString Zahl(int wert) {
+    return QString::number(wert);
+}
+
+} // namespace
+
+frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
+    setObjectName(QStringLiteral("frmAusgabe"));
+    setWindowTitle(QStringLiteral("Ausgabe der Daten / Ergebnisse"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(Schrift("MS Sans Serif", 8.25, false));
+
+    // Header fields: bold, read-only boxes with their labels to the left.
+    QWidget* kopf = new QWidget(this);
+    kopf->setFont(Schrift("MS Sans Serif", 8.25, true));
+    LblName = Beschriftung(kopf, "LblName", "Name:");
+    NameBox = Feld(kopf, "NameBox", "Name", 34);
+    LblSternzeichen = Beschriftung(kopf, "LblSternzeichen", "Sternzeichen:");
+    SternzeichenBox = Feld(kopf, "SternzeichenBox", "Sternzeichen", 24);
+    LblAlter = Beschriftung(kopf, "LblAlter", "Alter:");
+    AlterBox = Feld(kopf, "AlterBox", "Alter in Jahren", 7);
+    LblDatum = Beschriftung(kopf, "LblDatum", "Test vom:");
+    DatumBox = Feld(kopf, "DatumBox", "Datum Heute", 11);
+    LblGeboren = Beschriftung(kopf, "LblGeboren", "Geboren am:");
+    GeborenBox = Feld(kopf, "GeborenBox", "Datum Geburtstag", 11);
+    LblGesammt = Beschriftung(kopf, "LblGesammt", "Testsumme:");
+    SummenBox = Feld(kopf, "SummenBox", "Max. Punktezahl", 7);
+    LblWert = Beschriftung(kopf, "LblWert", "Max. Wert:");
+    WertBox = Feld(kopf, "WertBox", "Höchster einzel Wert", 6);
+    for (QWidget* w : {static_cast<QWidget*>(LblAlter), static_cast<QWidget*>(AlterBox),
+                       static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(GeborenBox)})
+        PlatzHalten(w);
+
+    auto* kopfRaster = new QGridLayout(kopf);
+    kopfRaster->setContentsMargins(0, 0, 0, 0);
+    kopfRaster->setHorizontalSpacing(6);
+    auto* ersteZeile = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LblName, NameBox, LblSternzeichen, SternzeichenBox, LblAlter, AlterBox})
+        ersteZeile->addWidget(w);
+    ersteZeile->insertSpacing(2, 12);
+    ersteZeile->insertSpacing(5, 12);
+    ersteZeile->addStretch();
+    auto* zweiteZeile = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{LblDatum, DatumBox, LblGeboren, GeborenBox, LblGesammt, SummenBox,
+                                                      LblWert, WertBox})
+        zweiteZeile->addWidget(w);
+    zweiteZeile->insertSpacing(2, 12);
+    zweiteZeile->insertSpacing(5, 12);
+    zweiteZeile->insertSpacing(8, 12);
+    zweiteZeile->addStretch();
+    kopfRaster->addLayout(ersteZeile, 0, 0);
+    kopfRaster->addLayout(zweiteZeile, 1, 0);
+
+    Line1 = Linie(this, "Line1");
+    Line2 = Linie(this, "Line2");
+
+    // Main area: the diagnosis grid covers the evaluation grid's place.
+    auto* hauptbereich = new QWidget(this);
+    hauptbereich->setObjectName(QStringLiteral("Hauptbereich"));
+    MSFlexGrid1 = new Gitter(hauptbereich);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setFont(Schrift("Arial", 8.25, false));
+    MSFlexGrid1->ZeilenAnzahlSetzen(DiagnoseZeilen);
+    Grid1Anlegen();
+    MSFlexGrid2 = new Gitter(hauptbereich);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid2->setFont(Schrift("Arial", 9, true));
+    MSFlexGrid2->ZeilenAnzahlSetzen(Zeilen);
+    Grid2Anlegen();
+    const QSize diagnoseGroesse = MSFlexGrid1->GanzeGroesse();
+    MSFlexGrid1->setGeometry(QRect(QPoint(0, 0), diagnoseGroesse));
+    MSFlexGrid2->setGeometry(0, 0, MSFlexGrid2->GanzeGroesse().width(), diagnoseGroesse.height());
+    hauptbereich->setFixedSize(diagnoseGroesse.expandedTo(QSize(MSFlexGrid2->width(), 0)));
+    MSFlexGrid1->hide();
+
+    // Print-only grids, never shown.
+    Frame2 = Rahmen(this, "Frame2", "Drucken Frame");
+    MSFlexName = new Gitter(Frame2);
+    MSFlexName->setObjectName(QStringLiteral("MSFlexName"));
+    MSFlexName->setFont(Schrift("MS Sans Serif", 8.25, true));
+    MSFlexName->ZeilenAnzahlSetzen(6);
+    MSFlexName->SpaltenAnzahlSetzen(2);
+    MSFlexName->setGeometry(10, 20, MSFlexName->Pixel(2775), MSFlexName->Pixel(2415));
+    MSFlexRezept = new Gitter(Frame2);
+    MSFlexRezept->setObjectName(QStringLiteral("MSFlexRezept"));
+    MSFlexRezept->setFont(Schrift("MS Serif", 8.25, true));
+    MSFlexRezept->ZeilenAnzahlSetzen(8);
+    MSFlexRezept->SpaltenAnzahlSetzen(4);
+    MSFlexRezept->setGeometry(MSFlexName->geometry().right() + 10, 20, MSFlexRezept->Pixel(5535),
+                              MSFlexRezept->Pixel(2415));
+    Frame2->resize(MSFlexRezept->geometry().right() + 10, MSFlexRezept->geometry().bottom() + 10);
+    Frame2->hide();
+    Frame2->setEnabled(false);
+
+    // Command frames side by side; Info below the middle one.
+    Frame1 = Rahmen(this, "Frame1", "Auswertungsdiagramm");
+    KeyAuswertung = Knopf(Frame1, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]");
+    KeyDiagnose = Knopf(Frame1, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]");
+    KeySortieren = Knopf(Frame1, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]");
+    Frame3 = Rahmen(this, "Frame3", "Die Ergebnisse ");
+    KeyDrucken = Knopf(Frame3, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]");
+    KeyDrucken2 = Knopf(Frame3, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]");
+    KeySpeichern = Knopf(Frame3, "KeySpeichern", "&Speichern", "Die Daten speichern [S]");
+    Frame4 = Rahmen(this, "Frame4", "Weiter mit ");
+    KeyÜberarbeiten = Knopf(Frame4, "KeyÜberarbeiten", "&Zurück zu Fragen", "Vorhandene Ergebnisse überarbeiten [Z]");
+    KeyNeuerTest = Knopf(Frame4, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]");
+    KeyEnde = Knopf(Frame4, "KeyEnde", "&Beenden", "Programm Beenden [B]");
+    KeyInfo = Knopf(this, "KeyInfo", "&Info", "Weitere Informationen über die Therapie [I]");
+    KeyAuswertung->setEnabled(false);
+    for (QGroupBox* rahmen : {Frame1, Frame3, Frame4}) {
+        rahmen->setFont(Schrift("MS Sans Serif", 8.25, true));
+        auto* spalte = new QVBoxLayout(rahmen);
+        for (QPushButton* knopf : rahmen->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            spalte->addWidget(knopf);
+    }
+    auto* befehle = new QGridLayout;
+    befehle->setHorizontalSpacing(10);
+    befehle->addWidget(Frame1, 0, 0);
+    befehle->addWidget(Frame3, 0, 1);
+    befehle->addWidget(Frame4, 0, 2);
+    befehle->addWidget(KeyInfo, 1, 1);
+    befehle->setColumnStretch(0, 1);
+    befehle->setColumnStretch(1, 1);
+    befehle->setColumnStretch(2, 1);
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setSizeConstraint(QLayout::SetFixedSize);
+    fenster->addWidget(kopf);
+    fenster->addWidget(Line1);
+    fenster->addWidget(hauptbereich);
+    fenster->addWidget(Line2);
+    fenster->addLayout(befehle);
+
+    connect(KeyAuswertung, &QPushButton::clicked, this, &frmAusgabe::KeyAuswertung_Click);
+    connect(KeyDiagnose, &QPushButton::clicked, this, &frmAusgabe::KeyDiagnose_Click);
+    connect(KeySortieren, &QPushButton::clicked, this, &frmAusgabe::KeySortieren_Click);
+    connect(KeyDrucken, &QPushButton::clicked, this, &frmAusgabe::KeyDrucken_Click);
+    connect(KeyDrucken2, &QPushButton::clicked, this, &frmAusgabe::KeyDrucken2_Click);
+    connect(KeySpeichern, &QPushButton::clicked, this, &frmAusgabe::KeySpeichern_Click);
+    connect(KeyÜberarbeiten, &QPushButton::clicked, this, &frmAusgabe::KeyÜberarbeiten_Click);
+    connect(KeyNeuerTest, &QPushButton::clicked, this, &frmAusgabe::KeyNeuerTest_Click);
+    connect(KeyEnde, &QPushButton::clicked, this, &frmAusgabe::KeyEnde_Click);
+    connect(KeyInfo, &QPushButton::clicked, this, &frmAusgabe::KeyInfo_Click);
+
+    // The evaluation runs as soon as the event loop is free again after an activation, which is
+    // after the window has been drawn; the grids never show earlier figures for long.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(0);
+    connect(Timer1, &QTimer::timeout, this, &frmAusgabe::Timer1_Tick);
+
+    TimerKey2 = new QTimer(this);
+    TimerKey2->setObjectName(QStringLiteral("TimerKey2"));
+    TimerKey2->setInterval(1000);
+    connect(TimerKey2, &QTimer::timeout, this, &frmAusgabe::TimerKey2_Tick);
+    TimerKey2->start();
+
+    // Activation evaluates afresh when the window comes back from another window of the program;
+    // a message box or dialog closing in front of it, or a return from another program, does not
+    // count, so answering "Programm beenden?" with No leaves the view as it was.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* vorn) {
+        if (vorn == nullptr)
+            return;
+        for (QWidget* oben : QApplication::topLevelWidgets()) {
+            if (oben->windowHandle() == vorn) {
+                if (oben != this && qobject_cast<Bildschirm*>(oben) != nullptr)
+                    m_andererBildschirmVorn = true;
+                return;
+            }
+        }
+    });
+
+    KeyPreviewSetzen(true);
+}
+
+void frmAusgabe::Form_Load() {}
+
+void frmAusgabe::showEvent(QShowEvent* ereignis) {
+    Bildschirm::showEvent(ereignis);
+    if (m_platziert)
+        return;
+    m_platziert = true;
+    if (QScreen* bildschirm = screen()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        move(rahmen.topLeft());
+    }
+}
+
+void frmAusgabe::Grid1Anlegen() {
+    Anlegen(MSFlexGrid1, DiagnoseSpalten, DiagnoseSpaltenZahl);
+}
+
+void frmAusgabe::Grid2Anlegen() {
+    Anlegen(MSFlexGrid2, BewertungSpalten, std::size(BewertungSpalten));
+}
+
+void frmAusgabe::KopfFarbeSetzen(int rot, int gruen, int blau) {
+    MSFlexGrid1->FesteFarbeSetzen(QColor(rot, gruen, blau));
+    MSFlexGrid2->FesteFarbeSetzen(QColor(rot, gruen, blau));
+}
+
+void frmAusgabe::Form_Activate() {
+    if (!m_andererBildschirmVorn)
+        return;
+    m_andererBildschirmVorn = false;
+
+    Timer1->start();
+    Bildschirme::Verstecken<frmDateilesen>();
+    Bildschirme::Verstecken<frmNamenEingabe>();
+    NameBox->setText(TestDaten.Vorname + QStringLiteral("  ") + TestDaten.Nachname);
+    SternzeichenBox->setText(TestDaten.Sternzeichen);
+    MSFlexGrid1->hide();
+    MSFlexGrid2->show();
+    MSFlexGrid2->setEnabled(true);
+    KeyDiagnose->setEnabled(true);
+    KopfFarbeSetzen(Ungeordnet.red(), Ungeordnet.green(), Ungeordnet.blue());
+    DiagnoseAnsicht = false;
+    KeyAuswertung->setEnabled(false);
+    const bool geburtstag = TestDaten.Geburtstag >= 1;
+    for (QWidget* w : {static_cast<QWidget*>(AlterBox), static_cast<QWidget*>(GeborenBox),
+                       static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(LblAlter)})
+        w->setVisible(geburtstag);
+    AlterBox->setText(Regional::ZahlText(TestDaten.Alter));
+    GeborenBox->setText(Regional::KurzDatum(TestDaten.Geburtstag));
+}
+
+void frmAusgabe::Timer1_Tick() {
+    DiagnosefeldFuellen();
+    BewertungsfeldFuellen();
+}
+
+void frmAusgabe::DiagnosefeldFuellen() {
+    BeschaeftigtZeiger beschaeftigt;
+    DatumBox->setText(Regional::KurzDatum(TestDaten.TestDatum));
+    Grid1Anlegen();
+    Auswerten(TestDaten);
+    for (int k = 1; k <= AnzahlBlueten; ++k) {
+        MSFlexGrid1->TextSetzen(k, 0, Zahl(k));
+        MSFlexGrid1->TextSetzen(k, 1, TestDaten.BluetenNamen[k]);
+        for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
+            MSFlexGrid1->TextSetzen(k, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
+        MSFlexGrid1->TextSetzen(k, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
+        for (int gruppe = 0; gruppe <= 4; ++gruppe)
+            MSFlexGrid1->TextSetzen(k, 9 + gruppe, TestDaten.Antworten[k][gruppe]);
+    }
+    MSFlexGrid1->AktuelleZelleSetzen(AnzahlBlueten, DiagnoseSpaltenZahl - 1);
+    SummenBox->setText(QString::number(static_cast<qint64>(TestDaten.TestSumme)));
+    WertBox->setText(Zahl(TestDaten.MaxWert));
+    Timer1->stop();
+}
+
+void frmAusgabe::BewertungsfeldFuellen() {
+    BeschaeftigtZeiger beschaeftigt;
+    Grid2Anlegen();
+    MSFlexGrid2->ZeilenAnzahlSetzen(1);
+    int zeile = 0;
+    for (const RangPlatz& platz : RanglisteBilden()) {
+        zeile = platz.Rang;
+        const int k = platz.Bluete;
+        MSFlexGrid2->ZeilenAnzahlSetzen(zeile + 1);
+        MSFlexGrid2->TextSetzen(zeile, 0, Zahl(k));
+        MSFlexGrid2->TextSetzen(zeile, 1, TestDaten.BluetenNamen[k]);
+        for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
+            MSFlexGrid2->TextSetzen(zeile, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
+        MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
+    }
+    MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
+}
+
+void frmAusgabe::AufkleberFuellen() {
+    MSFlexRezept->SpaltenAnzahlSetzen(4);
+    for (int spalte = 0; spalte <= 2; ++spalte)
+        MSFlexRezept->FesteAusrichtungSetzen(spalte, A::LinksUnten);
+    const int breiten[] = {550, 350, 1600, 850};
+    const char* koepfe[] = {"Rang", "Nr.", "Blüten Name", "Wertung"};
+    for (int spalte = 0; spalte < 4; ++spalte) {
+        MSFlexRezept->SpaltenBreiteSetzen(spalte, breiten[spalte]);
+        MSFlexRezept->TextSetzen(0, spalte, QString::fromUtf8(koepfe[spalte]));
+    }
+    MSFlexRezept->ZeilenAnzahlSetzen(1);
+    int zeile = 0;
+    for (const RangPlatz& platz : RanglisteBilden()) {
+        zeile = platz.Rang;
+        const int k = platz.Bluete;
+        MSFlexRezept->ZeilenAnzahlSetzen(zeile + 1);
+        MSFlexRezept->TextSetzen(zeile, 0, Zahl(platz.Rang));
+        MSFlexRezept->TextSetzen(zeile, 1, Zahl(k));
+        MSFlexRezept->TextSetzen(zeile, 2, TestDaten.BluetenNamen[k]);
+        MSFlexRezept->ZellenAusrichtungSetzen(zeile, 2, A::Zentriert);
+        MSFlexRezept->TextSetzen(zeile, 3, Zahl(TestDaten.BluetenSumme[k]));
+        MSFlexRezept->ZellenAusrichtungSetzen(zeile, 3, A::LinksUnten);
+    }
+    MSFlexRezept->AktuelleZelleSetzen(zeile, 3);
+    DatenfeldFuellen();
+}
+
+void frmAusgabe::DatenfeldFuellen() {
+    MSFlexName->ZeilenAnzahlSetzen(6);
+    MSFlexName->SpaltenAnzahlSetzen(2);
+    MSFlexName->SpaltenBreiteSetzen(0, 2000);
+    MSFlexName->SpaltenBreiteSetzen(1, 2000);
+    MSFlexName->FesteAusrichtungSetzen(0, A::Zentriert);
+    MSFlexName->ZellenAusrichtungSetzen(0, 1, A::LinksUnten);
+    const QString zeilen[6][2] = {
+        {QStringLiteral("Vorname:"), TestDaten.Vorname},
+        {QStringLiteral("Nachname:"), TestDaten.Nachname},
+        {QStringLiteral("Geburtstag:"), QStringLiteral(" am ") + Regional::KurzDatum(TestDaten.Geburtstag)},
+        {QStringLiteral("Sternzeichen:"), TestDaten.Sternzeichen},
+        {QStringLiteral("Alter:"), QLatin1Char(' ') + Regional::ZahlText(TestDaten.Alter) + QStringLiteral(" Jahren")},
+        {QStringLiteral("Test Datum:"), QStringLiteral(" vom ") + Regional::KurzDatum(TestDaten.TestDatum)},
+    };
+    for (int zeile = 0; zeile < 6; ++zeile) {
+        MSFlexName->TextSetzen(zeile, 0, zeilen[zeile][0]);
+        MSFlexName->TextSetzen(zeile, 1, zeilen[zeile][1]);
+    }
+    MSFlexName->AktuelleZelleSetzen(5, 1);
+}
+
+void frmAusgabe::KeyAuswertung_Click() {
+    DiagnoseAnsicht = false;
+    MSFlexGrid1->hide();
+    MSFlexGrid2->show();
+    MSFlexGrid2->setEnabled(true);
+    KeyDiagnose->setEnabled(true);
+    KeyAuswertung->setEnabled(false);
+}
+
+void frmAusgabe::KeyDiagnose_Click() {
+    DiagnoseAnsicht = true;
+    MSFlexGrid1->show();
+    MSFlexGrid2->hide();
+    KeyDiagnose->setEnabled(false);
+    KeyAuswertung->setEnabled(true);
+}
+
+void frmAusgabe::KeySortieren_Click() {
+    SortNachPunkten = !SortNachPunkten.value_or(false);
+    if (*SortNachPunkten) {
+        MSFlexGrid1->Sortieren(SummenSpalte, Gitter::Sortierung::NumerischAbsteigend);
+        MSFlexGrid2->Sortieren(SummenSpalte, Gitter::Sortierung::NumerischAbsteigend);
+        KopfFarbeSetzen(255, 192, 192);
+        KeySortieren->setText(QStringLiteral("S&ortieren Blüten"));
+    } else {
+        MSFlexGrid1->Sortieren(NamenSpalte, Gitter::Sortierung::AllgemeinAufsteigend);
+        MSFlexGrid2->Sortieren(NamenSpalte, Gitter::Sortierung::AllgemeinAufsteigend);
+        KopfFarbeSetzen(192, 255, 192);
+        KeySortieren->setText(QStringLiteral("S&ortieren Punkten"));
+    }
+}
+
+void frmAusgabe::KeyDrucken_Click() {}
+
+void frmAusgabe::KeyDrucken2_Click() {}
+
+void frmAusgabe::KeySpeichern_Click() {}
+
+void frmAusgabe::KeyÜberarbeiten_Click() {
+    TestDaten.StartGruppe = 1;
+    TestDaten.StartFrage = 0;
+    Bildschirme::Zeigen<frmDocument>();
+}
+
+void frmAusgabe::KeyNeuerTest_Click() {
+    TestDaten.NeuerTestLeeren(Heute());
+    DiagnoseAnsicht = false;
+    Bildschirme::Verwerfen<frmDocument>();
+    Bildschirme::Verwerfen<frmNamenEingabe>();
+    Bildschirme::Zeigen<frmNamenEingabe>();
+}
+
+void frmAusgabe::KeyEnde_Click() {
+    if (JaNeinFrage(QStringLiteral("Programm beenden?")))
+        ProgrammBeenden();
+}
+
+void frmAusgabe::KeyInfo_Click() {
+    Bildschirme::Zeigen<frmInfo>();
+}
+
+bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
+    TimerKey2->start();
+    switch (ereignis->key()) {
+    case Qt::Key_A:
+        if (!DiagnoseAnsicht)
+            return false;
+        KeyAuswertung_Click();
+        KeyAuswertung->setEnabled(false);
+        return true;
+    case Qt::Key_F:
+        if (DiagnoseAnsicht)
+            return false;
+        KeyDiagnose_Click();
+        KeyDiagnose->setEnabled(false);
+        return true;
+    case Qt::Key_E:
+        KeyÜberarbeiten_Click();
+        KeyÜberarbeiten->setEnabled(false);
+        return true;
+    case Qt::Key_R:
+        KeyDrucken2_Click();
+        KeyDrucken2->setEnabled(false);
+        return true;
+    case Qt::Key_D:
+        KeyDrucken_Click();
+        KeyDrucken->setEnabled(false);
+        return true;
+    case Qt::Key_B:
+        KeyEnde_Click();
+        KeyEnde->setEnabled(false);
+        return true;
+    case Qt::Key_O:
+        KeySortieren_Click();
+        KeySortieren->setEnabled(false);
+        return true;
+    case Qt::Key_U:
+        KeyNeuerTest_Click();
+        KeyNeuerTest->setEnabled(false);
+        return true;
+    case Qt::Key_S:
+        KeySpeichern_Click();
+        KeySpeichern->setEnabled(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmAusgabe::TimerKey2_Tick() {
+    TimerKey2->stop();
+    for (QPushButton* knopf :
+         {KeyÜberarbeiten, KeyDrucken2, KeyDrucken, KeyEnde, KeySortieren, KeyNeuerTest, KeySpeichern})
+        knopf->setEnabled(true);
+}
