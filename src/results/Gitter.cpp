@@ -72,6 +72,8 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
     setItemDelegate(new GitterMaler(this));
+    // Beyond the last row and column the window shows through, as on a sheet of paper.
+    viewport()->setBackgroundRole(QPalette::Window);
     ZeilenHoehenSetzen();
 }
 

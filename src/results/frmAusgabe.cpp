@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +85,7 @@ QLineEdit* Feld(QWidget* eltern, const char* name, const char* tipp, int zeichen
     box->setObjectName(QString::fromUtf8(name));
     box->setToolTip(QString::fromUtf8(tipp));
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
     box->setFixedWidth(box->fontMetrics().averageCharWidth() * zeichen + 12);
     return box;
 }
@@ -388,6 +390,9 @@ void frmAusgabe::BewertungsfeldFuellen() {
         MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
     }
     MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
+    // The frame hugs the ranked rows instead of enclosing an empty area.
+    const int hoehe = std::min(MSFlexGrid2->GanzeGroesse().height(), MSFlexGrid2->parentWidget()->height());
+    MSFlexGrid2->resize(MSFlexGrid2->width(), hoehe);
 }
 
 void frmAusgabe::AufkleberFuellen() {
