@@ -1,3 +1,176 @@
 #include "frame/frmInfo.h"
 
-frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) { setObjectName(QStringLiteral("frmInfo")); }
+#include "frame/InfoTexte.h"
+#include "frame/Produktbild.h"
+#include "frame/Programm.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Hellgrau(224, 224, 224);
+const QColor Hellgelb(255, 255, 192);
+const QColor Linienfarbe(192, 255, 255);
+
+QLabel* NeuesLabel(const QString& name, const QString& text, QWidget* eltern) {
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    return label;
+}
+
+void Hintergrund(QWidget* widget, const QColor& farbe) {
+    widget->setAutoFillBackground(true);
+    QPalette farben = widget->palette();
+    farben.setColor(QPalette::Window, farbe);
+    widget->setPalette(farben);
+}
+
+QFrame* NeueLinie(int index, QWidget* eltern) {
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(QStringLiteral("Line1_%1").arg(index));
+    linie->setFrameShape(QFrame::NoFrame);
+    linie->setFixedHeight(2);
+    Hintergrund(linie, Linienfarbe);
+    return linie;
+}
+
+} // namespace
+
+frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) {
+    setObjectName(QStringLiteral("frmInfo"));
+    // Fixed border, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    picIcon = NeuesLabel(QStringLiteral("picIcon"), QString(), this);
+    picIcon->setPixmap(Produktbild(64));
+    picIcon->setFixedSize(64, 64);
+
+    lblTitle = NeuesLabel(QStringLiteral("lblTitle"), QString(), this);
+    lblVersion = NeuesLabel(QStringLiteral("lblVersion"), QString(), this);
+    QFont titel = lblTitle->font();
+    titel.setPointSizeF(titel.pointSizeF() * 1.6);
+    titel.setBold(true);
+    lblTitle->setFont(titel);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblVersion->setAlignment(Qt::AlignCenter);
+
+    Label1 = NeuesLabel(QStringLiteral("Label1"), InfoTexte::Mitwirkende(), this);
+    Label1->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {lblTitle, lblVersion, Label1}) {
+        Hintergrund(label, Hellgrau);
+        label->setContentsMargins(8, 4, 8, 4);
+    }
+
+    lblDescription = NeuesLabel(QStringLiteral("lblDescription"), InfoTexte::BewertungsMatrix(), this);
+    QFont matrix(QStringLiteral("Courier New"));
+    matrix.setStyleHint(QFont::Monospace);
+    matrix.setPointSizeF(8.25);
+    lblDescription->setFont(matrix);
+    lblDescription->setTextFormat(Qt::PlainText);
+    lblDescription->setWordWrap(false);
+
+    lblDisclaimer = NeuesLabel(QStringLiteral("lblDisclaimer"), InfoTexte::Hinweis(), this);
+    lblDisclaimer->setWordWrap(true);
+
+    Label4 = NeuesLabel(QStringLiteral("Label4"), InfoTexte::HerstellungTitel(), this);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label2 = NeuesLabel(QStringLiteral("Label2"), InfoTexte::Herstellung(), this);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    QFont fett = Label2->font();
+    fett.setBold(true);
+    Label2->setFont(fett);
+    for (QLabel* label : {Label4, Label2}) {
+        Hintergrund(label, Hellgelb);
+        label->setContentsMargins(10, 4, 10, 4);
+    }
+
+    Label3[0] = NeuesLabel(QStringLiteral("Label3_0"), InfoTexte::Rechte(), this);
+    Label3[1] = NeuesLabel(QStringLiteral("Label3_1"), InfoTexte::Literatur(), this);
+    for (QLabel* label : Label3)
+        label->setWordWrap(true);
+
+    for (int index : {0, 3, 4, 5})
+        Line1[index] = NeueLinie(index, this);
+
+    KeyZurueck = new QPushButton(QStringLiteral("&Zurück"), this);
+    KeyZurueck->setObjectName(QStringLiteral("KeyZurueck"));
+    KeyZurueck->setToolTip(QStringLiteral("Weiter [Z]"));
+    KeyZurueck->setDefault(true);
+    KeyZurueck->setAutoDefault(true);
+    KeyZurueck->setMinimumWidth(130);
+    connect(KeyZurueck, &QPushButton::clicked, this, &frmInfo::KeyZurueck_Click);
+
+    // Layout, top to bottom.
+    auto* kopfText = new QVBoxLayout;
+    kopfText->setSpacing(4);
+    kopfText->addWidget(lblTitle);
+    kopfText->addWidget(lblVersion);
+    auto* kopf = new QHBoxLayout;
+    kopf->setSpacing(12);
+    kopf->addWidget(picIcon, 0, Qt::AlignTop);
+    kopf->addLayout(kopfText, 1);
+    kopf->addWidget(Label1, 1);
+
+    auto* knopf = new QHBoxLayout;
+    knopf->addStretch();
+    knopf->addWidget(KeyZurueck);
+    knopf->addStretch();
+
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(14, 12, 14, 12);
+    aussen->setSpacing(8);
+    aussen->addLayout(kopf);
+    aussen->addWidget(Line1[5]);
+    aussen->addWidget(lblDescription);
+    aussen->addWidget(lblDisclaimer);
+    aussen->addWidget(Line1[0]);
+    aussen->addWidget(Label4);
+    aussen->addWidget(Label2);
+    aussen->addWidget(Line1[3]);
+    aussen->addWidget(Label3[0]);
+    aussen->addWidget(Label3[1]);
+    aussen->addWidget(Line1[4]);
+    aussen->addLayout(knopf);
+
+    // Enter and Esc press KeyZurueck wherever the focus is.
+    KeyPreviewSetzen(true);
+
+    // Wide enough for one matrix row per line; the wrapped texts take the height they need.
+    const int breite =
+        lblDescription->sizeHint().width() + aussen->contentsMargins().left() + aussen->contentsMargins().right();
+    setFixedWidth(breite);
+    setFixedHeight(heightForWidth(breite) > 0 ? heightForWidth(breite) : sizeHint().height());
+}
+
+void frmInfo::Form_Load() {
+    setWindowTitle(QStringLiteral("Info zu ") + Programm::Titel());
+    lblVersion->setText(Programm::VersionText());
+    lblTitle->setText(Programm::Titel());
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+bool frmInfo::Form_KeyDown(QKeyEvent* ereignis) {
+    switch (ereignis->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        KeyZurueck->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmInfo::KeyZurueck_Click() {
+    hide();
+    Schliessen_();
+}

@@ -3,9 +3,10 @@
 #include "frame/Bildschirme.h"
 #include "frame/Produktbild.h"
 #include "frame/Programm.h"
+#include "person/frmNamenEingabe.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -49,8 +50,8 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
 
     lblCompanyProduct[0] = new QLabel(QStringLiteral("Ventrel Software-Werkstatt"), fraMainFrame);
     lblCompanyProduct[0]->setObjectName(QStringLiteral("lblCompanyProduct_0"));
-    lblCompanyProduct[1] = new QLabel(QStringLiteral("im Auftrag der Ventrel-Gesellschaft für Blütentherapie"),
-                                      fraMainFrame);
+    lblCompanyProduct[1] =
+        new QLabel(QStringLiteral("im Auftrag der Ventrel-Gesellschaft für Blütentherapie"), fraMainFrame);
     lblCompanyProduct[1]->setObjectName(QStringLiteral("lblCompanyProduct_1"));
     QFont fett = lblCompanyProduct[0]->font();
     fett.setBold(true);
@@ -91,6 +92,7 @@ void frmLogo::Form_Load() {
 
 void frmLogo::Timer1_Tick() {
     hide();
+    Bildschirme::Zeigen<frmNamenEingabe>();
     Timer1.stop();
     Schliessen_();
 }
