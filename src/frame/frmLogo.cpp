@@ -5,8 +5,8 @@
 #include "frame/Programm.h"
 #include "person/frmNamenEingabe.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -61,16 +61,27 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* raster = new QGridLayout(fraMainFrame);
+    // Picture on the left; on the right the product name and credits at the top, the maker
+    // lines together below them and the version at the bottom.
+    auto* hersteller = new QVBoxLayout;
+    hersteller->setSpacing(2);
+    hersteller->addWidget(lblPlatform);
+    hersteller->addWidget(lblCompanyProduct[0]);
+    hersteller->addWidget(lblCompanyProduct[1]);
+
+    auto* texte = new QVBoxLayout;
+    texte->setSpacing(8);
+    texte->addWidget(lblProductName);
+    texte->addWidget(Label1);
+    texte->addStretch(1);
+    texte->addLayout(hersteller);
+    texte->addWidget(lblVersion);
+
+    auto* raster = new QHBoxLayout(fraMainFrame);
     raster->setContentsMargins(18, 18, 18, 14);
-    raster->setHorizontalSpacing(24);
-    raster->addWidget(picLogo, 0, 0, 4, 1, Qt::AlignCenter);
-    raster->addWidget(lblProductName, 0, 1);
-    raster->addWidget(Label1, 1, 1);
-    raster->addWidget(lblPlatform, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
-    raster->addWidget(lblCompanyProduct[0], 3, 1, Qt::AlignLeft | Qt::AlignTop);
-    raster->addWidget(lblCompanyProduct[1], 4, 1, Qt::AlignLeft);
-    raster->addWidget(lblVersion, 5, 1);
+    raster->setSpacing(24);
+    raster->addWidget(picLogo, 0, Qt::AlignVCenter);
+    raster->addLayout(texte, 1);
 
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(10, 10, 10, 10);

@@ -119,7 +119,8 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
         QFont fett = label->font();
         fett.setBold(true);
         label->setFont(fett);
-        label->setMinimumHeight(label->fontMetrics().height() + 6);
+        label->setMinimumHeight(label->fontMetrics().height() + 10);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
 
     OKButton = NeuerKnopf(QStringLiteral("OKButton"), QStringLiteral("Eingabe &OK"),
