@@ -118,7 +118,12 @@ class TestAusgabe : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { FrischerZustand(); }
+    // The person entry exists before a test is filled in, as in the program: its creation sets the
+    // test date to today.
+    void init() {
+        FrischerZustand();
+        Bildschirme::Holen<frmNamenEingabe>();
+    }
     void cleanupTestCase() { FrischerZustand(); }
 
     // Activation fills the header fields and both grids from the record and brings the
