@@ -1,3 +1,282 @@
 #include "browser/frmDateilesen.h"
 
-frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) { setObjectName(QStringLiteral("frmDateilesen")); }
+#include "browser/Dateilisten.h"
+#include "frame/Bildschirme.h"
+#include "frame/Datum.h"
+#include "frame/Dienste.h"
+#include "frame/TestDaten.h"
+#include "person/frmNamenEingabe.h"
+#include "results/Ergebnisdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Grundfarbe(224, 224, 224);
+const QColor Dateifarbe(255, 224, 192);
+
+QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp, QWidget* parent) {
+    auto* knopf = new QPushButton(text, parent);
+    knopf->setObjectName(name);
+    knopf->setToolTip(tipp);
+    knopf->setAutoDefault(false);
+    knopf->setMinimumHeight(32);
+    return knopf;
+}
+
+QGroupBox* Rahmen(const QString& name, const QString& titel, QWidget* parent) {
+    auto* rahmen = new QGroupBox(titel, parent);
+    rahmen->setObjectName(name);
+    return rahmen;
+}
+
+// The comparison form of a directory: lower case, no trailing separator (the root stays "/").
+QString Vergleichsform(const QString& pfad) {
+    QString ergebnis = QDir::cleanPath(pfad).toLower();
+    while (ergebnis.size() > 1 && ergebnis.endsWith(QLatin1Char('/')))
+        ergebnis.chop(1);
+    return ergebnis;
+}
+
+} // namespace
+
+frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
+    setObjectName(QStringLiteral("frmDateilesen"));
+    setWindowTitle(QStringLiteral("Ventreldiagnose Datei öffnen"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    QPalette grund = palette();
+    grund.setColor(QPalette::Window, Grundfarbe);
+    setPalette(grund);
+    setAutoFillBackground(true);
+
+    Frame1 = Rahmen(QStringLiteral("Frame1"), QStringLiteral("Dateisuche "), this);
+    Drive = new Laufwerksliste(Frame1);
+    Drive->setObjectName(QStringLiteral("Drive"));
+    Dir = new Verzeichnisliste(Frame1);
+    Dir->setObjectName(QStringLiteral("Dir"));
+    File = new Dateiliste(QStringLiteral("*.vtr"), Frame1);
+    File->setObjectName(QStringLiteral("File"));
+    QPalette dateien = File->palette();
+    dateien.setColor(QPalette::Base, Dateifarbe);
+    File->setPalette(dateien);
+    auto* suche = new QVBoxLayout(Frame1);
+    suche->addWidget(Drive);
+    suche->addWidget(Dir, 1);
+    suche->addWidget(File, 1);
+
+    Frame3 = Rahmen(QStringLiteral("Frame3"), QStringLiteral("Datei "), this);
+    KeyEinlesen = Knopf(QStringLiteral("KeyEinlesen"), QStringLiteral("&Einlesen"), QStringLiteral("Diese Datei einlesen"),
+                        Frame3);
+    KeyLöschen =
+        Knopf(QStringLiteral("KeyLöschen"), QStringLiteral("&Löschen"), QStringLiteral("Diese Datei löschen"), Frame3);
+    KeyEinlesen->setEnabled(false);
+    KeyLöschen->setEnabled(false);
+    auto* datei = new QVBoxLayout(Frame3);
+    datei->addWidget(KeyEinlesen);
+    datei->addWidget(KeyLöschen);
+
+    Frame2 = Rahmen(QStringLiteral("Frame2"), QStringLiteral("Steuerung "), this);
+    KeyWeiter =
+        Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("&Weiter"), QStringLiteral("Weiter Verarbeiten"), Frame2);
+    KeyZurück = Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück / Neu"),
+                      QStringLiteral("Zurück / Neue  Namens Eingabe"), Frame2);
+    KeyWeiter->setEnabled(false);
+    auto* steuerung = new QVBoxLayout(Frame2);
+    steuerung->addWidget(KeyWeiter);
+    steuerung->addWidget(KeyZurück);
+
+    Lbl_Datei = new QLabel(this);
+    Lbl_Datei->setObjectName(QStringLiteral("Lbl_Datei"));
+    Lbl_Datei->setToolTip(QStringLiteral("Dir. Path"));
+    Lbl_Datei->setAlignment(Qt::AlignCenter);
+    Lbl_Datei->setFrameShape(QFrame::Panel);
+    Lbl_Datei->setFrameShadow(QFrame::Sunken);
+    Lbl_Datei->setMinimumHeight(26);
+    Lbl_Datei->setTextFormat(Qt::PlainText);
+    Lbl_Datei->setAutoFillBackground(true);
+    StatusFarbe(224, 224, 224);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(Frame3);
+    rechts->addStretch(1);
+    rechts->addWidget(Frame2);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(Frame1, 1);
+    oben->addLayout(rechts);
+    auto* ganz = new QVBoxLayout(this);
+    ganz->addLayout(oben, 1);
+    ganz->addWidget(Lbl_Datei);
+    Frame3->setFixedWidth(170);
+    Frame2->setFixedWidth(170);
+    setFixedSize(620, 440);
+
+    connect(Drive, &QComboBox::currentIndexChanged, this, &frmDateilesen::Drive_Change);
+    connect(Dir, &Verzeichnisliste::Change, this, &frmDateilesen::Dir_Change);
+    connect(File, &Dateiliste::Click, this, &frmDateilesen::File_Click);
+    connect(File, &Dateiliste::DblClick, this, &frmDateilesen::File_DblClick);
+    connect(KeyEinlesen, &QPushButton::clicked, this, &frmDateilesen::KeyEinlesen_Click);
+    connect(KeyLöschen, &QPushButton::clicked, this, &frmDateilesen::KeyLöschen_Click);
+    connect(KeyWeiter, &QPushButton::clicked, this, &frmDateilesen::KeyWeiter_Click);
+    connect(KeyZurück, &QPushButton::clicked, this, &frmDateilesen::KeyZurück_Click);
+}
+
+std::array<QString, 4> frmDateilesen::GesperrteVerzeichnisseDesSystems() {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("c:/recyclet"), QStringLiteral("c:/windows"), QStringLiteral("c:/dos"),
+            QStringLiteral("c:/temp")};
+#else
+    return {Vergleichsform(QDir::homePath() + QStringLiteral("/.local/share/Trash")), QStringLiteral("/usr"),
+            QStringLiteral("/bin"), QStringLiteral("/tmp")};
+#endif
+}
+
+void frmDateilesen::Form_Load() {
+    Lbl_Datei->setText(QDir::toNativeSeparators(TestDaten.DatenPfad));
+    GesperrteVerzeichnisse = GesperrteVerzeichnisseDesSystems();
+
+    // The lists start on the working directory and its drive; this start is not tested.
+    const QString start = QDir::currentPath();
+    if (start.isEmpty() || !Dir->PfadVorgeben(start)) {
+        MsgBox(QStringLiteral("Beim suchen der Daten gab es ein Problem! Pfad = ") + TestDaten.DatenPfad +
+               QStringLiteral(".  Die Fehler Nummer = ") + QString::number(Ergebnisdatei::Zugriffsfehler));
+        Dir->PfadSetzen(QStringLiteral("/"));
+        TestDaten.DatenPfad = QDir::toNativeSeparators(Dir->Pfad());
+        return;
+    }
+    {
+        const QSignalBlocker ruhe(Drive);
+        Drive->LaufwerkSetzen(Laufwerksliste::WurzelVon(start));
+    }
+    DirPfad = Dir->Pfad();
+    if (!DirPfad.endsWith(QLatin1Char('/')))
+        DirPfad += QLatin1Char('/');
+    File->VerzeichnisSetzen(DirPfad);
+
+    TestDaten.DateiGeladen = false;
+}
+
+void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {
+    QPalette farbe = Lbl_Datei->palette();
+    farbe.setColor(QPalette::Window, QColor(rot, gruen, blau));
+    Lbl_Datei->setPalette(farbe);
+}
+
+bool frmDateilesen::Gesperrt(const QString& pfad) const {
+    const QString vergleich = Vergleichsform(pfad);
+    for (const QString& gesperrt : GesperrteVerzeichnisse) {
+        if (!gesperrt.isEmpty() && vergleich == gesperrt)
+            return true;
+    }
+    return false;
+}
+
+void frmDateilesen::Drive_Change() {
+    const QString laufwerk = Drive->Laufwerk();
+    if (Dir->PfadSetzen(laufwerk))
+        return;
+    // A drive that cannot be read: the root instead. Should the root fail too, the lists stay.
+    if (laufwerk != QLatin1String("/"))
+        Drive->LaufwerkSetzen(QStringLiteral("/"));
+}
+
+void frmDateilesen::Dir_Change() {
+    const QString pfad = Dir->Pfad();
+    if (Gesperrt(pfad)) {
+        File->hide();
+        MsgBox(QStringLiteral("Kein Zugriff auf das Directory"));
+        // Back to the last accepted directory, which runs this test again for it.
+        if (!Dir->PfadSetzen(File->Verzeichnis()))
+            Dir->PfadSetzen(QStringLiteral("/"));
+        File->show();
+        return;
+    }
+    DirPfad = pfad;
+    if (!DirPfad.endsWith(QLatin1Char('/')))
+        DirPfad += QLatin1Char('/');
+    File->VerzeichnisSetzen(DirPfad);
+    Lbl_Datei->setText(QStringLiteral("Pfad: ") + QDir::toNativeSeparators(DirPfad));
+}
+
+void frmDateilesen::File_Click() {
+    const bool gewaehlt = !File->Dateiname().isEmpty();
+    KeyEinlesen->setEnabled(gewaehlt);
+    KeyLöschen->setEnabled(gewaehlt);
+}
+
+void frmDateilesen::File_DblClick() { KeyEinlesen_Click(); }
+
+void frmDateilesen::KeyEinlesen_Click() { ErgebnisdateiLesen(); }
+
+void frmDateilesen::ErgebnisdateiLesen() {
+    StatusFarbe(224, 224, 237);
+    DateiPfad = DirPfad + File->Dateiname();
+    Lbl_Datei->setText(QStringLiteral("Datei: ") + QDir::toNativeSeparators(DateiPfad));
+
+    Ergebnisdatei::Ergebnis ergebnis;
+    {
+        const BeschaeftigtZeiger beschaeftigt;
+        ergebnis = Ergebnisdatei::Laden(DateiPfad, TestDaten);
+    }
+    if (ergebnis.ok()) {
+        MsgBox(QStringLiteral("Datei wurde erfolgreich eingelesen"));
+        KeyWeiter->setEnabled(true);
+        TestDaten.DateiGeladen = true;
+        return;
+    }
+
+    const bool nochmal = WiederholenAbbrechenFrage(
+        QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = ") + QString::number(ergebnis.Fehler));
+    if (nochmal) {
+        Lbl_Datei->setText(QStringLiteral("Fehlerdatei: ") + QDir::toNativeSeparators(DateiPfad));
+        StatusFarbe(255, 192, 192);
+        return;
+    }
+    TestDaten.DateiGeladen = false;
+    hide();
+    Bildschirme::Zeigen<frmNamenEingabe>();
+    Schliessen_();
+    TestDaten.AbgebrochenesLesenLeeren();
+}
+
+void frmDateilesen::KeyLöschen_Click() {
+    const QString name = File->Dateiname();
+    DateiPfad = DirPfad + name;
+    if (JaNeinFrage(QStringLiteral("Wollen sie diese Datei mit Namen '") + name + QStringLiteral("' Löschen?"),
+                    QStringLiteral("Datei jetzt Löschen?"))) {
+        QFile datei(DateiPfad);
+        const QFileInfo info(DateiPfad);
+        int fehler = 0;
+        if (!info.exists() && !info.isSymLink())
+            fehler = Ergebnisdatei::DateiNichtGefunden;
+        else if (info.isDir() || !datei.remove())
+            fehler = Ergebnisdatei::Zugriffsfehler;
+        if (fehler != 0) {
+            MsgBox(QStringLiteral("Beim löschen der Datei ") + name +
+                   QStringLiteral(" gab es ein Problem! Die Fehler Nummer = ") + QString::number(fehler) +
+                   QStringLiteral(" Datei ist offen!"));
+            return;
+        }
+    }
+    File->Aktualisieren();
+}
+
+void frmDateilesen::KeyWeiter_Click() {
+    hide();
+    Bildschirme::Zeigen<frmNamenEingabe>();
+    Schliessen_();
+}
+
+void frmDateilesen::KeyZurück_Click() {
+    TestDaten.DateiGeladen = false;
+    Bildschirme::Zeigen<frmNamenEingabe>();
+    Schliessen_();
+    TestDaten.DateibrowserZurueckLeeren(Heute());
+}
