@@ -231,11 +231,25 @@ void SatzLesen(Leser& l, TestDatenSatz& s) {
 
 // ---- Files ---------------------------------------------------------------------------------------
 
+// Writes all bytes, going on after a partial write; the error number of the write that failed.
+int AllesSchreiben(QIODevice& geraet, const QByteArray& bytes) {
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        errno = 0;
+        const qint64 teil = geraet.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+        if (teil <= 0)
+            return errno != 0 ? errno : EIO;
+        geschrieben += teil;
+    }
+    return 0;
+}
+
 // The error number of a failed file operation from the system's error code.
 int DateiFehler(int systemFehler, int sonst = Zugriffsfehler) {
     switch (systemFehler) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return DatentraegerVoll;
     case ENAMETOOLONG:
         return DateinameUngueltig;
@@ -270,7 +284,7 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
         // Name the first line the code page cannot hold.
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             QStringEncoder pruefer(CodePage);
-            (void)pruefer.encode(zeilen[i]);
+            const QByteArray probe = pruefer.encode(zeilen[i]);
             if (pruefer.hasError())
                 return {UngueltigesArgument, static_cast<int>(i) + 1};
         }
@@ -301,9 +315,8 @@ Ergebnis Schreiben(const TestDatenSatz& satz, QIODevice& geraet) {
     const Ergebnis kodiert = Kodieren(satz, bytes);
     if (!kodiert.ok())
         return kodiert;
-    errno = 0;
-    if (geraet.write(bytes) != bytes.size())
-        return {DateiFehler(errno), 0};
+    if (const int fehler = AllesSchreiben(geraet, bytes); fehler != 0)
+        return {DateiFehler(fehler), 0};
     return {};
 }
 
@@ -343,17 +356,13 @@ Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QStrin
 
     // The new content goes to a temporary file beside the target and replaces it only when
     // everything was written; a failure leaves an earlier file as it was.
+    // Unbuffered, so a short write is seen here: a buffered QSaveFile can commit a cut file.
     QSaveFile datei(voll);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {DateiFehler(errno), 0};
-    errno = 0;
-    if (datei.write(bytes) != bytes.size()) {
-        const int fehler = DateiFehler(errno);
-        datei.cancelWriting();
-        datei.commit();
-        return {fehler, 0};
-    }
+    if (const int fehler = AllesSchreiben(datei, bytes); fehler != 0)
+        return {DateiFehler(fehler), 0}; // the temporary file is removed, the target untouched
     errno = 0;
     if (!datei.commit())
         return {DateiFehler(errno), 0};
