@@ -45,7 +45,9 @@ QString OhneTrenner(const QString& pfad) {
 
 // ---- Laufwerksliste ------------------------------------------------------------------------------
 
-Laufwerksliste::Laufwerksliste(QWidget* parent) : QComboBox(parent) { Fuellen(); }
+Laufwerksliste::Laufwerksliste(QWidget* parent) : QComboBox(parent) {
+    Fuellen();
+}
 
 void Laufwerksliste::Fuellen() {
     const QSignalBlocker ruhe(this);
@@ -73,7 +75,9 @@ void Laufwerksliste::Fuellen() {
         LaufwerkSetzen(gewaehlt);
 }
 
-QString Laufwerksliste::Laufwerk() const { return currentData().toString(); }
+QString Laufwerksliste::Laufwerk() const {
+    return currentData().toString();
+}
 
 bool Laufwerksliste::LaufwerkSetzen(const QString& pfad) {
     const int index = findData(pfad);
@@ -106,7 +110,9 @@ bool Verzeichnisliste::PfadSetzen(const QString& pfad) {
     return true;
 }
 
-bool Verzeichnisliste::PfadVorgeben(const QString& pfad) { return Uebernehmen(pfad); }
+bool Verzeichnisliste::PfadVorgeben(const QString& pfad) {
+    return Uebernehmen(pfad);
+}
 
 bool Verzeichnisliste::Uebernehmen(const QString& pfad) {
     if (pfad.isEmpty())
@@ -179,8 +185,9 @@ void Dateiliste::Aktualisieren() {
     m_fuellt = true;
     const QString gewaehlt = Dateiname();
     clear();
-    const QStringList namen = QDir(m_verzeichnis).entryList({m_muster}, QDir::Files | QDir::Readable | QDir::Hidden,
-                                                            QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    const QStringList namen = QDir(m_verzeichnis)
+                                  .entryList({m_muster}, QDir::Files | QDir::Readable | QDir::Hidden,
+                                             QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     addItems(namen);
     if (!gewaehlt.isEmpty()) {
         const QList<QListWidgetItem*> treffer = findItems(gewaehlt, Qt::MatchExactly | Qt::MatchCaseSensitive);

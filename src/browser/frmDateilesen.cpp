@@ -73,8 +73,8 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     suche->addWidget(File, 1);
 
     Frame3 = Rahmen(QStringLiteral("Frame3"), QStringLiteral("Datei "), this);
-    KeyEinlesen = Knopf(QStringLiteral("KeyEinlesen"), QStringLiteral("&Einlesen"), QStringLiteral("Diese Datei einlesen"),
-                        Frame3);
+    KeyEinlesen = Knopf(QStringLiteral("KeyEinlesen"), QStringLiteral("&Einlesen"),
+                        QStringLiteral("Diese Datei einlesen"), Frame3);
     KeyLöschen =
         Knopf(QStringLiteral("KeyLöschen"), QStringLiteral("&Löschen"), QStringLiteral("Diese Datei löschen"), Frame3);
     KeyEinlesen->setEnabled(false);
@@ -211,9 +211,13 @@ void frmDateilesen::File_Click() {
     KeyLöschen->setEnabled(gewaehlt);
 }
 
-void frmDateilesen::File_DblClick() { KeyEinlesen_Click(); }
+void frmDateilesen::File_DblClick() {
+    KeyEinlesen_Click();
+}
 
-void frmDateilesen::KeyEinlesen_Click() { ErgebnisdateiLesen(); }
+void frmDateilesen::KeyEinlesen_Click() {
+    ErgebnisdateiLesen();
+}
 
 void frmDateilesen::ErgebnisdateiLesen() {
     StatusFarbe(224, 224, 237);
@@ -232,8 +236,9 @@ void frmDateilesen::ErgebnisdateiLesen() {
         return;
     }
 
-    const bool nochmal = WiederholenAbbrechenFrage(
-        QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = ") + QString::number(ergebnis.Fehler));
+    const bool nochmal =
+        WiederholenAbbrechenFrage(QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = ") +
+                                  QString::number(ergebnis.Fehler));
     if (nochmal) {
         Lbl_Datei->setText(QStringLiteral("Fehlerdatei: ") + QDir::toNativeSeparators(DateiPfad));
         StatusFarbe(255, 192, 192);

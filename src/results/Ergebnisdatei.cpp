@@ -77,7 +77,9 @@ bool HatZeilenumbruch(const QString& text) {
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-bool IstLeerzeichen(char c) { return c == ' ' || c == '\t'; }
+bool IstLeerzeichen(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Reads lines and typed values one after the other. The first failure sticks: later reads do
 // nothing and return a neutral value, so a record can be read straight through and checked once.
@@ -222,7 +224,7 @@ void SatzLesen(Leser& l, TestDatenSatz& s) {
         for (int gruppe = 0; gruppe <= 4; ++gruppe)
             s.Antworten[i][gruppe] = l.Text();
         s.BluetenSumme[i] = l.Ganzzahl<std::int16_t>(std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max());
+                                                     std::numeric_limits<std::int16_t>::max());
     }
     s.MaxWert =
         l.Ganzzahl<std::int16_t>(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());

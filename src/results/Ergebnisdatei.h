@@ -26,14 +26,14 @@ namespace Ergebnisdatei {
 // Error numbers, one per kind of failure; the failure messages show them.
 enum Fehler : int {
     KeinFehler = 0,
-    UngueltigesArgument = 5,   // a text the Windows-1252 code page cannot hold (saving)
-    Ueberlauf = 6,             // a number outside the range of its field
-    Typenkonflikt = 13,        // a line that should be a number or a date is none
-    DateinameUngueltig = 52,   // the file name is not one plain name ("/" or "\", ".", "..", empty, too long)
-    DateiNichtGefunden = 53,   // the file to read does not exist
-    DatentraegerVoll = 61,     // no space left on the disk (or quota exceeded)
+    UngueltigesArgument = 5,     // a text the Windows-1252 code page cannot hold (saving)
+    Ueberlauf = 6,               // a number outside the range of its field
+    Typenkonflikt = 13,          // a line that should be a number or a date is none
+    DateinameUngueltig = 52,     // the file name is not one plain name ("/" or "\", ".", "..", empty, too long)
+    DateiNichtGefunden = 53,     // the file to read does not exist
+    DatentraegerVoll = 61,       // no space left on the disk (or quota exceeded)
     EingabeHinterDateiende = 62, // the file ends inside a record, or holds no record at all
-    Zugriffsfehler = 75,       // any other failure to open, read, write or replace the file
+    Zugriffsfehler = 75,         // any other failure to open, read, write or replace the file
 };
 
 inline constexpr int Zeilenzahl = 502;      // lines of one record
