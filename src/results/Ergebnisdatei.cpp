@@ -32,7 +32,7 @@ public:
 
     void Text(const QString& text) { m_zeilen.push_back(text); }
 
-    void Datum_(Datum datum) { m_zeilen.push_back(Regional::KurzDatum(datum)); }
+    void DatumText(Datum datum) { m_zeilen.push_back(Regional::KurzDatum(datum)); }
 
     // The sign takes the place of the leading blank; positive numbers get a blank there.
     template <typename Zahl> void Nummer(Zahl wert) {
@@ -53,10 +53,10 @@ std::vector<QString> SatzZeilen(const TestDatenSatz& satz) {
     ZeilenSammler z;
     z.Text(satz.Vorname);
     z.Text(satz.Nachname);
-    z.Datum_(satz.Geburtstag);
+    z.DatumText(satz.Geburtstag);
     z.Nummer(satz.Alter);
     z.Text(satz.Sternzeichen);
-    z.Datum_(satz.TestDatum);
+    z.DatumText(satz.TestDatum);
     for (int i = 1; i < Zeilen; ++i) {
         z.Text(satz.BluetenNamen[i]);
         for (int spalte = 0; spalte < PunkteSpalten; ++spalte)
@@ -286,6 +286,7 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
         // Name the first line the code page cannot hold.
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             QStringEncoder pruefer(CodePage);
+            // The encoding runs when its result is taken.
             const QByteArray probe = pruefer.encode(zeilen[i]);
             if (pruefer.hasError())
                 return {UngueltigesArgument, static_cast<int>(i) + 1};
