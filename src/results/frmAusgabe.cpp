@@ -9,6 +9,7 @@
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/frmDocument.h"
 #include "results/Auswertung.h"
+#include "results/ErgebnisdateiBefehle.h"
 #include "results/Gitter.h"
 
 #include <QApplication>
@@ -480,7 +481,7 @@ void frmAusgabe::KeyDrucken_Click() {}
 
 void frmAusgabe::KeyDrucken2_Click() {}
 
-void frmAusgabe::KeySpeichern_Click() {}
+void frmAusgabe::KeySpeichern_Click() { ErgebnisdateiSchreiben(); }
 
 void frmAusgabe::KeyÜberarbeiten_Click() {
     TestDaten.StartGruppe = 1;

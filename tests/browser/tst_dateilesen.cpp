@@ -6,11 +6,13 @@
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
 #include "results/Ergebnisdatei.h"
+#include "results/frmAusgabe.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -337,6 +339,19 @@ private Q_SLOTS:
         QVERIFY(PersonenEingabeSichtbar());
         QVERIFY(TestDaten.DateiGeladen);
         QCOMPARE(TestDaten.Nachname, QStringLiteral("Weiß"));
+
+        // On to the results, which show the test read from the file.
+        frmAusgabe* ergebnis = Bildschirme::Zeigen<frmAusgabe>();
+        QVERIFY(QTest::qWaitForWindowActive(ergebnis));
+        if (ergebnis->Timer1->isActive())
+            ergebnis->Timer1_Tick();
+        QCOMPARE(ergebnis->NameBox->text(), QStringLiteral("Jürgen  Weiß"));
+        QCOMPARE(ergebnis->SternzeichenBox->text(), QStringLiteral("Skorpion"));
+        QCOMPARE(TestDaten.MaxWert, std::int16_t{410});
+        // Its activation hid the browser, creating it afresh, which cleared the flag.
+        QVERIFY(Bildschirme::Vorhanden<frmDateilesen>());
+        QVERIFY(!Bildschirme::Holen<frmDateilesen>()->isVisible());
+        QVERIFY(!TestDaten.DateiGeladen);
     }
 
     void einlesenPerKnopf() {

@@ -432,7 +432,12 @@ private Q_SLOTS:
             QCOMPARE(Knopf(f, name)->isEnabled(), grauerKnopf != QString::fromUtf8(name));
         QCOMPARE(Bildschirme::Vorhanden<frmInfo>(), false);
         QCOMPARE(Bildschirme::Vorhanden<frmDocument>(), taste == Qt::Key_E);
-        QCOMPARE(Fake().Texte(), taste == Qt::Key_B ? QStringList{"Programm beenden?"} : QStringList{});
+        if (taste == Qt::Key_S) {
+            QCOMPARE(Fake().Texte().size(), 1);
+            QVERIFY(Fake().Texte().first().startsWith("Datei wurde erfolgreich gespeichert unter "));
+        } else {
+            QCOMPARE(Fake().Texte(), taste == Qt::Key_B ? QStringList{"Programm beenden?"} : QStringList{});
+        }
         QCOMPARE(Fake().BeendenAufrufe, 0);
         QCOMPARE(f->SortNachPunkten.has_value(), taste == Qt::Key_O);
         QCOMPARE(TestDaten.Punkte[3][0], std::uint16_t(taste == Qt::Key_U ? 0 : 30));
@@ -496,7 +501,6 @@ private Q_SLOTS:
     void neuerTest() {
         TestEintragen();
         TestDaten.GeburtstagDatei = TestDaten.Geburtstag;
-        TestDaten.DateiGeladen = true;
         TestDaten.GruppeAktiv = {true, false, true, false, true, false};
         TestDaten.Sternzeichen1 = QStringLiteral("Steinbock");
         TestDaten.Sternzeichen2 = QStringLiteral("Wassermann");
@@ -509,6 +513,8 @@ private Q_SLOTS:
         frmAusgabe* f = Oeffnen();
         QVERIFY(f);
         f->KeyDiagnose_Click();
+        // Set once the screens exist: creating the file browser (hidden by them) clears it.
+        TestDaten.DateiGeladen = true;
         const TestDatenSatz vorher = TestDaten;
 
         QTest::mouseClick(f->KeyNeuerTest, Qt::LeftButton);

@@ -4,11 +4,15 @@
 #include "frame/TestDaten.h"
 #include "results/Ergebnisdatei.h"
 #include "results/ErgebnisdateiBefehle.h"
+#include "results/frmAusgabe.h"
+
+#include "frame/Bildschirme.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -456,6 +460,21 @@ private Q_SLOTS:
         QCOMPARE(Fake().Meldungen.first().Symbol, MeldungSymbol::Keins);
         QCOMPARE(DateiInhalt(pfad), Fixture(QStringLiteral("juergen_weiss.vtr")));
         QVERIFY(TestDaten.DateiGeladen);
+    }
+
+    // "&Speichern" on the results window runs the save command.
+    void speichernKnopfDesErgebnisfensters() {
+        QTemporaryDir ziel;
+        TestDaten = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        TestDaten.AppPfad = ziel.path() + QLatin1Char('/');
+        frmAusgabe* fenster = Bildschirme::Zeigen<frmAusgabe>();
+        auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("KeySpeichern"));
+        QVERIFY(knopf != nullptr);
+        Fake().Leeren();
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        const QString pfad = ziel.path() + QStringLiteral("/JürgenWeiß 03.02.2024.vtr");
+        QCOMPARE(Fake().Texte(), QStringList{QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + pfad});
+        QVERIFY(QFile::exists(pfad));
     }
 
     void speichernMeldetFehlerNummer_data() {
