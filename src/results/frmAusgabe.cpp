@@ -481,7 +481,9 @@ void frmAusgabe::KeyDrucken_Click() {}
 
 void frmAusgabe::KeyDrucken2_Click() {}
 
-void frmAusgabe::KeySpeichern_Click() { ErgebnisdateiSchreiben(); }
+void frmAusgabe::KeySpeichern_Click() {
+    ErgebnisdateiSchreiben();
+}
 
 void frmAusgabe::KeyÜberarbeiten_Click() {
     TestDaten.StartGruppe = 1;
