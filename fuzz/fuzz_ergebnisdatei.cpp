@@ -10,8 +10,8 @@
 #include <QLocale>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "frame/Bildschirme.h"
 #include "frame/Main.h"
+#include "frame/Bildschirme.h"
 #include "frame/Start.h"
 
 #include <QApplication>

@@ -14,7 +14,9 @@ Bildschirm::~Bildschirm() {
         qApp->removeEventFilter(this);
 }
 
-bool Bildschirm::Form_KeyDown(QKeyEvent*) { return false; }
+bool Bildschirm::Form_KeyDown(QKeyEvent*) {
+    return false;
+}
 
 void Bildschirm::KeyPreviewSetzen(bool an) {
     if (an == m_keyPreview)

@@ -30,7 +30,9 @@ template <class T> T* Holen() {
     return instanz.data();
 }
 
-template <class T> bool Vorhanden() { return !Intern::Instanz<T>().isNull(); }
+template <class T> bool Vorhanden() {
+    return !Intern::Instanz<T>().isNull();
+}
 
 // Shows the screen (creating it first if needed) and brings it to the front.
 template <class T> T* Zeigen() {

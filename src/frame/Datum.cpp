@@ -2,10 +2,18 @@
 
 #include <cmath>
 
-QDate NullDatumTag() { return QDate(1899, 12, 30); }
+QDate NullDatumTag() {
+    return QDate(1899, 12, 30);
+}
 
-Datum DatumAus(const QDate& tag) { return static_cast<Datum>(NullDatumTag().daysTo(tag)); }
+Datum DatumAus(const QDate& tag) {
+    return static_cast<Datum>(NullDatumTag().daysTo(tag));
+}
 
-QDate TagAus(Datum datum) { return NullDatumTag().addDays(static_cast<qint64>(std::floor(datum))); }
+QDate TagAus(Datum datum) {
+    return NullDatumTag().addDays(static_cast<qint64>(std::floor(datum)));
+}
 
-Datum Heute() { return DatumAus(QDate::currentDate()); }
+Datum Heute() {
+    return DatumAus(QDate::currentDate());
+}

@@ -103,7 +103,9 @@ Oberflaeche& Dienste() {
     return eingesetzt != nullptr ? *eingesetzt : desktop;
 }
 
-void DiensteSetzen(Oberflaeche* dienste) { eingesetzt = dienste; }
+void DiensteSetzen(Oberflaeche* dienste) {
+    eingesetzt = dienste;
+}
 
 void MsgBox(const QString& text, const QString& titel, MeldungSymbol symbol) {
     Dienste().MsgBox({text, titel, symbol, MeldungKnoepfe::OK, MeldungAntwort::OK});
@@ -119,10 +121,18 @@ bool WiederholenAbbrechenFrage(const QString& text, const QString& titel) {
                              MeldungAntwort::Wiederholen}) == MeldungAntwort::Wiederholen;
 }
 
-void Beep() { Dienste().Beep(); }
+void Beep() {
+    Dienste().Beep();
+}
 
-void ProgrammBeenden() { Dienste().Beenden(); }
+void ProgrammBeenden() {
+    Dienste().Beenden();
+}
 
-BeschaeftigtZeiger::BeschaeftigtZeiger() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+BeschaeftigtZeiger::BeschaeftigtZeiger() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-BeschaeftigtZeiger::~BeschaeftigtZeiger() { QGuiApplication::restoreOverrideCursor(); }
+BeschaeftigtZeiger::~BeschaeftigtZeiger() {
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -26,7 +26,7 @@ QPixmap Produktbild(int kante) {
 
     // The spectrum fanning out from the right face.
     const QColor farben[] = {QColor(230, 40, 40), QColor(250, 140, 30), QColor(250, 230, 40),
-                             QColor(60, 200, 80),  QColor(50, 120, 240), QColor(140, 70, 220)};
+                             QColor(60, 200, 80), QColor(50, 120, 240), QColor(140, 70, 220)};
     const int anzahl = 6;
     const double breite = 6.0;
     for (int i = 0; i < anzahl; ++i) {

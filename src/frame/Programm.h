@@ -5,7 +5,9 @@
 // The program's title and version, one place for every screen that shows them.
 namespace Programm {
 
-inline QString Titel() { return QStringLiteral("Ventrel-Blütentest"); }
+inline QString Titel() {
+    return QStringLiteral("Ventrel-Blütentest");
+}
 
 inline constexpr int VersionMajor = VENTREL_VERSION_MAJOR;
 inline constexpr int VersionMinor = VENTREL_VERSION_MINOR;

@@ -56,11 +56,17 @@ template <typename Zahl> QString KuerzesteForm(Zahl wert) {
 
 } // namespace
 
-QString ZahlText(double wert) { return KuerzesteForm(wert); }
+QString ZahlText(double wert) {
+    return KuerzesteForm(wert);
+}
 
-QString ZahlText(float wert) { return KuerzesteForm(wert); }
+QString ZahlText(float wert) {
+    return KuerzesteForm(wert);
+}
 
-QString Format00(double wert) { return Gebietsschema().toString(wert, 'f', 2); }
+QString Format00(double wert) {
+    return Gebietsschema().toString(wert, 'f', 2);
+}
 
 std::optional<double> TextZuZahl(const QString& text) {
     bool ok = false;

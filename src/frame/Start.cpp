@@ -12,8 +12,10 @@
 
 void ProgrammEinrichten(QApplication& app) {
     QCoreApplication::setApplicationName(Programm::Titel());
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(Programm::VersionMajor).arg(Programm::VersionMinor).arg(Programm::VersionRevision));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(Programm::VersionMajor)
+                                                .arg(Programm::VersionMinor)
+                                                .arg(Programm::VersionRevision));
     Regional::Einrichten();
 
     // Message box buttons and the print dialog speak German.
