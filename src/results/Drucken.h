@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class GitterBild;
+
+// Printing the result page with the bottle label.
+//
+// Positions on the page are twips (1/1440 inch) from the top-left corner of the printer's
+// printable area, x to the right, y downward. A text's position is the top-left of its line; a
+// picture's is its top-left corner.
+
+// A failure of one printing operation, with its error number.
+struct DruckFehler {
+    int Nummer;
+};
+
+// The number a cancelled printer dialog reports; always the same, so the message names it.
+inline constexpr int DruckFehlerAbbruch = 32755;
+// The number the printer reports when it cannot start, draw or finish a document.
+inline constexpr int DruckFehlerDrucker = 482;
+
+// The operations the print command takes from the printer and its selection dialog. Every
+// operation but DokumentVerwerfen may throw DruckFehler. Font and position settings belong to the
+// printer, not to a document: they stay in force across documents until set otherwise.
+class Drucker {
+public:
+    virtual ~Drucker() = default;
+
+    // Shows the printer dialog, modal, and returns the number of copies chosen. A cancel throws
+    // DruckFehler{DruckFehlerAbbruch}.
+    virtual int DruckerDialog() = 0;
+
+    virtual void SchriftName(const QString& name) = 0;
+    virtual void SchriftGroesse(double punkte) = 0;
+    virtual void SchriftFett(bool an) = 0;
+    virtual void SchriftUnterstrichen(bool an) = 0;
+
+    // Sets the current position in twips.
+    virtual void Position(double xTwips, double yTwips) = 0;
+    // Prints one line of text at the current position; starts a document if none is open.
+    virtual void TextDrucken(const QString& text) = 0;
+    // Draws the whole grid at its natural size, top-left corner at (x, y) in twips; starts a
+    // document if none is open.
+    virtual void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) = 0;
+    // Finishes the document in progress and sends it to the printer as one job.
+    virtual void DokumentEnde() = 0;
+    // Throws away the document in progress, if any. Never fails.
+    virtual void DokumentVerwerfen() = 0;
+};
+
+// The printer in force: the one a test installed, otherwise the real printer of the program
+// (created on first use, kept until the application ends, so the dialog remembers the choice).
+Drucker& Druckerdienst();
+// Installs another printer (nullptr: back to the real one). The caller keeps ownership.
+void DruckerSetzen(Drucker* drucker);
+
+// The four grid pictures of the page.
+struct DruckGitter {
+    const GitterBild* Name = nullptr;      // person block, MSFlexName
+    const GitterBild* Rezept = nullptr;    // bottle label, MSFlexRezept
+    const GitterBild* Bewertung = nullptr; // evaluation grid, MSFlexGrid2
+    const GitterBild* Diagnose = nullptr;  // diagnosis grid, MSFlexGrid1
+};
+
+namespace DruckTexte {
+inline const QString Titel = QStringLiteral("Ventrelblüten Test Ergebnis");
+// "Ihr Datenfeld", 84 blanks, then the bottle label's caption: 139 characters, the second text
+// standing above the bottle label.
+inline const QString Beschriftung = QStringLiteral("Ihr Datenfeld") + QString(84, QLatin1Char(' ')) +
+                                    QStringLiteral("Aufkleber zum ausschneiden für die Flasche");
+inline const QString Bewertung = QStringLiteral("Bewertungsdiagramm für Ihre Blütentherapiemischung (ca. 6 Blüten)");
+inline const QString Diagnose = QStringLiteral("Diagnose- und Auswertediagramm");
+inline const QString Fehler = QStringLiteral("Bei der Druckausgabe gab es ein Problem. Fehler Nummer = ");
+} // namespace DruckTexte
+
+// The print command. Fills the person block and the bottle label (fuellen), shows the printer
+// dialog and prints one document per copy: the standard page, and with druckAlles True the
+// diagnosis section too. druckAlles is False afterwards, however the command ended.
+//
+// A failing step shows the failure message, discards the document in progress and is tried
+// again; the page goes on from there. The command gives up when the dialog is cancelled twice in
+// a row or when one step fails three times.
+void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool>& druckAlles,
+                 const std::function<void()>& fuellen);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "results/Drucken.h"
+
+#include <QHash>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <optional>
+
+class GitterBild;
+
+// A printer that records every operation as one line of text, for example "Position 850 1000",
+// "Text Ventrelblüten Test Ergebnis", "Bild MSFlexName 850 1200", "Dokumentende". Dialog answers
+// and failures are scripted.
+class DruckerAufzeichnung final : public Drucker {
+public:
+    // A scripted failure: the next `mal` operations whose line starts with `schritt` throw
+    // DruckFehler{nummer} instead of being done.
+    struct Stoerung {
+        QString schritt;
+        int mal = 1;
+        int nummer = DruckFehlerDrucker;
+    };
+
+    int DruckerDialog() override;
+    void SchriftName(const QString& name) override;
+    void SchriftGroesse(double punkte) override;
+    void SchriftFett(bool an) override;
+    void SchriftUnterstrichen(bool an) override;
+    void Position(double xTwips, double yTwips) override;
+    void TextDrucken(const QString& text) override;
+    void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
+    void DokumentEnde() override;
+    void DokumentVerwerfen() override;
+
+    // Every operation in order, failed ones as "Fehler <line>", the dialog as "Dialog <copies>"
+    // or "Dialog Abbruch".
+    QStringList Protokoll;
+    // Finished documents: the lines recorded since the previous document ended or was discarded.
+    QList<QStringList> Dokumente;
+    // The contents of each grid picture drawn, in order: its texts, one line per row.
+    QList<QStringList> Bildinhalte;
+
+    // Answers of the dialog, in turn: a number of copies, or nothing for a cancel. One copy when
+    // the queue is empty.
+    QList<std::optional<int>> Dialoge;
+    QList<Stoerung> Stoerungen;
+    // Names of the grid pictures for the record; an unknown picture is "?".
+    QHash<const GitterBild*, QString> Namen;
+
+private:
+    void Aufzeichnen(const QString& zeile);
+    QStringList m_dokument;
+};
