@@ -1,54 +1,15 @@
 // The print command through Qt's real printer into PDF files, read back with pdftotext: one page
 // per copy, every text of the page, and the positions of the title and the label line.
 #include "FakeGitter.h"
+#include "PdfDrucker.h"
 #include "TestHilfe.h"
 
 #include "results/Drucken.h"
-#include "results/QtDrucker.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
-
-// The real printer with the dialog answered by the test: PDF output, A4, a number of copies.
-// Every finished document is moved to a file of its own, so each job can be looked at.
-class PdfDrucker final : public QtDrucker {
-public:
-    PdfDrucker(QString verzeichnis, int kopien) : m_verzeichnis(std::move(verzeichnis)), m_kopien(kopien) {}
-
-    int DruckerDialog() override {
-        Geraet().setOutputFormat(QPrinter::PdfFormat);
-        Geraet().setPageSize(QPageSize(QPageSize::A4));
-        Geraet().setOutputFileName(Laufend());
-        return m_kopien;
-    }
-
-    void DokumentEnde() override {
-        QtDrucker::DokumentEnde();
-        const QString ziel = m_verzeichnis + QStringLiteral("/dokument-%1.pdf").arg(Dateien.size() + 1);
-        QVERIFY(QFile::rename(Laufend(), ziel));
-        Dateien.append(ziel);
-    }
-
-    QStringList Dateien;
-
-private:
-    QString Laufend() const { return m_verzeichnis + QStringLiteral("/laufend.pdf"); }
-    QString m_verzeichnis;
-    int m_kopien;
-};
-
-QString Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
 
 struct Wort {
     QString text;
@@ -57,7 +18,7 @@ struct Wort {
 
 // The words of page 1 with their boxes.
 QList<Wort> Woerter(const QString& datei) {
-    const QString html = Ausfuehren(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", datei, "-"});
+    const QString html = ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", datei, "-"});
     QList<Wort> woerter;
     QXmlStreamReader xml(html);
     while (!xml.atEnd()) {
@@ -88,8 +49,7 @@ class TestDruckenPdf : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        if (!PopplerVorhanden())
             QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the printed PDF files back");
     }
 
@@ -108,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(drucker.Dateien.size(), 4);
         QStringList texte;
         for (const QString& datei : drucker.Dateien) {
-            QVERIFY(Ausfuehren(QStringLiteral("pdfinfo"), {datei}).contains(QRegularExpression("Pages:\\s+1\\n")));
-            texte.append(Ausfuehren(QStringLiteral("pdftotext"), {"-layout", datei, "-"}));
+            QVERIFY(ProgrammAusgabe(QStringLiteral("pdfinfo"), {datei}).contains(QRegularExpression("Pages:\\s+1\\n")));
+            texte.append(ProgrammAusgabe(QStringLiteral("pdftotext"), {"-layout", datei, "-"}));
         }
 
         const QStringList jederSeite{"Ventrelblüten Test Ergebnis",
