@@ -43,7 +43,7 @@ public:
     // Prints one line of text at the current position; starts a document if none is open.
     virtual void TextDrucken(const QString& text) = 0;
     // Draws the whole grid at its natural size, top-left corner at (x, y) in twips; starts a
-    // document if none is open.
+    // document if none is open. The grid is to stay as it is until the document ends.
     virtual void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) = 0;
     // Finishes the document in progress and sends it to the printer as one job.
     virtual void DokumentEnde() = 0;

@@ -52,43 +52,52 @@ void QtDrucker::Position(double xTwips, double yTwips) {
 
 void QtDrucker::TextDrucken(const QString& text) {
     DokumentOeffnen();
-    m_maler.setFont(m_schrift);
-    m_maler.setPen(Qt::black);
-    const QFontMetricsF metrik(m_schrift, &m_drucker);
-    const double f = GeraetProTwip();
-    // The position is the top-left of the line; the painter wants the baseline.
-    m_maler.drawText(QPointF(m_xTwips * f, m_yTwips * f + metrik.ascent()), text);
+    m_dokument.push_back([this, text, schrift = m_schrift, x = m_xTwips, y = m_yTwips](QPainter& maler) {
+        maler.setFont(schrift);
+        maler.setPen(Qt::black);
+        const QFontMetricsF metrik(schrift, maler.device());
+        const double f = GeraetProTwip();
+        // The position is the top-left of the line; the painter wants the baseline.
+        maler.drawText(QPointF(x * f, y * f + metrik.ascent()), text);
+    });
 }
 
 void QtDrucker::BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) {
     DokumentOeffnen();
-    const double f = GeraetProTwip();
-    m_maler.save();
-    bild.Zeichnen(m_maler, QPointF(xTwips * f, yTwips * f), f);
-    m_maler.restore();
+    m_dokument.push_back([this, &bild, xTwips, yTwips](QPainter& maler) {
+        const double f = GeraetProTwip();
+        maler.save();
+        bild.Zeichnen(maler, QPointF(xTwips * f, yTwips * f), f);
+        maler.restore();
+    });
 }
 
 void QtDrucker::DokumentEnde() {
-    if (!m_maler.isActive())
+    if (!m_offen)
         return;
-    const bool beendet = m_maler.end();
+    QPainter maler;
+    if (!maler.begin(&m_drucker))
+        throw DruckFehler{DruckFehlerDrucker};
+    for (const auto& schritt : m_dokument)
+        schritt(maler);
+    const bool beendet = maler.end();
+    m_dokument.clear();
+    m_offen = false;
     if (!beendet || m_drucker.printerState() == QPrinter::Error)
         throw DruckFehler{DruckFehlerDrucker};
 }
 
 void QtDrucker::DokumentVerwerfen() {
-    if (!m_maler.isActive())
-        return;
-    m_drucker.abort();
-    m_maler.end();
+    m_dokument.clear();
+    m_offen = false;
 }
 
 void QtDrucker::DokumentOeffnen() {
-    if (m_maler.isActive())
+    if (m_offen)
         return;
-    if (!m_maler.begin(&m_drucker))
+    if (!m_drucker.isValid())
         throw DruckFehler{DruckFehlerDrucker};
-    m_maler.resetTransform();
+    m_offen = true;
 }
 
 double QtDrucker::GeraetProTwip() const {

@@ -5,9 +5,14 @@
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
+#include <functional>
+#include <vector>
 
 // The printer of the program: Qt's printer at high resolution, its print dialog and a painter.
 // Each document is one job; twips are converted to device units at the printer's resolution.
+// A document is kept until it ends and only then painted onto the printer, because a job once
+// begun cannot be taken back (Qt's printers cannot abort one): a discarded document never
+// reaches the printer.
 class QtDrucker : public Drucker {
 public:
     QtDrucker();
@@ -28,13 +33,15 @@ public:
     const QFont& Schrift() const { return m_schrift; }
 
 private:
-    // Starts a document when none is open.
+    // Starts a document when none is open; fails when no printer is chosen.
     void DokumentOeffnen();
     double GeraetProTwip() const;
 
     QPrinter m_drucker{QPrinter::HighResolution};
-    QPainter m_maler;
     QFont m_schrift;
+    bool m_offen = false;
+    // The document in progress, painted onto the printer when it ends.
+    std::vector<std::function<void(QPainter&)>> m_dokument;
     double m_xTwips = 0;
     double m_yTwips = 0;
 };

@@ -16,6 +16,8 @@ int PdfDrucker::DruckerDialog() {
 
 void PdfDrucker::DokumentEnde() {
     QtDrucker::DokumentEnde();
+    if (!QFile::exists(Laufend()))
+        return; // no document was open
     const QString ziel = m_verzeichnis + QStringLiteral("/dokument-%1.pdf").arg(Dateien.size() + 1);
     QFile::remove(ziel);
     if (!QFile::rename(Laufend(), ziel))

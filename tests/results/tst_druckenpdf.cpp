@@ -6,6 +6,7 @@
 
 #include "results/Drucken.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -96,6 +97,27 @@ private Q_SLOTS:
             QVERIFY(!text.contains("Diagnose- und Auswertediagramm"));
             QVERIFY(!text.contains("Blüte 38"));
         }
+    }
+
+    // A discarded document never reaches the printer; the next one is printed alone.
+    void discardedDocumentIsNotPrinted() {
+        QTemporaryDir verzeichnis;
+        PdfDrucker drucker(verzeichnis.path(), 1);
+        QCOMPARE(drucker.DruckerDialog(), 1);
+        drucker.Position(850, 1000);
+        drucker.TextDrucken(QStringLiteral("Verworfen"));
+        drucker.BildZeichnen(gitter.Rezept, 5700, 1200);
+        QVERIFY(!QFile::exists(verzeichnis.filePath("laufend.pdf")));
+        drucker.DokumentVerwerfen();
+        drucker.TextDrucken(QStringLiteral("Gedruckt"));
+        drucker.DokumentEnde();
+        drucker.DokumentEnde(); // no document open: nothing to send
+
+        QCOMPARE(drucker.Dateien.size(), 1);
+        const QString text = ProgrammAusgabe(QStringLiteral("pdftotext"), {drucker.Dateien[0], "-"});
+        QVERIFY(text.contains("Gedruckt"));
+        QVERIFY(!text.contains("Verworfen"));
+        QVERIFY(!text.contains("Gentian"));
     }
 
     // Positions in twips from the printable area come out on paper; the second text of the label
