@@ -37,6 +37,11 @@ FakeOberflaeche& Fake() {
     return fake;
 }
 
+DruckerAufzeichnung& Druck() {
+    static DruckerAufzeichnung drucker;
+    return drucker;
+}
+
 void TestUmgebungEinrichten() {
     ProgrammEinrichten(*qApp);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -45,6 +50,7 @@ void TestUmgebungEinrichten() {
     static QTemporaryDir arbeitsVerzeichnis;
     QDir::setCurrent(arbeitsVerzeichnis.path());
     DiensteSetzen(&Fake());
+    DruckerSetzen(&Druck());
 }
 
 void FrischerZustand() {
@@ -52,4 +58,6 @@ void FrischerZustand() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TestDaten = TestDatenSatz{};
     Fake().Leeren();
+    Druck().Leeren();
+    DruckerSetzen(&Druck());
 }

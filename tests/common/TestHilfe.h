@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DruckerAufzeichnung.h"
 #include "frame/Dienste.h"
 
 #include <QList>
@@ -28,11 +29,15 @@ public:
 // The services every test runs with.
 FakeOberflaeche& Fake();
 
+// The printer every test runs with: records the pages, never shows a dialog.
+DruckerAufzeichnung& Druck();
+
 // Pins the environment: offscreen platform, Fusion style, German locale, test paths, a fresh
-// temporary working directory, the fake services. Called by VENTREL_TEST_MAIN before the tests.
+// temporary working directory, the fake services and printer. Called by VENTREL_TEST_MAIN before the tests.
 void TestUmgebungEinrichten();
 
-// Deletes every screen and clears the test record and the fake, for a test that starts afresh.
+// Deletes every screen and clears the test record, the fake and the printer, for a test that
+// starts afresh.
 void FrischerZustand();
 
 #define VENTREL_TEST_MAIN(TestKlasse)                                                                                  \

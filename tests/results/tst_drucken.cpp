@@ -1,6 +1,5 @@
 // The print command against a recording printer: the page step by step, copies, the flag for the
 // diagnosis section, and what happens when the dialog is cancelled or a step fails.
-#include "DruckerAufzeichnung.h"
 #include "FakeGitter.h"
 #include "TestHilfe.h"
 
@@ -62,7 +61,7 @@ class TestDrucken : public QObject {
 private Q_SLOTS:
     void init() {
         FrischerZustand();
-        drucker = new DruckerAufzeichnung;
+        drucker = &Druck();
         gitter = new BeispielGitter;
         drucker->Namen = {{&gitter->Name, "MSFlexName"},
                           {&gitter->Rezept, "MSFlexRezept"},
@@ -71,10 +70,7 @@ private Q_SLOTS:
         fuellungen = 0;
     }
 
-    void cleanup() {
-        delete drucker;
-        delete gitter;
-    }
+    void cleanup() { delete gitter; }
 
     void labelLineHas139Characters() {
         QCOMPARE(DruckTexte::Beschriftung, Beschriftung);

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QQueue>
 #include <QStringList>
 #include <optional>
 
@@ -33,6 +32,9 @@ public:
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
+
+    // Forgets everything recorded and scripted.
+    void Leeren();
 
     // Every operation in order, failed ones as "Fehler <line>", the dialog as "Dialog <copies>"
     // or "Dialog Abbruch".

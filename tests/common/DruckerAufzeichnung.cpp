@@ -72,3 +72,13 @@ void DruckerAufzeichnung::DokumentVerwerfen() {
     Protokoll.append(QStringLiteral("Verwerfen"));
     m_dokument.clear();
 }
+
+void DruckerAufzeichnung::Leeren() {
+    Protokoll.clear();
+    Dokumente.clear();
+    Bildinhalte.clear();
+    Dialoge.clear();
+    Stoerungen.clear();
+    Namen.clear();
+    m_dokument.clear();
+}
