@@ -9,6 +9,7 @@
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/frmDocument.h"
 #include "results/Auswertung.h"
+#include "results/Drucken.h"
 #include "results/ErgebnisdateiBefehle.h"
 #include "results/Gitter.h"
 
@@ -477,9 +478,17 @@ void frmAusgabe::KeySortieren_Click() {
     }
 }
 
-void frmAusgabe::KeyDrucken_Click() {}
+void frmAusgabe::KeyDrucken_Click() {
+    DruckBefehl(Druckerdienst(), {MSFlexName, MSFlexRezept, MSFlexGrid2, MSFlexGrid1}, DruckAlles, [this] {
+        DatenfeldFuellen();
+        AufkleberFuellen();
+    });
+}
 
-void frmAusgabe::KeyDrucken2_Click() {}
+void frmAusgabe::KeyDrucken2_Click() {
+    DruckAlles = true;
+    KeyDrucken_Click();
+}
 
 void frmAusgabe::KeySpeichern_Click() {
     ErgebnisdateiSchreiben();

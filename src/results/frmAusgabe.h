@@ -71,6 +71,9 @@ public:
     bool DiagnoseAnsicht = false;
     // Empty until the first sort command; true: last sorted by points, false: by essence number.
     std::optional<bool> SortNachPunkten;
+    // Empty until the first "D&rucken Alles"; true asks the print command for the diagnosis
+    // section, false after every print request.
+    std::optional<bool> DruckAlles;
 
     void Form_Load() override;
     void Form_Activate() override;
