@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -161,6 +162,14 @@ void frmDateilesen::Form_Load() {
     File->VerzeichnisSetzen(DirPfad);
 
     TestDaten.DateiGeladen = false;
+}
+
+void frmDateilesen::showEvent(QShowEvent* ereignis) {
+    Bildschirm::showEvent(ereignis);
+    // A browser that waited hidden (other screens create it unseen) lists the directory as it is
+    // now, so a file saved in the meantime is there to be read.
+    if (!ereignis->spontaneous())
+        File->Aktualisieren();
 }
 
 void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {

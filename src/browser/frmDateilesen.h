@@ -10,6 +10,7 @@ class Laufwerksliste;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class Verzeichnisliste;
 
 // The file browser: finds a result file on any drive and in any directory, reads it into the test
@@ -59,6 +60,9 @@ public:
 
     // Reads the selected file into TestDaten; status label, messages, Retry and Cancel.
     void ErgebnisdateiLesen();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void StatusFarbe(int rot, int gruen, int blau);

@@ -195,6 +195,18 @@ private Q_SLOTS:
         QVERIFY(!Bildschirme::Holen<frmDateilesen>()->isVisible());
     }
 
+    // The person entry creates the browser unseen; a result saved after that must be listed when
+    // "&Datei Einlesen" shows the browser.
+    void gezeigtListetNeueDateien() {
+        Bildschirme::Holen<frmNamenEingabe>();
+        Bildschirme::Verstecken<frmDateilesen>();
+        Ablegen(m_start + QStringLiteral("/AnnaBerger 12.12.2026.vtr"), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        const Browser b = Oeffnen();
+        QVERIFY(b.Dateien().contains(QStringLiteral("AnnaBerger 12.12.2026.vtr")));
+        b.DateiKlicken(QStringLiteral("AnnaBerger 12.12.2026.vtr"));
+        QVERIFY(b.Einlesen->isEnabled());
+    }
+
     void startverzeichnisWirdNichtGeprueft() {
         QVERIFY(QDir::setCurrent(QStringLiteral("/tmp")));
         const Browser b = Oeffnen();
