@@ -2,65 +2,151 @@
 
 Each end-to-end run starts its own X server (Xvfb), a window manager (openbox, for keyboard focus)
 and the program in a fresh temporary working directory, where the program saves its result files.
+Nothing but the X server is used to reach the program: windows are found by their titles, input
+goes in as key events.
+
+Use it as a context manager; on a failure it leaves a screenshot, the program's output and the
+files of the working directory in the artefact directory (VENTREL_E2E_ARTEFAKTE, else the current
+directory's e2e-artefakte).
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
-SKIP = 77  # CTest's skip code for this label
+SKIP = 77  # CTest's skip code for these runs
+
+SPERRE = 1.0  # the questionnaire's input lock after every key, in seconds
+SPERR_ABSTAND = 1.15  # what a run waits between two questionnaire keys
 
 
 def skip(grund):
-    print(f"SKIPPED: {grund}")
+    print(f"SKIPPED: {grund}", flush=True)
     sys.exit(SKIP)
 
 
 class Sitzung:
-    def __init__(self, programm):
-        for werkzeug in ("Xvfb", "openbox", "xdotool"):
+    def __init__(self, programm, name, sprache="C.UTF-8"):
+        """programm: path of the ventrel binary; name: the run's name for its artefacts;
+        sprache: the LC_ALL the program sees (C.UTF-8 makes it fall back to German settings)."""
+        for werkzeug in ("Xvfb", "openbox", "xdotool", "xprop"):
             if shutil.which(werkzeug) is None:
-                skip(f"{werkzeug} is not installed; end-to-end runs need an X server")
+                skip(f"{werkzeug} is not installed; end-to-end runs need an X server (scripts/setup installs it)")
+        if not os.access(programm, os.X_OK):
+            raise AssertionError(f"no program at {programm}")
+        self.name = name
         self.programm = os.path.abspath(programm)
-        self.verzeichnis = tempfile.mkdtemp(prefix="ventrel-e2e-")
         self.prozesse = []
+        self.ventrel = None
+        self.letzte_taste = 0.0
+        self.verzeichnis = tempfile.mkdtemp(prefix="ventrel-e2e-")
+        self.ausgabe = open(os.path.join(self.verzeichnis, ".ventrel-ausgabe.txt"), "w+b")
         self.display = self._x_starten()
-        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self._starten(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
-        self.ventrel = self._starten([self.programm], cwd=self.verzeichnis)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("LC_", "QT_", "WAYLAND", "XDG_SESSION"))}
+        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="")
+        self.env.pop("XAUTHORITY", None)
+        # Only the program sees the chosen regional settings; the tools keep a locale that exists.
+        self.programm_env = dict(self.env, LC_ALL=sprache, LANG=sprache)
+        self._starten(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # openbox announces itself on the root window once it manages windows.
+        self._warte(self._fensterverwaltung_bereit, 10)
+
+    # Context management: processes end and the working directory goes, artefacts stay on failure.
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, art, wert, spur):
+        if art is not None and not issubclass(art, SystemExit):
+            self.artefakte_sichern()
+        self.beenden()
+        return False
 
     def _x_starten(self):
         lesen, schreiben = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                 "-noreset"],
+                pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except OSError as fehler:
+            os.close(lesen)
+            os.close(schreiben)
+            self.beenden()
+            skip(f"no X server could be started: {fehler}")
         os.close(schreiben)
         self.prozesse.append(xvfb)
         nummer = b""
-        ende = time.time() + 10
-        while time.time() < ende:
-            stueck = os.read(lesen, 16)
+        ende = time.time() + 15
+        os.set_blocking(lesen, False)
+        while time.time() < ende and not nummer.endswith(b"\n"):
+            try:
+                stueck = os.read(lesen, 16)
+            except BlockingIOError:
+                if xvfb.poll() is not None:
+                    break
+                time.sleep(0.05)
+                continue
             if not stueck:
                 break
             nummer += stueck
-            if nummer.endswith(b"\n"):
-                break
         os.close(lesen)
         if not nummer.strip():
             self.beenden()
-            skip("no X server could be started (Xvfb failed)")
+            skip("no X server could be started (Xvfb failed or gave no display)")
         return ":" + nummer.decode().strip()
 
-    def _starten(self, befehl, **kwargs):
-        env = kwargs.pop("env", getattr(self, "env", os.environ))
-        prozess = subprocess.Popen(befehl, env=env, **kwargs)
+    def _starten(self, befehl, env=None, **kwargs):
+        prozess = subprocess.Popen(befehl, env=env or self.env, **kwargs)
         self.prozesse.append(prozess)
         return prozess
+
+    def _fensterverwaltung_bereit(self):
+        ergebnis = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                  capture_output=True, text=True, timeout=10)
+        return "window id" in ergebnis.stdout
+
+    @staticmethod
+    def _warte(bedingung, zeit):
+        ende = time.time() + zeit
+        while time.time() < ende:
+            if bedingung():
+                return True
+            time.sleep(0.1)
+        return False
+
+    # The program.
+
+    def starten(self):
+        """Starts ventrel in the working directory and waits for the person entry behind the splash."""
+        self.ventrel = self._starten([self.programm], env=self.programm_env, cwd=self.verzeichnis, stdout=self.ausgabe,
+                                     stderr=subprocess.STDOUT)
+        self.fenster("LOGO Start", zeit=30)
+        return self.fenster("Presonen Daten Eingabe", zeit=30)
+
+    def pruefe_laeuft(self):
+        if self.ventrel is not None and self.ventrel.poll() is not None:
+            raise AssertionError(f"ventrel ended with code {self.ventrel.returncode}:\n{self.programmausgabe()}")
+
+    def warte_auf_ende(self, zeit=15):
+        """Waits until the program has ended by itself; returns its exit code."""
+        try:
+            return self.ventrel.wait(timeout=zeit)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"ventrel did not end within {zeit} s") from None
+
+    def programmausgabe(self):
+        self.ausgabe.flush()
+        self.ausgabe.seek(0)
+        return self.ausgabe.read().decode(errors="replace")
+
+    # Windows.
 
     def xdotool(self, *argumente, pruefen=True):
         ergebnis = subprocess.run(["xdotool", *argumente], env=self.env, capture_output=True, text=True, timeout=60)
@@ -68,48 +154,109 @@ class Sitzung:
             raise AssertionError(f"xdotool {' '.join(argumente)} failed: {ergebnis.stderr.strip()}")
         return ergebnis.stdout.strip()
 
+    def titel(self, fenster):
+        """A window's title as the window manager shows it (_NET_WM_NAME, UTF-8). The older WM_NAME,
+        which xdotool's own name search reads, depends on the program's locale."""
+        ergebnis = subprocess.run(["xprop", "-notype", "-id", fenster, "_NET_WM_NAME"], env=self.env,
+                                  capture_output=True, text=True, timeout=10)
+        treffer = re.search(r'= "(.*)"$', ergebnis.stdout.strip())
+        if not treffer:
+            return None
+        return re.sub(r'\\(.)', r'\1', treffer.group(1))
+
+    def sichtbare(self, titel):
+        """The visible windows with exactly this title."""
+        ausgabe = self.xdotool("search", "--onlyvisible", "--name", ".", pruefen=False)
+        return [w for w in ausgabe.splitlines() if self.titel(w) == titel]
+
     def fenster(self, titel, zeit=20):
-        """Waits until a visible window with exactly this title exists, focuses it, returns its id."""
+        """Waits until a visible window with exactly this title exists, gives it the focus, returns its id."""
         ende = time.time() + zeit
         while time.time() < ende:
             self.pruefe_laeuft()
-            ausgabe = self.xdotool("search", "--onlyvisible", "--name", f"^{titel}$", pruefen=False)
-            if ausgabe:
-                fenster = ausgabe.splitlines()[-1]
+            gefunden = self.sichtbare(titel)
+            if gefunden:
+                fenster = gefunden[-1]
                 self.xdotool("windowactivate", "--sync", fenster, pruefen=False)
+                self._warte(lambda: self.xdotool("getactivewindow", pruefen=False) == fenster, 3)
                 time.sleep(0.3)
                 return fenster
-            time.sleep(0.2)
-        raise AssertionError(f"window '{titel}' did not appear")
+            time.sleep(0.1)
+        raise AssertionError(f"window '{titel}' did not appear within {zeit} s")
 
-    def kein_fenster(self, titel, zeit=5):
+    def kein_fenster(self, titel, zeit=10):
+        """Waits until no visible window has this title."""
         ende = time.time() + zeit
         while time.time() < ende:
-            if not self.xdotool("search", "--onlyvisible", "--name", f"^{titel}$", pruefen=False):
+            self.pruefe_laeuft()
+            if not self.sichtbare(titel):
                 return
-            time.sleep(0.2)
-        raise AssertionError(f"window '{titel}' is still visible")
+            time.sleep(0.1)
+        raise AssertionError(f"window '{titel}' is still visible after {zeit} s")
 
-    def taste(self, *tasten, pause=0.15):
+    def aktives_fenster_titel(self):
+        fenster = self.xdotool("getactivewindow", pruefen=False)
+        return (self.titel(fenster) or "") if fenster else ""
+
+    # Input.
+
+    def taste(self, *tasten, pause=0.2):
+        """Key presses as xdotool names them: "Tab", "Return", "alt+j", "space", "s"."""
         for t in tasten:
+            self.pruefe_laeuft()
             self.xdotool("key", "--clearmodifiers", t)
+            self.letzte_taste = time.monotonic()
             time.sleep(pause)
 
     def tippe(self, text):
-        self.xdotool("type", "--delay", "40", text)
+        self.pruefe_laeuft()
+        self.xdotool("type", "--delay", "60", text)
         time.sleep(0.2)
 
     def antwort(self, taste):
-        """An answer key in the questionnaire; waits out the one-second input lock first."""
-        time.sleep(1.15)
-        self.taste(taste, pause=0.1)
+        """A key of the questionnaire's table; waits out the input lock of the key before it."""
+        rest = self.letzte_taste + SPERR_ABSTAND - time.monotonic()
+        if rest > 0:
+            time.sleep(rest)
+        self.taste(taste, pause=0.05)
 
-    def pruefe_laeuft(self):
-        if self.ventrel.poll() is not None:
-            raise AssertionError(f"ventrel ended with code {self.ventrel.returncode}")
+    def meldung_bestaetigen(self, titel, taste="Return", zeit=20):
+        """Waits for a message box by its title, answers it with a key and waits until it is gone."""
+        self.fenster(titel, zeit=zeit)
+        self.taste(taste)
+        self.kein_fenster(titel)
+
+    # Files and artefacts.
 
     def datei(self, name):
         return os.path.join(self.verzeichnis, name)
+
+    def dateien(self):
+        return sorted(n for n in os.listdir(self.verzeichnis) if not n.startswith("."))
+
+    def warte_auf_datei(self, name, zeit=10):
+        pfad = self.datei(name)
+        if not self._warte(lambda: os.path.exists(pfad), zeit):
+            raise AssertionError(f"no file '{name}' in the working directory; there are: {self.dateien()}")
+        return pfad
+
+    def bildschirmfoto(self, ziel):
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", ziel], env=self.env, capture_output=True, timeout=30)
+
+    def artefakte_sichern(self):
+        ziel = os.path.abspath(os.environ.get("VENTREL_E2E_ARTEFAKTE", "e2e-artefakte"))
+        ziel = os.path.join(ziel, self.name)
+        try:
+            os.makedirs(ziel, exist_ok=True)
+            self.bildschirmfoto(os.path.join(ziel, "bildschirm.png"))
+            with open(os.path.join(ziel, "ventrel-ausgabe.txt"), "w") as datei:
+                datei.write(self.programmausgabe())
+            for name in self.dateien():
+                shutil.copy(self.datei(name), ziel)
+            print(f"Artefacts of the failed run: {ziel}", file=sys.stderr, flush=True)
+        except Exception:  # the failure itself matters more than its artefacts
+            traceback.print_exc()
 
     def beenden(self):
         for prozess in reversed(self.prozesse):
@@ -119,4 +266,8 @@ class Sitzung:
                     prozess.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     prozess.kill()
+                    prozess.wait()
+        self.prozesse = []
+        if not self.ausgabe.closed:
+            self.ausgabe.close()
         shutil.rmtree(self.verzeichnis, ignore_errors=True)
