@@ -167,7 +167,9 @@ void Verzeichnisliste::Eintrag_Aktiviert(QListWidgetItem* eintrag) {
 Dateiliste::Dateiliste(const QString& muster, QWidget* parent) : QListWidget(parent), m_muster(muster) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT Click(); });
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
+    // Choosing by keys (arrows, Space) changes the selection; moving the current row alone, as taking
+    // the focus does, selects nothing.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_fuellt)
             Q_EMIT Click();
     });

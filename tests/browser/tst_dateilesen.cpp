@@ -295,6 +295,28 @@ private Q_SLOTS:
         QVERIFY(b.Loeschen->isEnabled());
     }
 
+    // A user without a mouse: Tab into the file list, then the arrow keys or Space choose a file.
+    void dateiPerTastaturWaehlen_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Leertaste") << int(Qt::Key_Space);
+        QTest::newRow("Pfeil ab") << int(Qt::Key_Down);
+    }
+
+    void dateiPerTastaturWaehlen() {
+        QFETCH(int, taste);
+        const Browser b = Oeffnen();
+        QVERIFY(QTest::qWaitForWindowActive(b.fenster));
+        b.File->setFocus(Qt::TabFocusReason);
+        QVERIFY(!b.Einlesen->isEnabled());
+        QTest::keyClick(b.File, Qt::Key(taste));
+        QVERIFY(!b.File->selectedItems().isEmpty());
+        QVERIFY(b.Einlesen->isEnabled());
+        QVERIFY(b.Loeschen->isEnabled());
+        QTest::mouseClick(b.Einlesen, Qt::LeftButton);
+        QCOMPARE(Fake().Texte(), QStringList{QStringLiteral("Datei wurde erfolgreich eingelesen")});
+        QVERIFY(TestDaten.DateiGeladen);
+    }
+
     void loeschen_data() {
         QTest::addColumn<bool>("ja");
         QTest::newRow("Ja") << true;
