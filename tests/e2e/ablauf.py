@@ -30,16 +30,23 @@ def person_eingeben(s, vorname, nachname, geburtstag):
     s.taste("Tab")
     s.tippe(nachname)
     s.taste("Tab")
-    s.tippe(geburtstag)
+    if geburtstag:
+        s.tippe(geburtstag)
     s.taste("Tab")  # leaves the birthday box: the birthday is taken over, "&Weiter" enabled
     s.taste("alt+o")
     s.taste("alt+w")
     s.fenster(DIALOG)
 
 
-def dialog_waehlen(s, ankreuzen, zwei_zeichen):
-    """Toggles the named check boxes of the dialog with Tab and Space, then OK (Alt+O)."""
-    reihe = [n for n in DIALOG_REIHE if zwei_zeichen or n != "CheckStern2"]
+def dialog_waehlen(s, ankreuzen, stern_text):
+    """Toggles the named check boxes of the dialog with Tab and Space, then OK (Alt+O). Tab passes
+    the second sign box only in a border zone, the first only when there is a sign."""
+    weg = set()
+    if " / " not in stern_text:
+        weg.add("CheckStern2")
+    if stern_text == "kein Sternzeichen":
+        weg.add("CheckStern1")
+    reihe = [n for n in DIALOG_REIHE if n not in weg]
     position = 0  # the OK button has the focus when the dialog opens
     for name in sorted(ankreuzen, key=reihe.index):
         ziel = reihe.index(name)

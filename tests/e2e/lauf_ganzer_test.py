@@ -27,11 +27,10 @@ def main():
     with Sitzung(sys.argv[1], "ganzer_test", sprache="de_DE.UTF-8") as s:
         s.starten()
         ablauf.person_eingeben(s, VORNAME, NACHNAME, GEBURTSTAG)
-        ablauf.dialog_waehlen(s, ["CheckStern2"], zwei_zeichen=True)  # Steinbock is checked already
-
         geburtstag = ablauf.datum(GEBURTSTAG)
         stern = regeln.sternzeichen(geburtstag)
         assert stern == "Steinbock / Wassermann", stern
+        ablauf.dialog_waehlen(s, ["CheckStern2"], stern)  # the first sign is checked already
         bogen = regeln.Fragebogen("alles", sterne=stern.split(" / "))
         ablauf.fragen_beantworten(s, bogen, TASTEN)
 

@@ -124,11 +124,11 @@ class Sitzung:
     # The program.
 
     def starten(self):
-        """Starts ventrel in the working directory and waits for the person entry behind the splash."""
+        """Starts ventrel in the working directory and waits for the person entry after the splash."""
         self.ventrel = self._starten([self.programm], env=self.programm_env, cwd=self.verzeichnis, stdout=self.ausgabe,
                                      stderr=subprocess.STDOUT)
-        self.fenster("LOGO Start", zeit=30)
-        return self.fenster("Presonen Daten Eingabe", zeit=30)
+        # The splash shows for 4.5 seconds; a busy machine may not see it before the person entry.
+        return self.fenster("Presonen Daten Eingabe", zeit=40)
 
     def pruefe_laeuft(self):
         if self.ventrel is not None and self.ventrel.poll() is not None:
