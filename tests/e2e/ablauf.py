@@ -72,12 +72,10 @@ def fragen_beantworten(s, bogen, tasten, bis_ende=True):
         s.antwort({" ": "space", "\n": "Return"}.get(zeichen, zeichen.lower()))
         for titel in erwartet:
             if titel == "Wollen Sie diesen Gruppenteil wirklich Abbrechen!":
-                s.meldung_bestaetigen(titel, "alt+j" if ja else "Return")
-            elif titel == ENDE_MELDUNG:
-                s.meldung_bestaetigen(titel, "Return")
+                s.meldung_bestaetigen(titel, "alt+j" if ja else "Return")  # No is the default button
             else:
                 s.meldung_bestaetigen(titel, "Return")
-            if titel != ENDE_MELDUNG:
+            if titel != ENDE_MELDUNG and s.aktives_fenster_titel() != FRAGEBOGEN:
                 s.fenster(FRAGEBOGEN)
         if not erwartet and nummer % 10 == 0:
             s.pruefe_laeuft()

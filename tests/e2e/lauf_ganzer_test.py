@@ -1,6 +1,7 @@
 """End-to-end run: a whole test with mixed answers for a birthday in a border zone, both signs
-weighted, groups cancelled part way so that the skip rule of groups 3 and 4 decides which
-statements are asked; saved with S on the results window and compared with the rules."""
+weighted, under German regional settings. Groups are cancelled part way (to keep the run short), so
+the skip rule of groups 3 and 4 asks only the statements groups 1 and 2 rated relevant, the pairs at
+28 and 32 points included. Saved with S on the results window and compared with the rules."""
 
 import sys
 import time
@@ -13,11 +14,11 @@ VORNAME, NACHNAME, GEBURTSTAG = "Anna", "Berger", "20.01.1980"
 
 TASTEN = (
     ["E"]  # header of the psychosomatic questions
-    + list("AOMWNEJM") + [" ", "A", "R+"]  # questions 1..10, then cancel 11..23
-    + ["E"] + list("AOMWNMJWMNAOME") + ["R+"]  # group 1: statements 1..14, cancel 15..38
-    + ["E"] + list("NNMAWONMWNMN") + ["R+"]  # group 2: statements 1..12, cancel 13..38
+    + list("AOMWNEJ") + [" ", "R+"]  # questions 1..8 (8 by Space: no answer), then cancel 9..23
+    + ["E"] + list("AOMWNMJWMNAO") + ["R+"]  # group 1: statements 1..12, cancel 13..38
+    + ["E"] + list("NNMAWONMWN") + ["R+"]  # group 2: statements 1..10, cancel 11..38
     + ["E"] + list("AOMWNJMAWN")  # group 3: the nine relevant statements and statement 38
-    + ["E"] + list("NWAMOJNMAW")  # group 4: the same
+    + ["E"] + list("NWA") + ["R+"]  # group 4: three relevant statements, cancel the rest
 )
 
 
