@@ -519,6 +519,14 @@ void frmAusgabe::KeyInfo_Click() {
 
 bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
     TimerKey2->start();
+    // The button of a key command is greyed once its command is done. A command that asks or
+    // reports in a message box returns only when the box is closed, and the second may have run out
+    // meanwhile: the timer starts again, so every greyed button comes back a second later.
+    const auto grau = [this](QPushButton* knopf) {
+        knopf->setEnabled(false);
+        TimerKey2->start();
+        return true;
+    };
     switch (ereignis->key()) {
     case Qt::Key_A:
         if (!DiagnoseAnsicht)
@@ -534,32 +542,25 @@ bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
         return true;
     case Qt::Key_E:
         KeyÜberarbeiten_Click();
-        KeyÜberarbeiten->setEnabled(false);
-        return true;
+        return grau(KeyÜberarbeiten);
     case Qt::Key_R:
         KeyDrucken2_Click();
-        KeyDrucken2->setEnabled(false);
-        return true;
+        return grau(KeyDrucken2);
     case Qt::Key_D:
         KeyDrucken_Click();
-        KeyDrucken->setEnabled(false);
-        return true;
+        return grau(KeyDrucken);
     case Qt::Key_B:
         KeyEnde_Click();
-        KeyEnde->setEnabled(false);
-        return true;
+        return grau(KeyEnde);
     case Qt::Key_O:
         KeySortieren_Click();
-        KeySortieren->setEnabled(false);
-        return true;
+        return grau(KeySortieren);
     case Qt::Key_U:
         KeyNeuerTest_Click();
-        KeyNeuerTest->setEnabled(false);
-        return true;
+        return grau(KeyNeuerTest);
     case Qt::Key_S:
         KeySpeichern_Click();
-        KeySpeichern->setEnabled(false);
-        return true;
+        return grau(KeySpeichern);
     default:
         return false;
     }

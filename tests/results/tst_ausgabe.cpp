@@ -455,6 +455,47 @@ private Q_SLOTS:
         QCOMPARE(f->KeyDiagnose->isEnabled(), diagnoseKnopfVorher);
     }
 
+    void tasteMitMeldung_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("S, saved") << int(Qt::Key_S) << "KeySpeichern";
+        QTest::newRow("B, answered No") << int(Qt::Key_B) << "KeyEnde";
+    }
+
+    // A key command whose message box stays open longer than the second: the timer ticks while the
+    // box is open, and the button greyed after the command still comes back with the next tick.
+    void tasteMitMeldung() {
+        QFETCH(int, taste);
+        QFETCH(QString, knopf);
+        TestEintragen();
+        frmAusgabe* f = Oeffnen();
+        QVERIFY(f);
+        f->TimerKey2_Tick();
+
+        // The box's own event loop runs the timer's tick before the box is answered.
+        struct TicktWaehrendMeldung final : Oberflaeche {
+            frmAusgabe* fenster;
+            MeldungAntwort MsgBox(const Meldung& meldung) override {
+                if (fenster->TimerKey2->isActive())
+                    fenster->TimerKey2_Tick();
+                return Fake().MsgBox(meldung);
+            }
+            void Beep() override { Fake().Beep(); }
+            void Beenden() override { Fake().Beenden(); }
+        } dienste;
+        dienste.fenster = f;
+        DiensteSetzen(&dienste);
+        Fake().Antworten.enqueue(MeldungAntwort::Nein);
+        QTest::keyClick(f, Qt::Key(taste));
+        DiensteSetzen(&Fake());
+
+        QCOMPARE(Fake().Meldungen.size(), 1);
+        QVERIFY(!Knopf(f, qPrintable(knopf))->isEnabled());
+        QVERIFY(f->TimerKey2->isActive());
+        f->TimerKey2_Tick();
+        QVERIFY(Knopf(f, qPrintable(knopf))->isEnabled());
+    }
+
     // A key is seen by the table also while a header box has the focus, and it is consumed there.
     void tasteMitFokusImFeld() {
         TestEintragen();

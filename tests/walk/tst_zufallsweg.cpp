@@ -11,6 +11,7 @@
 
 #include "TestHilfe.h"
 
+#include "browser/Dateilisten.h"
 #include "browser/frmDateilesen.h"
 #include "frame/Bildschirme.h"
 #include "frame/Main.h"
@@ -27,9 +28,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QTimer>
@@ -89,8 +92,9 @@ void AbsturzMeldungEinrichten() {
 
 // ---------------------------------------------------------------------------------------------
 // Message boxes: every box is answered from Fake().Antworten; whenever that queue runs dry the walk
-// puts a random answer of any kind into it. A command that asks again and again within one event
-// (an endless retry loop) is stopped by Abbrechen after a limit and reported.
+// puts a random answer of any kind into it. While a box is open the timers go on ticking, as they do
+// in the box's own event loop. A command that asks again and again within one event (an endless
+// retry loop) is stopped by Abbrechen after a limit and reported.
 
 constexpr int MeldungenJeEreignisHoechstens = 200;
 
@@ -100,12 +104,14 @@ public:
 
     MeldungAntwort MsgBox(const Meldung& meldung) override {
         ++MeldungenDiesesEreignis;
-        ++Texte[meldung.Text.left(60)];
+        ++Texte[meldung.Text.left(44)];
         if (MeldungenDiesesEreignis > MeldungenJeEreignisHoechstens) {
             Endlos = true;
             Fake().Meldungen.append(meldung);
             return MeldungAntwort::Abbrechen;
         }
+        if (Zwischendurch)
+            Zwischendurch();
         if (Fake().Antworten.isEmpty()) {
             static constexpr MeldungAntwort alle[] = {MeldungAntwort::OK, MeldungAntwort::Ja, MeldungAntwort::Nein,
                                                       MeldungAntwort::Wiederholen, MeldungAntwort::Abbrechen};
@@ -118,6 +124,8 @@ public:
 
     int MeldungenDiesesEreignis = 0;
     bool Endlos = false;
+    // What happens while the box is open.
+    std::function<void()> Zwischendurch;
     QMap<QString, int> Texte;
 
 private:
@@ -270,6 +278,14 @@ QString Pruefen(bool nachAuswertung) {
         }
     }
 
+    // Not a rule of the program but the walk's own safety: the browser's lists stay in the walk's
+    // working directory, so the delete command can only ever reach files the walk saved.
+    if (Bildschirme::Vorhanden<frmDateilesen>()) {
+        const QString liste = Bildschirme::Holen<frmDateilesen>()->File->Verzeichnis();
+        if (!liste.isEmpty() && QDir::cleanPath(liste) != QDir::cleanPath(QDir::currentPath()))
+            return QStringLiteral("Dateiliste des Browsers außerhalb des Arbeitsverzeichnisses: ") + liste;
+    }
+
     bool arbeitsfenster = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<Bildschirm*>(w) != nullptr && w->isVisible() && qobject_cast<frmInfo*>(w) == nullptr)
@@ -333,6 +349,12 @@ public:
     // Runs the walk; returns the first violation found, or nothing.
     QString Laufen() {
         DiensteSetzen(&m_dienste);
+        m_dienste.Zwischendurch = [this] {
+            if (!Wurf(25))
+                return;
+            if (const QString tick = Ticken(false); !tick.isEmpty())
+                Merken(QStringLiteral("  (während einer Meldung) ") + tick);
+        };
         Neustart();
         for (long i = 0; i < m_schritte; ++i) {
             Buch().schritt = i;
@@ -442,8 +464,10 @@ private:
             if (QString tick = Ticken(); !tick.isEmpty() || fenster == nullptr)
                 return tick.isEmpty() ? QStringLiteral("Warten (kein Fenster, keine Uhr)") : tick;
         }
-        if (wurf < 50)
+        if (wurf < 47)
             return Klicken(fenster);
+        if (wurf < 50)
+            return DateiWaehlen(fenster);
         if (wurf < 75)
             return Tastendruck(fenster);
         if (wurf < 88)
@@ -454,7 +478,9 @@ private:
     }
 
     // One running timer of any screen ticks, as if its interval had passed.
-    QString Ticken() {
+    // A tick of the results window's Timer1 counts as the evaluation the walk checks afterwards
+    // only when it is the event itself, not a tick while a message box was open.
+    QString Ticken(bool alsEreignis = true) {
         struct Uhr {
             QString name;
             std::function<void()> tick;
@@ -473,9 +499,9 @@ private:
         if (Bildschirme::Vorhanden<frmAusgabe>()) {
             frmAusgabe* f = Bildschirme::Holen<frmAusgabe>();
             if (f->Timer1->isActive())
-                uhren.append({QStringLiteral("frmAusgabe/Timer1"), [this, f] {
+                uhren.append({QStringLiteral("frmAusgabe/Timer1"), [this, f, alsEreignis] {
                                   f->Timer1_Tick();
-                                  m_nachAuswertung = true;
+                                  m_nachAuswertung = alsEreignis;
                               }});
             if (f->TimerKey2->isActive())
                 uhren.append({QStringLiteral("frmAusgabe/TimerKey2"), [f] { f->TimerKey2_Tick(); }});
@@ -542,9 +568,7 @@ private:
             taste = AllgemeineTasten[Zahl(std::size(AllgemeineTasten))];
         }
         Aktivieren(fenster);
-        QWidget* ziel = QApplication::focusWidget();
-        if (ziel == nullptr || ziel->window() != fenster)
-            ziel = fenster;
+        QWidget* ziel = TastenZiel(fenster);
         const QString name = Name(ziel);
         QTest::keyClick(ziel, taste.key, mod);
         QString text = QStringLiteral("Taste ") + QString::fromUtf8(taste.name);
@@ -553,6 +577,38 @@ private:
         if (mod & Qt::ControlModifier)
             text += QStringLiteral(" +Strg");
         return text + QStringLiteral(" an ") + name;
+    }
+
+    // Where a key press goes: the control with the focus. The browser's drive and directory lists
+    // never get keys: they would lead out of the walk's working directory, where the walk deletes
+    // files. The browser's window takes those keys instead.
+    static QWidget* TastenZiel(QWidget* fenster) {
+        QWidget* ziel = QApplication::focusWidget();
+        if (ziel == nullptr || ziel->window() != fenster)
+            return fenster;
+        for (QWidget* w = ziel; w != nullptr && w != fenster; w = w->parentWidget())
+            if (qobject_cast<Laufwerksliste*>(w) != nullptr || qobject_cast<Verzeichnisliste*>(w) != nullptr)
+                return fenster;
+        return ziel;
+    }
+
+    // A click, now and then a double click, on a name in the browser's file list.
+    QString DateiWaehlen(Bildschirm* fenster) {
+        auto* browser = qobject_cast<frmDateilesen*>(fenster);
+        if (browser == nullptr || !browser->File->isVisible() || browser->File->count() == 0)
+            return Klicken(fenster);
+        QListWidget* liste = browser->File;
+        QListWidgetItem* eintrag = liste->item(Zahl(liste->count()));
+        liste->scrollToItem(eintrag);
+        const QPoint punkt = liste->visualItemRect(eintrag).center();
+        const QString name = eintrag->text();
+        Aktivieren(fenster);
+        if (Wurf(15)) {
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+            return QStringLiteral("Doppelklick Datei \"%1\"").arg(name);
+        }
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        return QStringLiteral("Klick Datei \"%1\"").arg(name);
     }
 
     static QList<QLineEdit*> Boxen(QWidget* fenster, bool nurBeschreibbar) {
@@ -588,8 +644,15 @@ private:
                                             QStringLiteral("..."),        QStringLiteral("99.99.9999")};
             return Wahl(formen);
         }
-        if (art < 65)
+        if (art < 62)
             return Wahl(namen);
+        if (art < 65) {
+            // Characters the result file's code page cannot hold, one outside the 16-bit range.
+            static const QStringList fremd{QStringLiteral("Łukasz"),         QStringLiteral("Ωmega"),
+                                           QStringLiteral("€uro"),           QStringLiteral("a–b"),
+                                           QStringLiteral("Ze\U0001F600ro"), QStringLiteral("ИВАН")};
+            return Wahl(fremd);
+        }
         const int laenge = art < 97 ? 1 + Zahl(12) : 100 + Zahl(300);
         QString text;
         for (int i = 0; i < laenge; ++i)
@@ -611,12 +674,12 @@ private:
         QString beschreibung = QStringLiteral("Tippen %1 \"%2\"").arg(name, text.left(40));
         if (text.size() > 40)
             beschreibung += QStringLiteral("... (%1 Zeichen)").arg(text.size());
-        for (QChar c : text) {
+        for (char32_t c : text.toUcs4()) {
             if (!wache || !wache->isVisible() || QApplication::focusWidget() != wache)
                 return beschreibung + QStringLiteral(" (abgebrochen: Fokus weg)");
             // The key code of a character is its capital's code point, as the toolkit numbers keys.
-            const auto code = static_cast<Qt::Key>(c.toUpper().unicode());
-            QTest::sendKeyEvent(QTest::Click, wache.data(), code, QString(c), Qt::NoModifier);
+            const auto code = static_cast<Qt::Key>(QChar::toUpper(c));
+            QTest::sendKeyEvent(QTest::Click, wache.data(), code, QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         const int danach = Zahl(100);
         if (wache && danach < 35) {
@@ -633,9 +696,7 @@ private:
         const QList<QLineEdit*> boxen = Boxen(fenster, false);
         Aktivieren(fenster);
         if (boxen.isEmpty() || Wurf(30)) {
-            QWidget* ziel = QApplication::focusWidget();
-            if (ziel == nullptr || ziel->window() != fenster)
-                ziel = fenster;
+            QWidget* ziel = TastenZiel(fenster);
             const bool zurueck = Wurf(40);
             QTest::keyClick(ziel, zurueck ? Qt::Key_Backtab : Qt::Key_Tab);
             return QStringLiteral("Fokus %1 von %2")
@@ -671,6 +732,13 @@ void QtMeldung(QtMsgType art, const QMessageLogContext& ort, const QString& text
         return;
     if (vorigeAusgabe != nullptr)
         vorigeAusgabe(art, ort, text);
+}
+
+QString Liste(const QMap<QString, int>& zaehler) {
+    QStringList teile;
+    for (auto it = zaehler.cbegin(); it != zaehler.cend(); ++it)
+        teile.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
+    return teile.join(QStringLiteral("; "));
 }
 
 unsigned long Umgebung(const char* name, unsigned long vorgabe) {
@@ -710,11 +778,8 @@ private Q_SLOTS:
             QFAIL(qPrintable(QStringLiteral("Saat %1, Ereignis %2: %3").arg(saat).arg(Buch().schritt).arg(fehler)));
         }
         qInfo("Zufallsweg: Saat %u, %ld Ereignisse in %.1f s", saat, schritte, uhr.elapsed() / 1000.0);
-        for (auto it = weg.Zaehler.cbegin(); it != weg.Zaehler.cend(); ++it)
-            qInfo("  %6d  %s", it.value(), qPrintable(it.key()));
-        qInfo("Meldungen:");
-        for (auto it = weg.MeldungsTexte().cbegin(); it != weg.MeldungsTexte().cend(); ++it)
-            qInfo("  %6d  %s", it.value(), qPrintable(it.key()));
+        qInfo("Ereignisse: %s", qPrintable(Liste(weg.Zaehler)));
+        qInfo("Meldungen: %s", qPrintable(Liste(weg.MeldungsTexte())));
     }
 };
 
