@@ -21,7 +21,9 @@
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/frmDocument.h"
 #include "results/Auswertung.h"
+#include "results/Drucken.h"
 #include "results/Gitter.h"
+#include "results/GitterBild.h"
 #include "results/frmAusgabe.h"
 #include "selection/DialogSternzeichen.h"
 
@@ -34,6 +36,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QTimer>
 
@@ -133,6 +137,61 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// The printer: its dialog is cancelled now and then and asks for one or two copies otherwise;
+// every operation fails now and then with the printer's error. Grid pictures are painted for real
+// (into a picture in memory), so the grids' painting runs too. It notes whether a document was
+// left open: every print command has to end or discard the documents it starts.
+
+class WegDrucker final : public Drucker {
+public:
+    explicit WegDrucker(std::mt19937& zufall) : m_zufall(zufall) {}
+
+    int DruckerDialog() override {
+        if (Zwischendurch)
+            Zwischendurch();
+        if (m_zufall() % 100 < 25)
+            throw DruckFehler{DruckFehlerAbbruch};
+        Stoerung();
+        return 1 + static_cast<int>(m_zufall() % 2);
+    }
+    void SchriftName(const QString&) override { Stoerung(); }
+    void SchriftGroesse(double) override { Stoerung(); }
+    void SchriftFett(bool) override { Stoerung(); }
+    void SchriftUnterstrichen(bool) override { Stoerung(); }
+    void Position(double, double) override { Stoerung(); }
+    void TextDrucken(const QString&) override {
+        Stoerung();
+        DokumentOffen = true;
+    }
+    void BildZeichnen(const GitterBild& bild, double, double) override {
+        Stoerung();
+        DokumentOffen = true;
+        QPicture bildchen;
+        QPainter maler(&bildchen);
+        bild.Zeichnen(maler, QPointF(0, 0), 1.0 / 15);
+    }
+    void DokumentEnde() override {
+        Stoerung();
+        DokumentOffen = false;
+        ++Dokumente;
+    }
+    void DokumentVerwerfen() override { DokumentOffen = false; }
+
+    bool DokumentOffen = false;
+    int Dokumente = 0;
+    // What happens while the printer dialog is open.
+    std::function<void()> Zwischendurch;
+
+private:
+    void Stoerung() {
+        if (m_zufall() % 100 < 3)
+            throw DruckFehler{DruckFehlerDrucker};
+    }
+
+    std::mt19937& m_zufall;
+};
+
+// ---------------------------------------------------------------------------------------------
 // The rules the record and the screens keep after every event.
 
 const QStringList AntwortWoerter{
@@ -223,6 +282,8 @@ QString Pruefen(bool nachAuswertung) {
 
     if (Bildschirme::Vorhanden<frmAusgabe>()) {
         const frmAusgabe* f = Bildschirme::Holen<frmAusgabe>();
+        if (f->DruckAlles.value_or(false))
+            return QStringLiteral("DruckAlles nach dem Ende eines Befehls noch gesetzt");
         if (f->KeyAuswertung->isEnabled() == f->KeyDiagnose->isEnabled())
             return QStringLiteral("Auswertung und Fragendiagnose beide %1")
                 .arg(f->KeyDiagnose->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"));
@@ -308,10 +369,9 @@ const Taste FragebogenTasten[] = {{Qt::Key_A, "A"}, {Qt::Key_E, "E"}, {Qt::Key_W
                                   {Qt::Key_N, "N"}, {Qt::Key_R, "R"}, {Qt::Key_M, "M"},
                                   {Qt::Key_B, "B"}, {Qt::Key_Z, "Z"}, {Qt::Key_Space, "Leer"},
                                   {Qt::Key_O, "O"}, {Qt::Key_J, "J"}, {Qt::Key_Return, "Enter"}};
-// D and R print: they join the table once printing goes to a stand-in printer.
-const Taste AusgabeTasten[] = {{Qt::Key_A, "A"}, {Qt::Key_F, "F"},         {Qt::Key_E, "E"}, {Qt::Key_B, "B"},
-                               {Qt::Key_O, "O"}, {Qt::Key_U, "U"},         {Qt::Key_S, "S"}, {Qt::Key_Z, "Z"},
-                               {Qt::Key_I, "I"}, {Qt::Key_Return, "Enter"}};
+const Taste AusgabeTasten[] = {{Qt::Key_A, "A"}, {Qt::Key_F, "F"}, {Qt::Key_E, "E"}, {Qt::Key_R, "R"},
+                               {Qt::Key_D, "D"}, {Qt::Key_B, "B"}, {Qt::Key_O, "O"}, {Qt::Key_U, "U"},
+                               {Qt::Key_S, "S"}, {Qt::Key_Z, "Z"}, {Qt::Key_I, "I"}, {Qt::Key_Return, "Enter"}};
 const Taste AllgemeineTasten[] = {{Qt::Key_Return, "Enter"},
                                   {Qt::Key_Enter, "Enter(Ziffernblock)"},
                                   {Qt::Key_Escape, "Esc"},
@@ -327,11 +387,6 @@ const Taste AllgemeineTasten[] = {{Qt::Key_Return, "Enter"},
                                   {Qt::Key_X, "X"},
                                   {Qt::Key_5, "5"}};
 
-// Buttons that print: left out until printing goes to a stand-in printer.
-bool DruckKnopf(const QObject* knopf) {
-    return knopf->objectName() == QStringLiteral("KeyDrucken") || knopf->objectName() == QStringLiteral("KeyDrucken2");
-}
-
 // The person entry's "&Abbruch" ends the program without a question; the walk takes it less often
 // than other buttons so that it reaches the later screens.
 bool BeendetSofort(const QWidget* knopf) {
@@ -341,7 +396,8 @@ bool BeendetSofort(const QWidget* knopf) {
 
 class Zufallsweg {
 public:
-    Zufallsweg(unsigned saat, long schritte) : m_zufall(saat), m_dienste(m_zufall), m_schritte(schritte) {
+    Zufallsweg(unsigned saat, long schritte)
+        : m_zufall(saat), m_dienste(m_zufall), m_drucker(m_zufall), m_schritte(schritte) {
         Buch() = {};
         Buch().saat = saat;
     }
@@ -349,6 +405,12 @@ public:
     // Runs the walk; returns the first violation found, or nothing.
     QString Laufen() {
         DiensteSetzen(&m_dienste);
+        m_drucker.Zwischendurch = [this] {
+            if (!Wurf(25))
+                return;
+            if (const QString tick = Ticken(false); !tick.isEmpty())
+                Merken(QStringLiteral("  (während des Druckdialogs) ") + tick);
+        };
         m_dienste.Zwischendurch = [this] {
             if (!Wurf(25))
                 return;
@@ -374,6 +436,8 @@ public:
                 Neustart();
                 continue;
             }
+            if (m_drucker.DokumentOffen)
+                return QStringLiteral("Ein Druckdokument blieb offen: weder beendet noch verworfen");
             const QString fehler = Pruefen(m_nachAuswertung);
             if (!fehler.isEmpty())
                 return fehler;
@@ -391,10 +455,12 @@ public:
 
     QMap<QString, int> Zaehler;
     const QMap<QString, int>& MeldungsTexte() const { return m_dienste.Texte; }
+    int GedruckteDokumente() const { return m_drucker.Dokumente; }
 
 private:
     std::mt19937 m_zufall;
     WegDienste m_dienste;
+    WegDrucker m_drucker;
     long m_schritte;
     bool m_nachAuswertung = false;
     QStringList m_warnungen;
@@ -422,6 +488,8 @@ private:
     // The program ended (or the walk begins): everything afresh from the start procedure.
     void Neustart() {
         FrischerZustand();
+        DruckerSetzen(&m_drucker);
+        m_drucker.DokumentOffen = false;
         Main();
         Pumpen();
     }
@@ -516,7 +584,7 @@ private:
     QString Klicken(Bildschirm* fenster) {
         QList<QAbstractButton*> knoepfe;
         for (QAbstractButton* k : fenster->findChildren<QAbstractButton*>())
-            if (k->isVisible() && k->isEnabled() && !DruckKnopf(k) && !(BeendetSofort(k) && Wurf(85)))
+            if (k->isVisible() && k->isEnabled() && !(BeendetSofort(k) && Wurf(85)))
                 knoepfe.append(k);
         if (knoepfe.isEmpty())
             return Tastendruck(fenster);
@@ -547,8 +615,7 @@ private:
             // An access key of a visible button: Alt and the letter after "&".
             QList<QAbstractButton*> knoepfe;
             for (QAbstractButton* k : fenster->findChildren<QAbstractButton*>())
-                if (k->isVisible() && !DruckKnopf(k) && k->text().contains(QLatin1Char('&')) &&
-                    !(BeendetSofort(k) && Wurf(85)))
+                if (k->isVisible() && k->text().contains(QLatin1Char('&')) && !(BeendetSofort(k) && Wurf(85)))
                     knoepfe.append(k);
             if (knoepfe.isEmpty())
                 return Klicken(fenster);
@@ -556,9 +623,6 @@ private:
             const QChar buchstabe = text.at(text.indexOf(QLatin1Char('&')) + 1).toUpper();
             if (buchstabe < QLatin1Char('A') || buchstabe > QLatin1Char('Z'))
                 return QStringLiteral("Taste (kein Buchstabe nach &)");
-            if (qobject_cast<frmAusgabe*>(fenster) != nullptr &&
-                (buchstabe == QLatin1Char('D') || buchstabe == QLatin1Char('R')))
-                return QStringLiteral("Taste (Drucken ausgelassen)");
             static QByteArray namen[26];
             QByteArray& name = namen[buchstabe.unicode() - 'A'];
             name = QByteArray("Alt+") + char(buchstabe.unicode());
@@ -772,6 +836,7 @@ private Q_SLOTS:
         qInstallMessageHandler(vorigeAusgabe);
         laufenderWeg = nullptr;
         DiensteSetzen(&Fake());
+        DruckerSetzen(&Druck());
 
         if (!fehler.isEmpty()) {
             BuchDrucken();
@@ -780,6 +845,7 @@ private Q_SLOTS:
         qInfo("Zufallsweg: Saat %u, %ld Ereignisse in %.1f s", saat, schritte, uhr.elapsed() / 1000.0);
         qInfo("Ereignisse: %s", qPrintable(Liste(weg.Zaehler)));
         qInfo("Meldungen: %s", qPrintable(Liste(weg.MeldungsTexte())));
+        qInfo("Gedruckte Dokumente: %d", weg.GedruckteDokumente());
     }
 };
 
