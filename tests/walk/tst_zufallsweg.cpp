@@ -442,7 +442,7 @@ public:
             if (!fehler.isEmpty())
                 return fehler;
             if ((i + 1) % 2000 == 0) {
-                std::fprintf(stderr, "Zufallsweg: Saat %u, %ld Ereignisse, %d Fenster\n", Buch().saat, i + 1,
+                std::fprintf(stderr, "Zufallsweg: Saat %u, %ld Ereignisse, %d Widgets\n", Buch().saat, i + 1,
                              int(QApplication::allWidgets().size()));
                 std::fflush(stderr);
             }
