@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 Bildschirm::Bildschirm(Schliessen schliessen, QWidget* parent)
     : QWidget(parent, Qt::Window), m_schliessen(schliessen) {}
@@ -39,8 +40,14 @@ void Bildschirm::Schliessen_() {
 }
 
 bool Bildschirm::event(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::WindowActivate)
+    // Activation counts when this window comes back after another window of the program was
+    // active. A message box or dialog closing in front of it, or a return from another program,
+    // is no activation: it must not refill or reset what the user sees.
+    static QPointer<Bildschirm> zuletztAktiv;
+    if (ereignis->type() == QEvent::WindowActivate && zuletztAktiv != this) {
+        zuletztAktiv = this;
         Form_Activate();
+    }
     return QWidget::event(ereignis);
 }
 

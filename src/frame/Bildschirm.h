@@ -22,7 +22,8 @@ public:
 
     // Load steps, run once per creation by the registry.
     virtual void Form_Load() {}
-    // Runs each time the window becomes the program's active window.
+    // Runs when the window becomes the program's active window: the first time, and each time it
+    // comes back after another of the program's windows was active.
     virtual void Form_Activate() {}
     // With key preview on, sees every key press meant for any control of this window before the
     // control does. Returning true consumes the key.

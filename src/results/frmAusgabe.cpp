@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -281,21 +280,6 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     connect(TimerKey2, &QTimer::timeout, this, &frmAusgabe::TimerKey2_Tick);
     TimerKey2->start();
 
-    // Activation evaluates afresh when the window comes back from another window of the program;
-    // a message box or dialog closing in front of it, or a return from another program, does not
-    // count, so answering "Programm beenden?" with No leaves the view as it was.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* vorn) {
-        if (vorn == nullptr)
-            return;
-        for (QWidget* oben : QApplication::topLevelWidgets()) {
-            if (oben->windowHandle() == vorn) {
-                if (oben != this && qobject_cast<Bildschirm*>(oben) != nullptr)
-                    m_andererBildschirmVorn = true;
-                return;
-            }
-        }
-    });
-
     KeyPreviewSetzen(true);
 }
 
@@ -327,10 +311,6 @@ void frmAusgabe::KopfFarbeSetzen(int rot, int gruen, int blau) {
 }
 
 void frmAusgabe::Form_Activate() {
-    if (!m_andererBildschirmVorn)
-        return;
-    m_andererBildschirmVorn = false;
-
     Timer1->start();
     Bildschirme::Verstecken<frmDateilesen>();
     Bildschirme::Verstecken<frmNamenEingabe>();

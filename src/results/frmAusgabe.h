@@ -112,7 +112,4 @@ private:
     void KopfFarbeSetzen(int rot, int gruen, int blau);
 
     bool m_platziert = false;
-    // Set when another window of the program was in front since the last activation; message
-    // boxes and dialogs in front of this window do not count.
-    bool m_andererBildschirmVorn = true;
 };
