@@ -1,5 +1,5 @@
 // The results window, offscreen: filling both grids, and one whole return to the window with its
-// activation and evaluation.
+// activation and evaluation, beside the same return to a bare window as its reference.
 #include "frame/Bildschirme.h"
 #include "frame/Start.h"
 #include "frame/TestDaten.h"
@@ -8,6 +8,7 @@
 #include "results/frmAusgabe.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -69,9 +70,42 @@ void BM_AktivierungMitAuswertung(benchmark::State& state) {
             state.SkipWithError("the results window did not come back");
             return;
         }
+        // The filled grids drawn.
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_AktivierungMitAuswertung)->Unit(benchmark::kMicrosecond);
+
+// The reference of the return: the same steps with two bare windows, one label each, and nothing
+// done on activation: another window brought forward untimed, then the window shown, raised and
+// activated as the screen registry does it, and events run until it is active.
+void BM_Referenz_FensterAktivieren(benchmark::State& state) {
+    QLabel anderes(QStringLiteral("Anderes"));
+    QLabel fenster(QStringLiteral("Nackt"));
+    anderes.resize(320, 120);
+    fenster.resize(320, 120);
+    for (auto _ : state) {
+        state.PauseTiming();
+        anderes.show();
+        anderes.raise();
+        anderes.activateWindow();
+        while (!anderes.isActiveWindow())
+            QCoreApplication::processEvents();
+        state.ResumeTiming();
+        fenster.show();
+        fenster.raise();
+        fenster.activateWindow();
+        int runde = 0;
+        while (!fenster.isActiveWindow() && ++runde < 100000)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (runde >= 100000) {
+            state.SkipWithError("the bare window did not become active");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Referenz_FensterAktivieren)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -82,6 +116,8 @@ int main(int argc, char* argv[]) {
     ProgrammEinrichten(app);
     TestEintragen();
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bildschirme::AlleVerwerfen();

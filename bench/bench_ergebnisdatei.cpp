@@ -2,7 +2,10 @@
 #include "results/Ergebnisdatei.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -56,5 +59,73 @@ void BM_ErgebnisdateiLesen(benchmark::State& zustand) {
     zustand.SetBytesProcessed(zustand.iterations() * bytes.size());
 }
 BENCHMARK(BM_ErgebnisdateiLesen);
+
+// The file layer on top: a result file saved into a directory (replacing the one saved before, as
+// saving the same test again does) and read back from it. The references write and read the same
+// bytes with nothing else done: QSaveFile and QFile alone.
+void BM_ErgebnisdateiSpeichern(benchmark::State& zustand) {
+    const TestDatenSatz satz = VollerSatz();
+    QTemporaryDir verzeichnis;
+    const QString pfad = verzeichnis.path() + QLatin1Char('/');
+    for (auto _ : zustand) {
+        if (!Ergebnisdatei::Speichern(satz, pfad).ok()) {
+            zustand.SkipWithError("saving failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ErgebnisdateiSpeichern)->Unit(benchmark::kMicrosecond);
+
+void BM_Referenz_DateiSchreiben(benchmark::State& zustand) {
+    QByteArray bytes;
+    Ergebnisdatei::Kodieren(VollerSatz(), bytes);
+    QTemporaryDir verzeichnis;
+    const QString pfad = verzeichnis.filePath(QStringLiteral("datei.vtr"));
+    for (auto _ : zustand) {
+        QSaveFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+            zustand.SkipWithError("writing failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Referenz_DateiSchreiben)->Unit(benchmark::kMicrosecond);
+
+void BM_ErgebnisdateiLaden(benchmark::State& zustand) {
+    const TestDatenSatz satz = VollerSatz();
+    QTemporaryDir verzeichnis;
+    QString pfad;
+    Ergebnisdatei::Speichern(satz, verzeichnis.path() + QLatin1Char('/'), &pfad);
+    TestDatenSatz gelesen;
+    for (auto _ : zustand) {
+        if (!Ergebnisdatei::Laden(pfad, gelesen).ok()) {
+            zustand.SkipWithError("reading failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ErgebnisdateiLaden)->Unit(benchmark::kMicrosecond);
+
+void BM_Referenz_DateiLesen(benchmark::State& zustand) {
+    QByteArray bytes;
+    Ergebnisdatei::Kodieren(VollerSatz(), bytes);
+    QTemporaryDir verzeichnis;
+    const QString pfad = verzeichnis.filePath(QStringLiteral("datei.vtr"));
+    {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size()) {
+            zustand.SkipWithError("writing failed");
+            return;
+        }
+    }
+    for (auto _ : zustand) {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly) || datei.readAll().size() != bytes.size()) {
+            zustand.SkipWithError("reading failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Referenz_DateiLesen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of the real ventrel binary against the bare Qt program `nackt`.
+
+Start: both programs are started in turn on one Xvfb server (black root window, no window manager)
+by the watcher `fensterzeit`, which times each from just before its start to its window ("LOGO
+Start", "Nackt") being mapped and painted. The two alternate, so load from elsewhere on the machine
+falls on both alike; the first runs of each only warm the caches and are not counted.
+
+Memory: each program runs under Xvfb and openbox through the end-to-end session helper. ventrel is
+driven through a whole test with the keyboard (person entry, group dialog with every group, every
+page of the questionnaire answered with mixed answers, the results window, S to save); its peak
+resident size (VmHWM of /proc/<pid>/status) is read at the end, just before it is ended. nackt's is
+read once its window is shown.
+
+    bench/start_und_speicher.py --build build [--runden 40] [--speicher-runden 3] [--nur start|speicher]
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, "..", "tests", "e2e"))
+
+from sitzung import Sitzung  # noqa: E402
+
+# Window titles as xdotool's patterns; its pattern matching misses umlauts, so "." stands for them.
+FRAGEBOGEN = "Ventrel Bl.+tentest,  zur Auswahl der richtigen Ventrel Bl.+tenesenzen f.+r eine Therapie"
+TESTENDE = "Hinweis Ende der Fragen Eingabe"
+AUSGABE = "Ausgabe der Daten / Ergebnisse"
+# Answer keys in turn: Ja (O), Manchmal, Nein, Weiß nicht, Akut, Nein. Enough high answers that
+# many statements of groups 3 and 4 are asked, enough low ones that some are skipped.
+ANTWORTEN = ["o", "m", "n", "w", "a", "n"]
+
+
+def quartile(werte):
+    q = statistics.quantiles(werte, n=4)
+    return q[0], statistics.median(werte), q[2]
+
+
+def x_starten():
+    lesen, schreiben = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-br"],
+        pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(schreiben)
+    nummer = b""
+    while not nummer.endswith(b"\n"):
+        stueck = os.read(lesen, 16)
+        if not stueck:
+            break
+        nummer += stueck
+    os.close(lesen)
+    if not nummer.strip():
+        xvfb.kill()
+        sys.exit("no X server could be started (Xvfb failed)")
+    return xvfb, ":" + nummer.decode().strip()
+
+
+def start_messen(build, runden, aufwaermen):
+    watcher = os.path.join(build, "bench", "fensterzeit")
+    programme = {
+        "nackt": ("Nackt", os.path.join(build, "bench", "nackt")),
+        "ventrel": ("LOGO Start", os.path.join(build, "ventrel")),
+    }
+    for pfad in [watcher] + [p for _, p in programme.values()]:
+        if not os.access(pfad, os.X_OK):
+            sys.exit(f"{pfad} is missing: cmake --build {build} --target ventrel nackt fensterzeit")
+    xvfb, display = x_starten()
+    verzeichnis = tempfile.mkdtemp(prefix="ventrel-bench-")
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8")
+    env.pop("WAYLAND_DISPLAY", None)
+    werte = {name: {"gemappt": [], "gemalt": []} for name in programme}
+    try:
+        for runde in range(aufwaermen + runden):
+            reihe = ["nackt", "ventrel"] if runde % 2 == 0 else ["ventrel", "nackt"]
+            for name in reihe:
+                titel, programm = programme[name]
+                ergebnis = subprocess.run([watcher, titel, programm], env=env, cwd=verzeichnis,
+                                          capture_output=True, text=True, timeout=120)
+                if ergebnis.returncode != 0:
+                    sys.exit(f"{name}: {ergebnis.stderr.strip()}")
+                gemappt, gemalt = (float(x) for x in ergebnis.stdout.split())
+                if runde >= aufwaermen:
+                    werte[name]["gemappt"].append(gemappt)
+                    werte[name]["gemalt"].append(gemalt)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(verzeichnis, ignore_errors=True)
+
+    print(f"\nStart to window on screen, {runden} runs each, alternating ({aufwaermen} warm-up runs not counted)")
+    print(f"{'program':<10}{'event':<10}{'q1 ms':>10}{'median ms':>12}{'q3 ms':>10}")
+    for name in programme:
+        for art in ("gemappt", "gemalt"):
+            q1, median, q3 = quartile(werte[name][art])
+            print(f"{name:<10}{art:<10}{q1:>10.1f}{median:>12.1f}{q3:>10.1f}")
+    for art in ("gemappt", "gemalt"):
+        verhaeltnis = statistics.median(werte["ventrel"][art]) / statistics.median(werte["nackt"][art])
+        paare = [v / n for v, n in zip(werte["ventrel"][art], werte["nackt"][art])]
+        print(f"ratio ventrel/nackt ({art}): {verhaeltnis:.2f} (of medians), {statistics.median(paare):.2f} "
+              "(median of the paired runs)")
+
+
+def status(prozess, feld):
+    with open(f"/proc/{prozess.pid}/status") as datei:
+        for zeile in datei:
+            if zeile.startswith(feld + ":"):
+                return int(zeile.split()[1])
+    raise AssertionError(f"{feld} missing")
+
+
+def sichtbar(sitzung, titel):
+    return bool(sitzung.xdotool("search", "--onlyvisible", "--name", f"^{titel}$", pruefen=False))
+
+
+def ganzer_test(sitzung):
+    """A whole test through the keyboard; returns VmHWM at the splash and at the end, in KiB."""
+    sitzung.fenster("LOGO Start")
+    am_anfang = status(sitzung.ventrel, "VmHWM")
+    sitzung.fenster("Presonen Daten Eingabe")
+    sitzung.tippe("Anna")
+    sitzung.taste("Tab")
+    sitzung.tippe("Berger")
+    sitzung.taste("Tab")
+    sitzung.tippe("20.01.1988")
+    sitzung.taste("Tab", "alt+o", "alt+w")
+    sitzung.fenster("Sternzeichenzuordnung")
+    sitzung.taste("alt+o")
+    sitzung.fenster(FRAGEBOGEN)
+    seiten = 0
+    while not sichtbar(sitzung, TESTENDE):
+        sitzung.pruefe_laeuft()
+        if seiten > 250:
+            raise AssertionError("the questionnaire did not end")
+        sitzung.antwort(ANTWORTEN[seiten % len(ANTWORTEN)])
+        seiten += 1
+    sitzung.fenster(TESTENDE)
+    sitzung.taste("Return")
+    sitzung.fenster(AUSGABE)
+    time.sleep(1.2)  # the evaluation runs 250 ms after activation; the buttons' lock runs out
+    sitzung.taste("s")
+    ende = time.time() + 10
+    while not any(n.endswith(".vtr") for n in os.listdir(sitzung.verzeichnis)):
+        if time.time() > ende:
+            raise AssertionError("S did not save a result file")
+        time.sleep(0.2)
+    time.sleep(0.5)
+    sitzung.pruefe_laeuft()
+    return am_anfang, status(sitzung.ventrel, "VmHWM"), seiten
+
+
+def speicher_messen(build, runden):
+    nackt_werte, anfang_werte, ende_werte = [], [], []
+    for runde in range(runden):
+        sitzung = Sitzung(os.path.join(build, "bench", "nackt"))
+        try:
+            sitzung.fenster("Nackt")
+            time.sleep(1.0)
+            nackt_werte.append(status(sitzung.ventrel, "VmHWM"))
+        finally:
+            sitzung.beenden()
+        sitzung = Sitzung(os.path.join(build, "ventrel"))
+        try:
+            anfang, ende, seiten = ganzer_test(sitzung)
+            anfang_werte.append(anfang)
+            ende_werte.append(ende)
+        finally:
+            sitzung.beenden()
+        print(f"run {runde + 1}: nackt {nackt_werte[-1]} KiB, ventrel at the splash {anfang} KiB, "
+              f"after a whole test ({seiten} pages) {ende} KiB", flush=True)
+    n = statistics.median(nackt_werte)
+    a = statistics.median(anfang_werte)
+    e = statistics.median(ende_werte)
+    print(f"\nPeak resident memory (VmHWM), median of {runden} runs each")
+    print(f"nackt                          {n / 1024:7.1f} MiB")
+    print(f"ventrel at the splash          {a / 1024:7.1f} MiB  ratio {a / n:.2f}")
+    print(f"ventrel after a whole test     {e / 1024:7.1f} MiB  ratio {e / n:.2f}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build", help="the build directory (default: build)")
+    parser.add_argument("--runden", type=int, default=40, help="timed start runs per program (default 40)")
+    parser.add_argument("--aufwaermen", type=int, default=4, help="uncounted warm-up runs (default 4)")
+    parser.add_argument("--speicher-runden", type=int, default=3, help="whole tests for memory (default 3)")
+    parser.add_argument("--nur", choices=["start", "speicher"], help="only one of the two measurements")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    if args.nur != "speicher":
+        start_messen(build, args.runden, args.aufwaermen)
+    if args.nur != "start":
+        speicher_messen(build, args.speicher_runden)
+
+
+if __name__ == "__main__":
+    main()
