@@ -12,6 +12,8 @@
 
 void ProgrammEinrichten(QApplication& app) {
     QCoreApplication::setApplicationName(Programm::Titel());
+    // The desktop entry installed as ventrel.desktop, for the task bar's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ventrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(Programm::VersionMajor)
                                                 .arg(Programm::VersionMinor)

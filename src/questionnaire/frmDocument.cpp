@@ -148,6 +148,10 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     auto* antworten = new QVBoxLayout(AbfrageFrame);
     for (QPushButton* k : {KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein}) {
         k->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
+        // The buttons keep the screen's colour while the frame changes its own with the lock:
+        // otherwise every answer hands them a new palette, the style draws them afresh and its
+        // picture cache fills up to its limit (10 MB) with copies of the same five buttons.
+        Einfaerben(k, QPalette::Window, Hintergrund);
         antworten->addWidget(k);
     }
     AntwortFrameFaerben(AntwortFrei);

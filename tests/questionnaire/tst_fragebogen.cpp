@@ -374,6 +374,28 @@ private Q_SLOTS:
             QVERIFY2(k->isEnabled(), qPrintable(k->objectName()));
     }
 
+    // The answer frame's colour signal stays with the frame: the buttons in it keep one palette over
+    // many answers. A new palette per answer made the style draw and cache the five buttons anew
+    // each time, filling its picture cache with copies (about 10 MB over a whole test).
+    void antwortKnoepfeBehaltenIhrePalette() {
+        Starten(GanzerTest);
+        Klick("KeyWeiter2");
+        const QList<QPushButton*> knoepfe = doc->AbfrageFrame->findChildren<QPushButton*>();
+        QCOMPARE(knoepfe.size(), 5);
+        QList<qint64> vorher;
+        for (QPushButton* k : knoepfe)
+            vorher.append(k->palette().cacheKey());
+        for (const char* name : {"KeyJa", "KeyNein", "KeyManchmal"}) {
+            QTest::mouseClick(Knopf(name), Qt::LeftButton);
+            QCOMPARE(Farbe(doc->AbfrageFrame, QPalette::Window), QColor(224, 224, 192));
+            doc->TimerKey_Tick();
+            QCOMPARE(Farbe(doc->AbfrageFrame, QPalette::Window), QColor(255, 255, 192));
+        }
+        QCOMPARE(FrageNr(), 4);
+        for (qsizetype i = 0; i < knoepfe.size(); ++i)
+            QVERIFY2(knoepfe[i]->palette().cacheKey() == vorher[i], qPrintable(knoepfe[i]->objectName()));
+    }
+
     void tasten_data() {
         QTest::addColumn<int>("taste");
         QTest::addColumn<int>("mod");
