@@ -115,15 +115,23 @@ def status(prozess, feld):
     raise AssertionError(f"{feld} missing")
 
 
+def zusammensetzung(prozess):
+    """What the resident memory is made of now: private heap and images, library and font files
+    mapped from disk (shared with every other program using them), shared memory with the X server."""
+    return ", ".join(f"{feld} {status(prozess, feld)} KiB" for feld in ("VmRSS", "RssAnon", "RssFile", "RssShmem"))
+
+
 def sichtbar(sitzung, titel):
     return bool(sitzung.xdotool("search", "--onlyvisible", "--name", f"^{titel}$", pruefen=False))
 
 
 def ganzer_test(sitzung):
-    """A whole test through the keyboard; returns VmHWM at the splash and at the end, in KiB."""
+    """A whole test through the keyboard; returns VmHWM in KiB at each stage, and the pages answered."""
+    stufen = {}
     sitzung.fenster("LOGO Start")
-    am_anfang = status(sitzung.ventrel, "VmHWM")
+    stufen["splash"] = status(sitzung.ventrel, "VmHWM")
     sitzung.fenster("Presonen Daten Eingabe")
+    stufen["person entry"] = status(sitzung.ventrel, "VmHWM")
     sitzung.tippe("Anna")
     sitzung.taste("Tab")
     sitzung.tippe("Berger")
@@ -133,6 +141,7 @@ def ganzer_test(sitzung):
     sitzung.fenster("Sternzeichenzuordnung")
     sitzung.taste("alt+o")
     sitzung.fenster(FRAGEBOGEN)
+    stufen["questionnaire"] = status(sitzung.ventrel, "VmHWM")
     seiten = 0
     while not sichtbar(sitzung, TESTENDE):
         sitzung.pruefe_laeuft()
@@ -142,6 +151,7 @@ def ganzer_test(sitzung):
         seiten += 1
     sitzung.fenster(TESTENDE)
     sitzung.taste("Return")
+    stufen["last page"] = status(sitzung.ventrel, "VmHWM")
     sitzung.fenster(AUSGABE)
     time.sleep(1.2)  # the evaluation runs 250 ms after activation; the buttons' lock runs out
     sitzung.taste("s")
@@ -152,7 +162,9 @@ def ganzer_test(sitzung):
         time.sleep(0.2)
     time.sleep(0.5)
     sitzung.pruefe_laeuft()
-    return am_anfang, status(sitzung.ventrel, "VmHWM"), seiten
+    stufen["end"] = status(sitzung.ventrel, "VmHWM")
+    print("  ventrel at the end: " + zusammensetzung(sitzung.ventrel))
+    return stufen, seiten
 
 
 def speicher_messen(build, runden):
@@ -163,17 +175,18 @@ def speicher_messen(build, runden):
             sitzung.fenster("Nackt")
             time.sleep(1.0)
             nackt_werte.append(status(sitzung.ventrel, "VmHWM"))
+            print("  nackt: " + zusammensetzung(sitzung.ventrel))
         finally:
             sitzung.beenden()
         sitzung = Sitzung(os.path.join(build, "ventrel"))
         try:
-            anfang, ende, seiten = ganzer_test(sitzung)
-            anfang_werte.append(anfang)
-            ende_werte.append(ende)
+            stufen, seiten = ganzer_test(sitzung)
+            anfang_werte.append(stufen["splash"])
+            ende_werte.append(stufen["end"])
         finally:
             sitzung.beenden()
-        print(f"run {runde + 1}: nackt {nackt_werte[-1]} KiB, ventrel at the splash {anfang} KiB, "
-              f"after a whole test ({seiten} pages) {ende} KiB", flush=True)
+        print(f"run {runde + 1}: nackt {nackt_werte[-1]} KiB; ventrel ({seiten} pages) "
+              + ", ".join(f"{k} {v} KiB" for k, v in stufen.items()), flush=True)
     n = statistics.median(nackt_werte)
     a = statistics.median(anfang_werte)
     e = statistics.median(ende_werte)
