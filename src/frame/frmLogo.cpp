@@ -5,7 +5,7 @@
 #include "frame/Programm.h"
 #include "person/frmNamenEingabe.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -21,7 +21,10 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
     farben.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(farben);
 
-    fraMainFrame = new QGroupBox(this);
+    // An etched box drawn by lines: a group box's frame is a picture that the style first has to
+    // load through the image plugins, which held up the splash's first paint by several ms.
+    fraMainFrame = new QFrame(this);
+    fraMainFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
     fraMainFrame->setToolTip(QStringLiteral("Start Up"));
 

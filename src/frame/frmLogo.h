@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-class QGroupBox;
+class QFrame;
 class QLabel;
 
 // The splash window: shown at start for 4.5 seconds, then the person entry takes over.
@@ -17,7 +17,7 @@ public:
     void Form_Load() override;
     void Timer1_Tick();
 
-    QGroupBox* fraMainFrame;
+    QFrame* fraMainFrame;
     QLabel* picLogo;
     QLabel* lblProductName;
     QLabel* Label1;
