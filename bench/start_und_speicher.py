@@ -13,6 +13,7 @@ resident size (VmHWM of /proc/<pid>/status) is read at the end, just before it i
 read once its window is shown.
 
     bench/start_und_speicher.py --build build [--runden 40] [--speicher-runden 3] [--nur start|speicher]
+                                [--vergleich <another ventrel binary>]
 """
 
 import argparse
@@ -62,12 +63,14 @@ def x_starten():
     return xvfb, ":" + nummer.decode().strip()
 
 
-def start_messen(build, runden, aufwaermen):
+def start_messen(build, runden, aufwaermen, vergleich=None):
     watcher = os.path.join(build, "bench", "fensterzeit")
     programme = {
         "nackt": ("Nackt", os.path.join(build, "bench", "nackt")),
         "ventrel": ("LOGO Start", os.path.join(build, "ventrel")),
     }
+    if vergleich:
+        programme["vergleich"] = ("LOGO Start", os.path.abspath(vergleich))
     for pfad in [watcher] + [p for _, p in programme.values()]:
         if not os.access(pfad, os.X_OK):
             sys.exit(f"{pfad} is missing: cmake --build {build} --target ventrel nackt fensterzeit")
@@ -78,7 +81,7 @@ def start_messen(build, runden, aufwaermen):
     werte = {name: {"gemappt": [], "gemalt": []} for name in programme}
     try:
         for runde in range(aufwaermen + runden):
-            reihe = ["nackt", "ventrel"] if runde % 2 == 0 else ["ventrel", "nackt"]
+            reihe = list(programme) if runde % 2 == 0 else list(reversed(programme))
             for name in reihe:
                 titel, programm = programme[name]
                 ergebnis = subprocess.run([watcher, titel, programm], env=env, cwd=verzeichnis,
@@ -100,11 +103,14 @@ def start_messen(build, runden, aufwaermen):
         for art in ("gemappt", "gemalt"):
             q1, median, q3 = quartile(werte[name][art])
             print(f"{name:<10}{art:<10}{q1:>10.1f}{median:>12.1f}{q3:>10.1f}")
-    for art in ("gemappt", "gemalt"):
-        verhaeltnis = statistics.median(werte["ventrel"][art]) / statistics.median(werte["nackt"][art])
-        paare = [v / n for v, n in zip(werte["ventrel"][art], werte["nackt"][art])]
-        print(f"ratio ventrel/nackt ({art}): {verhaeltnis:.2f} (of medians), {statistics.median(paare):.2f} "
-              "(median of the paired runs)")
+    for name in programme:
+        if name == "nackt":
+            continue
+        for art in ("gemappt", "gemalt"):
+            verhaeltnis = statistics.median(werte[name][art]) / statistics.median(werte["nackt"][art])
+            paare = [v / n for v, n in zip(werte[name][art], werte["nackt"][art])]
+            print(f"ratio {name}/nackt ({art}): {verhaeltnis:.2f} (of medians), {statistics.median(paare):.2f} "
+                  "(median of the paired runs)")
 
 
 def status(prozess, feld):
@@ -203,10 +209,11 @@ def main():
     parser.add_argument("--aufwaermen", type=int, default=4, help="uncounted warm-up runs (default 4)")
     parser.add_argument("--speicher-runden", type=int, default=3, help="whole tests for memory (default 3)")
     parser.add_argument("--nur", choices=["start", "speicher"], help="only one of the two measurements")
+    parser.add_argument("--vergleich", help="another ventrel binary timed in the same start runs (before/after)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     if args.nur != "speicher":
-        start_messen(build, args.runden, args.aufwaermen)
+        start_messen(build, args.runden, args.aufwaermen, args.vergleich)
     if args.nur != "start":
         speicher_messen(build, args.speicher_runden)
 
