@@ -30,8 +30,7 @@ sys.path.insert(0, os.path.join(HIER, "..", "tests", "e2e"))
 
 from sitzung import Sitzung  # noqa: E402
 
-# Window titles as xdotool's patterns; its pattern matching misses umlauts, so "." stands for them.
-FRAGEBOGEN = "Ventrel Bl.+tentest,  zur Auswahl der richtigen Ventrel Bl.+tenesenzen f.+r eine Therapie"
+FRAGEBOGEN = "Ventrel Blütentest,  zur Auswahl der richtigen Ventrel Blütenesenzen für eine Therapie"
 TESTENDE = "Hinweis Ende der Fragen Eingabe"
 AUSGABE = "Ausgabe der Daten / Ergebnisse"
 # Answer keys in turn: Ja (O), Manchmal, Nein, Weiß nicht, Akut, Nein. Enough high answers that
@@ -76,7 +75,8 @@ def start_messen(build, runden, aufwaermen, vergleich=None):
             sys.exit(f"{pfad} is missing: cmake --build {build} --target ventrel nackt fensterzeit")
     xvfb, display = x_starten()
     verzeichnis = tempfile.mkdtemp(prefix="ventrel-bench-")
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8")
+    # C.UTF-8 as in the end-to-end runs: the program falls back to German settings.
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", LANG="C.UTF-8")
     env.pop("WAYLAND_DISPLAY", None)
     werte = {name: {"gemappt": [], "gemalt": []} for name in programme}
     try:
@@ -127,16 +127,20 @@ def zusammensetzung(prozess):
     return ", ".join(f"{feld} {status(prozess, feld)} KiB" for feld in ("VmRSS", "RssAnon", "RssFile", "RssShmem"))
 
 
-def sichtbar(sitzung, titel):
-    return bool(sitzung.xdotool("search", "--onlyvisible", "--name", f"^{titel}$", pruefen=False))
+def programm_starten(sitzung, programm):
+    """Starts a program in the session's working directory with the session's settings; unlike the
+    session's own start it waits for no window, so the splash and the bare window can be read."""
+    sitzung.ventrel = sitzung._starten([programm], env=sitzung.programm_env, cwd=sitzung.verzeichnis,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def ganzer_test(sitzung):
     """A whole test through the keyboard; returns VmHWM in KiB at each stage, and the pages answered."""
     stufen = {}
+    programm_starten(sitzung, sitzung.programm)
     sitzung.fenster("LOGO Start")
     stufen["splash"] = status(sitzung.ventrel, "VmHWM")
-    sitzung.fenster("Presonen Daten Eingabe")
+    sitzung.fenster("Presonen Daten Eingabe", zeit=40)
     stufen["person entry"] = status(sitzung.ventrel, "VmHWM")
     sitzung.tippe("Anna")
     sitzung.taste("Tab")
@@ -149,20 +153,19 @@ def ganzer_test(sitzung):
     sitzung.fenster(FRAGEBOGEN)
     stufen["questionnaire"] = status(sitzung.ventrel, "VmHWM")
     seiten = 0
-    while not sichtbar(sitzung, TESTENDE):
+    while not sitzung.sichtbare(TESTENDE):
         sitzung.pruefe_laeuft()
         if seiten > 250:
             raise AssertionError("the questionnaire did not end")
         sitzung.antwort(ANTWORTEN[seiten % len(ANTWORTEN)])
         seiten += 1
-    sitzung.fenster(TESTENDE)
-    sitzung.taste("Return")
+    sitzung.meldung_bestaetigen(TESTENDE)
     stufen["last page"] = status(sitzung.ventrel, "VmHWM")
     sitzung.fenster(AUSGABE)
     time.sleep(1.2)  # the evaluation runs 250 ms after activation; the buttons' lock runs out
     sitzung.taste("s")
     ende = time.time() + 10
-    while not any(n.endswith(".vtr") for n in os.listdir(sitzung.verzeichnis)):
+    while not any(n.endswith(".vtr") for n in sitzung.dateien()):
         if time.time() > ende:
             raise AssertionError("S did not save a result file")
         time.sleep(0.2)
@@ -176,21 +179,16 @@ def ganzer_test(sitzung):
 def speicher_messen(build, runden):
     nackt_werte, anfang_werte, ende_werte = [], [], []
     for runde in range(runden):
-        sitzung = Sitzung(os.path.join(build, "bench", "nackt"))
-        try:
+        with Sitzung(os.path.join(build, "bench", "nackt"), "speicher-nackt") as sitzung:
+            programm_starten(sitzung, sitzung.programm)
             sitzung.fenster("Nackt")
             time.sleep(1.0)
             nackt_werte.append(status(sitzung.ventrel, "VmHWM"))
             print("  nackt: " + zusammensetzung(sitzung.ventrel))
-        finally:
-            sitzung.beenden()
-        sitzung = Sitzung(os.path.join(build, "ventrel"))
-        try:
+        with Sitzung(os.path.join(build, "ventrel"), "speicher-ventrel") as sitzung:
             stufen, seiten = ganzer_test(sitzung)
             anfang_werte.append(stufen["splash"])
             ende_werte.append(stufen["end"])
-        finally:
-            sitzung.beenden()
         print(f"run {runde + 1}: nackt {nackt_werte[-1]} KiB; ventrel ({seiten} pages) "
               + ", ".join(f"{k} {v} KiB" for k, v in stufen.items()), flush=True)
     n = statistics.median(nackt_werte)
