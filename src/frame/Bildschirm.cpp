@@ -73,3 +73,9 @@ bool Bildschirm::eventFilter(QObject* objekt, QEvent* ereignis) {
         return false;
     return Form_KeyDown(taste);
 }
+
+void PlatzHalten(QWidget* widget) {
+    QSizePolicy politik = widget->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(politik);
+}

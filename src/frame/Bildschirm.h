@@ -48,3 +48,7 @@ private:
     bool m_keyPreview = false;
     std::function<void()> m_austragen;
 };
+
+// Keeps a widget's place in its layout while it is hidden, so the screen does not shift when it
+// comes and goes.
+void PlatzHalten(QWidget* widget);

@@ -6,6 +6,7 @@
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/Bewertung.h"
+#include "results/Ergebnisdatei.h"
 #include "results/frmAusgabe.h"
 #include "selection/SternzeichenText.h"
 
@@ -62,18 +63,6 @@ QLineEdit* Anzeige(const QString& name, const QString& tip) {
     return box;
 }
 
-// Hidden widgets keep their place, so the page does not shift when a box comes and goes.
-void PlatzHalten(QWidget* widget) {
-    QSizePolicy politik = widget->sizePolicy();
-    politik.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(politik);
-}
-
-// A sign name is used as a file name only when it is one plain name, never a path.
-bool EinfacherName(const QString& name) {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
 } // namespace
 
 frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation(TestDaten, Tabellen, *this) {
@@ -279,7 +268,8 @@ void frmDocument::Form_Load() {
 
 bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
     QPixmap pixmap;
-    if (EinfacherName(zeichen)) {
+    // A sign name is used as a file name only when it is one plain name, never a path.
+    if (Ergebnisdatei::EinfacherName(zeichen)) {
         BildPfad = TestDaten.DatenPfad + zeichen + QStringLiteral(".gif");
         if (!QFileInfo::exists(BildPfad) || !pixmap.load(BildPfad))
             pixmap.load(QStringLiteral(":/sternzeichen/") + zeichen + QStringLiteral(".gif"));

@@ -114,13 +114,6 @@ QFrame* Linie(QWidget* eltern, const char* name) {
     return linie;
 }
 
-// A hidden control keeps its place, so the header lines do not shift without a birthday.
-void PlatzHalten(QWidget* widget) {
-    QSizePolicy politik = widget->sizePolicy();
-    politik.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(politik);
-}
-
 QString Zahl(int wert) {
     return QString::number(wert);
 }
