@@ -66,6 +66,10 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     Dir->setObjectName(QStringLiteral("Dir"));
     File = new Dateiliste(QStringLiteral("*.vtr"), Frame1);
     File->setObjectName(QStringLiteral("File"));
+    // Names for screen readers; the lists have no caption of their own.
+    Drive->setAccessibleName(QStringLiteral("Laufwerk"));
+    Dir->setAccessibleName(QStringLiteral("Verzeichnis"));
+    File->setAccessibleName(QStringLiteral("Ergebnisdateien"));
     QPalette dateien = File->palette();
     dateien.setColor(QPalette::Base, Dateifarbe);
     File->setPalette(dateien);
