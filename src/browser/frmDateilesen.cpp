@@ -1,6 +1,7 @@
 #include "browser/frmDateilesen.h"
 
 #include "browser/Dateilisten.h"
+#include "browser/Einlesen.h"
 #include "frame/Bildschirme.h"
 #include "frame/Datum.h"
 #include "frame/Dienste.h"
@@ -65,6 +66,10 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     Dir->setObjectName(QStringLiteral("Dir"));
     File = new Dateiliste(QStringLiteral("*.vtr"), Frame1);
     File->setObjectName(QStringLiteral("File"));
+    // Names for screen readers; the lists have no caption of their own.
+    Drive->setAccessibleName(QStringLiteral("Laufwerk"));
+    Dir->setAccessibleName(QStringLiteral("Verzeichnis"));
+    File->setAccessibleName(QStringLiteral("Ergebnisdateien"));
     QPalette dateien = File->palette();
     dateien.setColor(QPalette::Base, Dateifarbe);
     File->setPalette(dateien);
@@ -233,27 +238,18 @@ void frmDateilesen::ErgebnisdateiLesen() {
     DateiPfad = DirPfad + File->Dateiname();
     Lbl_Datei->setText(QStringLiteral("Datei: ") + QDir::toNativeSeparators(DateiPfad));
 
-    Ergebnisdatei::Ergebnis ergebnis;
-    {
-        const BeschaeftigtZeiger beschaeftigt;
-        ergebnis = Ergebnisdatei::Laden(DateiPfad, TestDaten);
-    }
-    if (ergebnis.ok()) {
+    switch (ErgebnisdateiEinlesen(DateiPfad)) {
+    case EinleseAusgang::Gelesen:
         MsgBox(QStringLiteral("Datei wurde erfolgreich eingelesen"));
         KeyWeiter->setEnabled(true);
-        TestDaten.DateiGeladen = true;
         return;
-    }
-
-    const bool nochmal =
-        WiederholenAbbrechenFrage(QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = ") +
-                                  QString::number(ergebnis.Fehler));
-    if (nochmal) {
+    case EinleseAusgang::Wiederholen:
         Lbl_Datei->setText(QStringLiteral("Fehlerdatei: ") + QDir::toNativeSeparators(DateiPfad));
         StatusFarbe(255, 192, 192);
         return;
+    case EinleseAusgang::Abgebrochen:
+        break;
     }
-    TestDaten.DateiGeladen = false;
     hide();
     Bildschirme::Zeigen<frmNamenEingabe>();
     Schliessen_();

@@ -5,6 +5,7 @@
 #include "frame/frmLogo.h"
 
 #include <QDir>
+#include <utility>
 
 QString PfadMitTrenner(const QString& pfad) {
     QString ergebnis = QDir::toNativeSeparators(pfad);
@@ -13,8 +14,24 @@ QString PfadMitTrenner(const QString& pfad) {
     return ergebnis;
 }
 
-void Main() {
+namespace {
+QString& Startdatei() {
+    static QString datei;
+    return datei;
+}
+} // namespace
+
+QString StartdateiNehmen() {
+    return std::exchange(Startdatei(), QString());
+}
+
+void PfadeSetzen() {
     TestDaten.AppPfad = PfadMitTrenner(QDir::currentPath());
     TestDaten.DatenPfad = TestDaten.AppPfad;
+}
+
+void Main(const QString& startdatei) {
+    Startdatei() = startdatei;
+    PfadeSetzen();
     Bildschirme::Zeigen<frmLogo>();
 }

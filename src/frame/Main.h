@@ -3,7 +3,14 @@
 #include <QString>
 
 // The start procedure: sets the two directory paths of the test record and shows the splash.
-void Main();
+// A result file named on the command line is opened when the splash ends.
+void Main(const QString& startdatei = {});
+
+// The first steps of Main alone: AppPfad and DatenPfad from the working directory.
+void PfadeSetzen();
+
+// The result file to open when the splash ends, handed out once (empty: the person entry).
+QString StartdateiNehmen();
 
 // A directory path in native form with exactly one trailing separator.
 QString PfadMitTrenner(const QString& pfad);

@@ -1,6 +1,8 @@
 #include "frame/frmLogo.h"
 
+#include "browser/Einlesen.h"
 #include "frame/Bildschirme.h"
+#include "frame/Main.h"
 #include "frame/Produktbild.h"
 #include "frame/Programm.h"
 #include "person/frmNamenEingabe.h"
@@ -106,7 +108,14 @@ void frmLogo::Form_Load() {
 
 void frmLogo::Timer1_Tick() {
     hide();
-    Bildschirme::Zeigen<frmNamenEingabe>();
+    const QString startdatei = StartdateiNehmen();
+    if (startdatei.isEmpty()) {
+        Bildschirme::Zeigen<frmNamenEingabe>();
+    } else {
+        // The reading may ask Retry or Cancel: the timer must not tick again meanwhile.
+        Timer1.stop();
+        StartdateiOeffnen(startdatei);
+    }
     Timer1.stop();
     Schliessen_();
 }

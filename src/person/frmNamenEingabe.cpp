@@ -108,6 +108,10 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
                             QStringLiteral("Bitte Geburtstag eingeben TT.MM.JJJJ;  bei leeren Feld wird keine "
                                            "Sternzeichen Bewertung zugewiesen."),
                             FrameDatenEingabe);
+    // Screen readers name each box by the label beside it.
+    LabelVorname->setBuddy(VornameBox);
+    LbNachname->setBuddy(NachnameBox);
+    LbGeburtstag->setBuddy(GeburtstagBox);
     VornameBox->setMinimumWidth(240);
     NachnameBox->setMinimumWidth(240);
     GeburtstagBox->setFixedWidth(GeburtstagBox->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 24);

@@ -190,6 +190,9 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     MSFlexGrid2->setGeometry(0, 0, MSFlexGrid2->GanzeGroesse().width(), diagnoseGroesse.height());
     hauptbereich->setFixedSize(diagnoseGroesse.expandedTo(QSize(MSFlexGrid2->width(), 0)));
     MSFlexGrid1->hide();
+    // The grids' names for screen readers: the headings they carry on the printed page.
+    MSFlexGrid1->setAccessibleName(DruckTexte::Diagnose);
+    MSFlexGrid2->setAccessibleName(DruckTexte::Bewertung);
 
     // Print-only grids, never shown.
     Frame2 = Rahmen(this, "Frame2", "Drucken Frame");

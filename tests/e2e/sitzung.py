@@ -123,12 +123,13 @@ class Sitzung:
 
     # The program.
 
-    def starten(self):
-        """Starts ventrel in the working directory and waits for the person entry after the splash."""
-        self.ventrel = self._starten([self.programm], env=self.programm_env, cwd=self.verzeichnis, stdout=self.ausgabe,
-                                     stderr=subprocess.STDOUT)
-        # The splash shows for 4.5 seconds; a busy machine may not see it before the person entry.
-        return self.fenster("Presonen Daten Eingabe", zeit=40)
+    def starten(self, *argumente, erstes="Presonen Daten Eingabe"):
+        """Starts ventrel in the working directory with the given arguments and waits for the window
+        after the splash (the person entry unless told otherwise)."""
+        self.ventrel = self._starten([self.programm, *argumente], env=self.programm_env, cwd=self.verzeichnis,
+                                     stdout=self.ausgabe, stderr=subprocess.STDOUT)
+        # The splash shows for 4.5 seconds; a busy machine may not see it before the next window.
+        return self.fenster(erstes, zeit=40)
 
     def pruefe_laeuft(self):
         if self.ventrel is not None and self.ventrel.poll() is not None:
