@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "frame/Pfade.h"
 
 // The start procedure: sets the two directory paths of the test record and shows the splash.
 void Main();
-
-// A directory path in native form with exactly one trailing separator.
-QString PfadMitTrenner(const QString& pfad);
