@@ -72,7 +72,7 @@ private Q_SLOTS:
 
     void cleanup() { delete gitter; }
 
-    void labelLineHas139Characters() {
+    void etikettZeileHat139Zeichen() {
         QCOMPARE(DruckTexte::Beschriftung, Beschriftung);
         QCOMPARE(DruckTexte::Beschriftung.size(), 139);
     }
