@@ -1,5 +1,7 @@
 #include "browser/Dateilisten.h"
 
+#include "frame/Pfade.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -33,13 +35,6 @@ public:
         return groesse;
     }
 };
-
-QString OhneTrenner(const QString& pfad) {
-    QString ergebnis = QDir::cleanPath(pfad);
-    while (ergebnis.size() > 1 && ergebnis.endsWith(QLatin1Char('/')))
-        ergebnis.chop(1);
-    return ergebnis;
-}
 
 } // namespace
 
@@ -177,9 +172,7 @@ Dateiliste::Dateiliste(const QString& muster, QWidget* parent) : QListWidget(par
 }
 
 void Dateiliste::VerzeichnisSetzen(const QString& verzeichnis) {
-    m_verzeichnis = verzeichnis;
-    if (!m_verzeichnis.endsWith(QLatin1Char('/')))
-        m_verzeichnis += QLatin1Char('/');
+    m_verzeichnis = MitTrenner(verzeichnis);
     Aktualisieren();
 }
 

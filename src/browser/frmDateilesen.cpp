@@ -2,16 +2,16 @@
 
 #include "browser/Dateilisten.h"
 #include "browser/Einlesen.h"
+#include "browser/Verzeichnissperre.h"
 #include "frame/Bildschirme.h"
 #include "frame/Datum.h"
 #include "frame/Dienste.h"
+#include "frame/Pfade.h"
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
 #include "results/Ergebnisdatei.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,14 +37,6 @@ QGroupBox* Rahmen(const QString& name, const QString& titel, QWidget* parent) {
     auto* rahmen = new QGroupBox(titel, parent);
     rahmen->setObjectName(name);
     return rahmen;
-}
-
-// The comparison form of a directory: lower case, no trailing separator (the root stays "/").
-QString Vergleichsform(const QString& pfad) {
-    QString ergebnis = QDir::cleanPath(pfad).toLower();
-    while (ergebnis.size() > 1 && ergebnis.endsWith(QLatin1Char('/')))
-        ergebnis.chop(1);
-    return ergebnis;
 }
 
 } // namespace
@@ -134,16 +126,6 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     connect(KeyZurück, &QPushButton::clicked, this, &frmDateilesen::KeyZurück_Click);
 }
 
-std::array<QString, 4> frmDateilesen::GesperrteVerzeichnisseDesSystems() {
-#ifdef Q_OS_WIN
-    return {QStringLiteral("c:/recyclet"), QStringLiteral("c:/windows"), QStringLiteral("c:/dos"),
-            QStringLiteral("c:/temp")};
-#else
-    return {Vergleichsform(QDir::homePath() + QStringLiteral("/.local/share/Trash")), QStringLiteral("/usr"),
-            QStringLiteral("/bin"), QStringLiteral("/tmp")};
-#endif
-}
-
 void frmDateilesen::Form_Load() {
     Lbl_Datei->setText(QDir::toNativeSeparators(TestDaten.DatenPfad));
     GesperrteVerzeichnisse = GesperrteVerzeichnisseDesSystems();
@@ -161,9 +143,7 @@ void frmDateilesen::Form_Load() {
         const QSignalBlocker ruhe(Drive);
         Drive->LaufwerkSetzen(Laufwerksliste::WurzelVon(start));
     }
-    DirPfad = Dir->Pfad();
-    if (!DirPfad.endsWith(QLatin1Char('/')))
-        DirPfad += QLatin1Char('/');
+    DirPfad = MitTrenner(Dir->Pfad());
     File->VerzeichnisSetzen(DirPfad);
 
     TestDaten.DateiGeladen = false;
@@ -183,15 +163,6 @@ void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {
     Lbl_Datei->setPalette(farbe);
 }
 
-bool frmDateilesen::Gesperrt(const QString& pfad) const {
-    const QString vergleich = Vergleichsform(pfad);
-    for (const QString& gesperrt : GesperrteVerzeichnisse) {
-        if (!gesperrt.isEmpty() && vergleich == gesperrt)
-            return true;
-    }
-    return false;
-}
-
 void frmDateilesen::Drive_Change() {
     const QString laufwerk = Drive->Laufwerk();
     if (Dir->PfadSetzen(laufwerk))
@@ -203,7 +174,7 @@ void frmDateilesen::Drive_Change() {
 
 void frmDateilesen::Dir_Change() {
     const QString pfad = Dir->Pfad();
-    if (Gesperrt(pfad)) {
+    if (Gesperrt(pfad, GesperrteVerzeichnisse)) {
         File->hide();
         MsgBox(QStringLiteral("Kein Zugriff auf das Directory"));
         // Back to the last accepted directory, which runs this test again for it.
@@ -212,9 +183,7 @@ void frmDateilesen::Dir_Change() {
         File->show();
         return;
     }
-    DirPfad = pfad;
-    if (!DirPfad.endsWith(QLatin1Char('/')))
-        DirPfad += QLatin1Char('/');
+    DirPfad = MitTrenner(pfad);
     File->VerzeichnisSetzen(DirPfad);
     Lbl_Datei->setText(QStringLiteral("Pfad: ") + QDir::toNativeSeparators(DirPfad));
 }
@@ -261,16 +230,10 @@ void frmDateilesen::KeyLöschen_Click() {
     DateiPfad = DirPfad + name;
     if (JaNeinFrage(QStringLiteral("Wollen sie diese Datei mit Namen '") + name + QStringLiteral("' Löschen?"),
                     QStringLiteral("Datei jetzt Löschen?"))) {
-        QFile datei(DateiPfad);
-        const QFileInfo info(DateiPfad);
-        int fehler = 0;
-        if (!info.exists() && !info.isSymLink())
-            fehler = Ergebnisdatei::DateiNichtGefunden;
-        else if (info.isDir() || !datei.remove())
-            fehler = Ergebnisdatei::Zugriffsfehler;
-        if (fehler != 0) {
+        const Ergebnisdatei::Ergebnis ergebnis = Ergebnisdatei::Loeschen(DateiPfad);
+        if (!ergebnis.ok()) {
             MsgBox(QStringLiteral("Beim löschen der Datei ") + name +
-                   QStringLiteral(" gab es ein Problem! Die Fehler Nummer = ") + QString::number(fehler) +
+                   QStringLiteral(" gab es ein Problem! Die Fehler Nummer = ") + QString::number(ergebnis.Fehler) +
                    QStringLiteral(" Datei ist offen!"));
             return;
         }

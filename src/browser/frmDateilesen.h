@@ -45,9 +45,6 @@ public:
     // DirPfad followed by the selected file name; set before a file is read or deleted.
     QString DateiPfad;
 
-    // The four refused directories of this system.
-    static std::array<QString, 4> GesperrteVerzeichnisseDesSystems();
-
     // Event handlers.
     void Drive_Change();
     void Dir_Change();
@@ -66,5 +63,4 @@ protected:
 
 private:
     void StatusFarbe(int rot, int gruen, int blau);
-    bool Gesperrt(const QString& pfad) const;
 };

@@ -14,6 +14,18 @@ QDate TagAus(Datum datum) {
     return NullDatumTag().addDays(static_cast<qint64>(std::floor(datum)));
 }
 
+namespace {
+QDate& FesterTag() {
+    static QDate tag;
+    return tag;
+}
+} // namespace
+
 Datum Heute() {
-    return DatumAus(QDate::currentDate());
+    const QDate& fest = FesterTag();
+    return DatumAus(fest.isValid() ? fest : QDate::currentDate());
+}
+
+void HeuteSetzen(const QDate& tag) {
+    FesterTag() = tag;
 }

@@ -14,5 +14,10 @@ Datum DatumAus(const QDate& tag);
 // The calendar day of a date; the zero date gives 30.12.1899.
 QDate TagAus(Datum datum);
 
-// Today without a time of day.
+// Today without a time of day: the system's date, or the day fixed by HeuteSetzen. Every screen
+// takes its "today" from here.
 Datum Heute();
+
+// Fixes the day Heute gives, so that a run does not depend on the day (or the midnight) it runs
+// across; an invalid date goes back to the system's clock.
+void HeuteSetzen(const QDate& tag);

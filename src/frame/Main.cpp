@@ -1,18 +1,12 @@
 #include "frame/Main.h"
 
 #include "frame/Bildschirme.h"
+#include "frame/Pfade.h"
 #include "frame/TestDaten.h"
 #include "frame/frmLogo.h"
 
 #include <QDir>
 #include <utility>
-
-QString PfadMitTrenner(const QString& pfad) {
-    QString ergebnis = QDir::toNativeSeparators(pfad);
-    if (!ergebnis.endsWith(QDir::separator()))
-        ergebnis += QDir::separator();
-    return ergebnis;
-}
 
 namespace {
 QString& Startdatei() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "frame/Pfade.h"
 
 // The start procedure: sets the two directory paths of the test record and shows the splash.
 // A result file named on the command line is opened when the splash ends.
@@ -11,6 +11,3 @@ void PfadeSetzen();
 
 // The result file to open when the splash ends, handed out once (empty: the person entry).
 QString StartdateiNehmen();
-
-// A directory path in native form with exactly one trailing separator.
-QString PfadMitTrenner(const QString& pfad);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Version.h"
+
 #include <QString>
 
 // The program's title and version, one place for every screen that shows them.
@@ -8,10 +10,6 @@ namespace Programm {
 inline QString Titel() {
     return QStringLiteral("Ventrel-Blütentest");
 }
-
-inline constexpr int VersionMajor = VENTREL_VERSION_MAJOR;
-inline constexpr int VersionMinor = VENTREL_VERSION_MINOR;
-inline constexpr int VersionRevision = VENTREL_VERSION_PATCH;
 
 // "Version 1.0.0"
 inline QString VersionText() {

@@ -1,10 +1,12 @@
 #include "frame/Start.h"
 
+#include "frame/Datum.h"
 #include "frame/Produktbild.h"
 #include "frame/Programm.h"
 #include "frame/Regional.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -19,6 +21,9 @@ void ProgrammEinrichten(QApplication& app) {
                                                 .arg(Programm::VersionMinor)
                                                 .arg(Programm::VersionRevision));
     Regional::Einrichten();
+    // VENTREL_HEUTE=yyyy-MM-dd runs the program on a fixed day (end-to-end runs pin it).
+    if (const QDate tag = QDate::fromString(qEnvironmentVariable("VENTREL_HEUTE"), Qt::ISODate); tag.isValid())
+        HeuteSetzen(tag);
 
     // Message box buttons and the print dialog speak German.
     auto* qtDeutsch = new QTranslator(&app);

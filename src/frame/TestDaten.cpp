@@ -5,7 +5,7 @@ TestDatenSatz TestDaten;
 void TestDatenSatz::ErgebnisseLeeren() {
     for (int i = 1; i < Zeilen; ++i) {
         Punkte[i].fill(0);
-        for (int g = 0; g <= 4; ++g)
+        for (int g = 0; g <= LetzteGruppe; ++g)
             Antworten[i][g].clear();
         BluetenSumme[i] = 0;
     }

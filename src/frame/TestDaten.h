@@ -13,8 +13,11 @@ inline constexpr int Zeilen = AnzahlBlueten + 1;
 inline constexpr int PunkteSpalten = 6;
 // Columns of Antworten: 0 psychosomatic, 1..4 statement groups, 5 past the last group.
 inline constexpr int AntwortSpalten = 6;
+// The last statement group: groups run 0 (psychosomatic) to 4.
+inline constexpr int LetzteGruppe = 4;
 // Indexes of GruppeAktiv: 0 psychosomatic, 1..4 statement groups, 5 the whole test.
-inline constexpr int GruppenFelder = 6;
+inline constexpr int GanzerTest = LetzteGruppe + 1;
+inline constexpr int GruppenFelder = GanzerTest + 1;
 
 // The one record that carries a test from screen to screen. Every screen reads and writes its
 // fields directly; it holds no behaviour beyond the three resets the commands call.

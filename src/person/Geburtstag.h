@@ -39,7 +39,7 @@ float AlterBerechnen(Datum testDatum, Datum geburtstag);
 QString SternzeichenText(int monat, int tag);
 
 // Sets Sternzeichen of the record to the zodiac text of the date.
-void WerteSternzeichen(Datum Datumeingabe, TestDatenSatz& daten = TestDaten);
+void WerteSternzeichen(Datum Datumeingabe, TestDatenSatz& daten);
 
 // The caption of LabelDatum after a birthday was taken over: the stored birthday and age,
 // "12.11.1985, Ist Aktuell 36,7 Jahre alt".
@@ -54,4 +54,4 @@ struct GeburtstagErgebnis {
 // Takes over the (already filtered) text of the birthday box into Geburtstag, Alter and
 // Sternzeichen. An empty text sets "kein Sternzeichen" only. A text that is no date, or a date
 // after the test date, brings the date message and changes nothing in the record.
-GeburtstagErgebnis GeburtstagUebernehmen(const QString& text, TestDatenSatz& daten = TestDaten);
+GeburtstagErgebnis GeburtstagUebernehmen(const QString& text, TestDatenSatz& daten);

@@ -19,3 +19,8 @@ NamenPruefung NameNormalisieren(const QString& text, const QString& vorgabe) {
     }
     return pruefung;
 }
+
+void NamenUebernehmen(const QString& vorname, const QString& nachname, TestDatenSatz& daten) {
+    daten.Vorname = vorname.isEmpty() ? VornameLeerOK() : vorname;
+    daten.Nachname = nachname.isEmpty() ? NachnameLeerOK() : nachname;
+}

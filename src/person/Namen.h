@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/TestDaten.h"
+
 #include <QString>
 
 // The names of the tested person as the person entry takes them over.
@@ -37,3 +39,7 @@ struct NamenPruefung {
 // and the rest in lower case, character by character (ß stays ß); a name with any character
 // other than the 29 letters is normalised all the same but is not valid.
 NamenPruefung NameNormalisieren(const QString& text, const QString& vorgabe);
+
+// "Eingabe OK": takes the two box texts over as the names of the record; a box left empty gives
+// VornameLeerOK or NachnameLeerOK.
+void NamenUebernehmen(const QString& vorname, const QString& nachname, TestDatenSatz& daten);

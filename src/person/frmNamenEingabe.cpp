@@ -222,7 +222,7 @@ void frmNamenEingabe::Form_Load() {
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
 
-    TestDaten.TestDatum = HeuteQuelle();
+    TestDaten.TestDatum = Heute();
     // Creating the browser unseen (when it does not exist) clears DateiGeladen.
     Bildschirme::Verstecken<frmDateilesen>();
     if (TestDaten.DateiGeladen) {
@@ -303,7 +303,7 @@ void frmNamenEingabe::DatumFilternAnwenden() {
 }
 
 void frmNamenEingabe::GeburtstagUebernehmenAnzeigen() {
-    const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(GeburtstagBox->text());
+    const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(GeburtstagBox->text(), TestDaten);
     if (!ergebnis.Meldung.isEmpty())
         MsgBox(ergebnis.Meldung);
     if (ergebnis.LabelDatum)
@@ -313,12 +313,7 @@ void frmNamenEingabe::GeburtstagUebernehmenAnzeigen() {
 
 void frmNamenEingabe::OKButton_Click() {
     LabelStern->setText(QStringLiteral("Sternzeichen: ") + TestDaten.Sternzeichen);
-    TestDaten.Vorname = VornameBox->text();
-    TestDaten.Nachname = NachnameBox->text();
-    if (TestDaten.Nachname.isEmpty())
-        TestDaten.Nachname = NachnameLeerOK();
-    if (TestDaten.Vorname.isEmpty())
-        TestDaten.Vorname = VornameLeerOK();
+    NamenUebernehmen(VornameBox->text(), NachnameBox->text(), TestDaten);
 }
 
 void frmNamenEingabe::WeiterBottom_Click() {

@@ -20,7 +20,6 @@ public:
     frmNamenEingabe();
 
     // Where the screen takes today's date from when it is created; tests put in a fixed day.
-    static inline std::function<Datum()> HeuteQuelle = [] { return Heute(); };
 
     void Form_Load() override;
     void Form_Activate() override;

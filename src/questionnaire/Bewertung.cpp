@@ -48,7 +48,7 @@ void Bewertung(TestDatenSatz& daten, const Katalog& katalog) {
             daten.Punkte[i][0] = Gerundet(static_cast<double>(katalog.PsychoBlueten[i][n]) / *d + daten.Punkte[i][0]);
     }
 
-    for (int g = 1; g <= 4; ++g) {
+    for (int g = 1; g <= LetzteGruppe; ++g) {
         for (int i = 1; i <= AnzahlBlueten; ++i) {
             const auto d = AntwortTeiler(daten.Antworten[i][g]);
             daten.Punkte[i][g] = d ? Gerundet(GruppenBasis / Gruppenteiler[g] / *d) : 0;

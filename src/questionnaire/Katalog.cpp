@@ -63,7 +63,7 @@ struct KopfEintrag {
     const char* titel;
 };
 
-constexpr std::array<KopfEintrag, 4> GruppenKoepfe{{
+constexpr std::array<KopfEintrag, LetzteGruppe> GruppenKoepfe{{
     {27, 25, "> Ich und meine jetzige Situation <"},
     {26, 24, "> Ich und meine Schwierigkeiten oder Eigenheiten <"},
     {26, 24, "> Ich und meine Umwelt <"},
@@ -173,7 +173,7 @@ QStringList AussagenLesen(QStringView text, Katalog& katalog) {
         gelesen[gruppe][n] = true;
         katalog.FrageText[n][gruppe] = aussage;
     }
-    for (int g = 1; g <= 4; ++g)
+    for (int g = 1; g <= LetzteGruppe; ++g)
         for (int n = 1; n <= AnzahlBlueten; ++n)
             if (!gelesen[g][n])
                 fehler << QStringLiteral("Aussage %1 der Gruppe %2 fehlt").arg(n).arg(g);
@@ -189,7 +189,7 @@ void KatalogLaden(Katalog& katalog, TestDatenSatz& daten) {
         katalog.BluetenNamenDeutsch[n] = QString::fromUtf8(BluetenTabelle[static_cast<std::size_t>(n - 1)].deutsch);
 
     katalog.FrageText[0][0] = QString::fromUtf8(PsychoKopf);
-    for (int g = 1; g <= 4; ++g) {
+    for (int g = 1; g <= LetzteGruppe; ++g) {
         const KopfEintrag& k = GruppenKoepfe[static_cast<std::size_t>(g - 1)];
         katalog.FrageText[0][g] = QString(k.leerVorn, QLatin1Char(' ')) + QString::fromUtf8(GruppenMarke) +
                                   QString(k.leerMitte, QLatin1Char(' ')) + QString::fromUtf8(k.titel);

@@ -7,8 +7,7 @@ namespace {
 // Last statement of a group; also the row every column of Antworten ends with.
 constexpr int LetzteAussage = 38;
 constexpr int LetztePsychoFrage = 23;
-constexpr int GanzerTest = 5;
-constexpr int HinterLetzterGruppe = 5;
+constexpr int HinterLetzterGruppe = LetzteGruppe + 1;
 } // namespace
 
 FragenNavigation::FragenNavigation(TestDatenSatz& daten, const Katalog& katalog, NavigationsAnzeige& anzeige)
@@ -36,7 +35,7 @@ void FragenNavigation::GrupAktiv() {
             ++GruppenNr;
         else
             ErsteGruppeGezeigt = 1;
-        if (GruppenNr > 4)
+        if (GruppenNr > LetzteGruppe)
             break;
         if (m_daten.GruppeAktiv[GruppenNr]) {
             m_anzeige.FrageAnzeigen();
@@ -67,8 +66,8 @@ void FragenNavigation::PlusRecord() {
         if (FrageNr <= LetzteAussage)
             m_anzeige.FrageAnzeigen();
     }
-    if (GruppenNr > 4) {
-        GruppenNr = 4;
+    if (GruppenNr > LetzteGruppe) {
+        GruppenNr = LetzteGruppe;
         FrageNr = LetzteAussage;
         Bewertung(m_daten, m_katalog);
         m_anzeige.TestEnde();
@@ -110,7 +109,7 @@ QString FragenNavigation::FragenNrText() const {
 }
 
 QString FragenNavigation::GruppenNrText() const {
-    return QStringLiteral("Gruppen Nr. %1 / 4").arg(GruppenNr);
+    return QStringLiteral("Gruppen Nr. %1 / %2").arg(GruppenNr).arg(LetzteGruppe);
 }
 
 QString FragenNavigation::BluetenText() const {

@@ -3,15 +3,14 @@
 #include "browser/frmDateilesen.h"
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
+#include "frame/Pfade.h"
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/Bewertung.h"
-#include "results/Ergebnisdatei.h"
+#include "questionnaire/Sternbild.h"
 #include "results/frmAusgabe.h"
 #include "selection/SternzeichenText.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -238,8 +237,7 @@ void frmDocument::Form_Load() {
     Einfaerben(Fragetext, QPalette::Base, KopfFarbe);
     for (QWidget* w : std::initializer_list<QWidget*>{BlüteTextBox, Frame4, AbfrageFrame, KeyZurück, KeyBlüten})
         w->hide();
-    if (!TestDaten.DatenPfad.endsWith(QDir::separator()))
-        TestDaten.DatenPfad += QDir::separator();
+    TestDaten.DatenPfad = PfadMitTrenner(TestDaten.DatenPfad);
     BoxName->setText(TestDaten.Vorname + QStringLiteral(",  ") + TestDaten.Nachname);
 
     FrameStern->hide();
@@ -257,6 +255,8 @@ void frmDocument::Form_Load() {
     Navigation.FrageNr = 0;
     Navigation.GruppenNr = 0;
     Bildschirme::Verstecken<frmNamenEingabe>();
+    // Creating the browser unseen (when it does not exist) runs its load: that clears DateiGeladen,
+    // and a start directory it cannot read brings its message.
     Bildschirme::Verstecken<frmDateilesen>();
     Navigation.ErsteGruppeGezeigt = 0;
     Navigation.GrupAktiv();
@@ -268,11 +268,13 @@ void frmDocument::Form_Load() {
 
 bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
     QPixmap pixmap;
-    // A sign name is used as a file name only when it is one plain name, never a path.
-    if (Ergebnisdatei::EinfacherName(zeichen)) {
-        BildPfad = TestDaten.DatenPfad + zeichen + QStringLiteral(".gif");
-        if (!QFileInfo::exists(BildPfad) || !pixmap.load(BildPfad))
-            pixmap.load(QStringLiteral(":/sternzeichen/") + zeichen + QStringLiteral(".gif"));
+    const QString datei = SternbildDatei(TestDaten.DatenPfad, zeichen);
+    if (!datei.isEmpty())
+        BildPfad = datei;
+    // A picture file that cannot be read gives way to the next place.
+    for (const QString& quelle : SternbildQuellen(TestDaten.DatenPfad, zeichen)) {
+        if (pixmap.load(quelle))
+            break;
     }
     if (pixmap.isNull()) {
         bild->clear();

@@ -29,6 +29,6 @@ std::vector<RangPlatz> RanglisteBilden(const std::array<std::int16_t, Zeilen>& b
     return rangliste;
 }
 
-std::vector<RangPlatz> RanglisteBilden() {
-    return RanglisteBilden(TestDaten.BluetenSumme, TestDaten.MaxWert);
+std::vector<RangPlatz> RanglisteBilden(const TestDatenSatz& daten) {
+    return RanglisteBilden(daten.BluetenSumme, daten.MaxWert);
 }

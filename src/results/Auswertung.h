@@ -28,5 +28,5 @@ void Auswerten(TestDatenSatz& daten);
 // listed in full. Ranks run 1, 2, 3, ... in order of listing.
 std::vector<RangPlatz> RanglisteBilden(const std::array<std::int16_t, Zeilen>& bluetenSumme, int maxWert);
 
-// The ranking from the totals and MaxWert of the last evaluation pass of TestDaten.
-std::vector<RangPlatz> RanglisteBilden();
+// The ranking from the totals and MaxWert of the last evaluation pass of `daten`.
+std::vector<RangPlatz> RanglisteBilden(const TestDatenSatz& daten);

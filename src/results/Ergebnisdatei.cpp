@@ -61,7 +61,7 @@ std::vector<QString> SatzZeilen(const TestDatenSatz& satz) {
         z.Text(satz.BluetenNamen[i]);
         for (int spalte = 0; spalte < PunkteSpalten; ++spalte)
             z.Nummer(static_cast<double>(satz.Punkte[i][spalte]));
-        for (int gruppe = 0; gruppe <= 4; ++gruppe)
+        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
             z.Text(satz.Antworten[i][gruppe]);
         z.Nummer(static_cast<double>(satz.BluetenSumme[i]));
     }
@@ -221,7 +221,7 @@ void SatzLesen(Leser& l, TestDatenSatz& s) {
         s.Punkte[i][0] = l.Ganzzahl<std::uint16_t>(0, PunkteMaxPsycho);
         for (int spalte = 1; spalte < PunkteSpalten; ++spalte)
             s.Punkte[i][spalte] = l.Ganzzahl<std::uint16_t>(0, PunkteMax);
-        for (int gruppe = 0; gruppe <= 4; ++gruppe)
+        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
             s.Antworten[i][gruppe] = l.Text();
         s.BluetenSumme[i] = l.Ganzzahl<std::int16_t>(std::numeric_limits<std::int16_t>::min(),
                                                      std::numeric_limits<std::int16_t>::max());
@@ -385,6 +385,16 @@ Ergebnis Laden(const QString& pfad, TestDatenSatz& satz) {
     if (!datei.open(QIODevice::ReadOnly))
         return {DateiFehler(errno, DateiNichtGefunden), 0};
     return Lesen(datei, satz);
+}
+
+Ergebnis Loeschen(const QString& pfad) {
+    const QFileInfo info(pfad);
+    // A dangling link is there to be deleted.
+    if (!info.exists() && !info.isSymLink())
+        return {DateiNichtGefunden, 0};
+    if (info.isDir() || !QFile::remove(pfad))
+        return {Zugriffsfehler, 0};
+    return {};
 }
 
 } // namespace Ergebnisdatei

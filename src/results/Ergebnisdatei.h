@@ -81,4 +81,8 @@ Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QStrin
 // Reads the file at `pfad` into `satz`, all or nothing as Dekodieren.
 Ergebnis Laden(const QString& pfad, TestDatenSatz& satz);
 
+// Deletes the file at `pfad`: DateiNichtGefunden when there is none, Zugriffsfehler when it is a
+// directory or cannot be removed.
+Ergebnis Loeschen(const QString& pfad);
+
 } // namespace Ergebnisdatei

@@ -308,6 +308,8 @@ void frmAusgabe::KopfFarbeSetzen(int rot, int gruen, int blau) {
 
 void frmAusgabe::Form_Activate() {
     Timer1->start();
+    // Creating the browser unseen (when it does not exist) runs its load: that clears DateiGeladen,
+    // and a start directory it cannot read brings its message. A browser that exists stays as it is.
     Bildschirme::Verstecken<frmDateilesen>();
     Bildschirme::Verstecken<frmNamenEingabe>();
     NameBox->setText(TestDaten.Vorname + QStringLiteral("  ") + TestDaten.Nachname);
@@ -343,7 +345,7 @@ void frmAusgabe::DiagnosefeldFuellen() {
         for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
             MSFlexGrid1->TextSetzen(k, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
         MSFlexGrid1->TextSetzen(k, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
-        for (int gruppe = 0; gruppe <= 4; ++gruppe)
+        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
             MSFlexGrid1->TextSetzen(k, 9 + gruppe, TestDaten.Antworten[k][gruppe]);
     }
     MSFlexGrid1->AktuelleZelleSetzen(AnzahlBlueten, DiagnoseSpaltenZahl - 1);
@@ -357,7 +359,7 @@ void frmAusgabe::BewertungsfeldFuellen() {
     Grid2Anlegen();
     MSFlexGrid2->ZeilenAnzahlSetzen(1);
     int zeile = 0;
-    for (const RangPlatz& platz : RanglisteBilden()) {
+    for (const RangPlatz& platz : RanglisteBilden(TestDaten)) {
         zeile = platz.Rang;
         const int k = platz.Bluete;
         MSFlexGrid2->ZeilenAnzahlSetzen(zeile + 1);
@@ -385,7 +387,7 @@ void frmAusgabe::AufkleberFuellen() {
     }
     MSFlexRezept->ZeilenAnzahlSetzen(1);
     int zeile = 0;
-    for (const RangPlatz& platz : RanglisteBilden()) {
+    for (const RangPlatz& platz : RanglisteBilden(TestDaten)) {
         zeile = platz.Rang;
         const int k = platz.Bluete;
         MSFlexRezept->ZeilenAnzahlSetzen(zeile + 1);

@@ -4,8 +4,8 @@
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/frmDocument.h"
+#include "selection/Auswahl.h"
 #include "selection/SternzeichenText.h"
-#include "selection/SternzeichenZuordnung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,7 +20,6 @@ const QString SternTip = QStringLiteral("An- oder abwählen");
 const QString Stern1Text = QStringLiteral("Wertung Sternzeichen 1: ");
 const QString Stern2Text = QStringLiteral("Wertung Sternzeichen 2:  ");
 const QString IhrSternzeichen = QStringLiteral("Ihr Sternzeichen: ");
-constexpr int GanzerTest = 5;
 
 QLabel* Ueberschrift(const QString& name, const QString& text) {
     auto* label = new QLabel(text);
@@ -136,8 +135,7 @@ QCheckBox* DialogSternzeichen::GruppenBox(int gruppe) const {
 }
 
 void DialogSternzeichen::Form_Load() {
-    for (int gruppe = 0; gruppe < GanzerTest; ++gruppe)
-        TestDaten.GruppeAktiv[gruppe] = false;
+    EinzelneGruppenAbwaehlen(TestDaten);
     if (TestDaten.Sternzeichen == KeinSternzeichen) {
         CheckOhne->setChecked(true);
         CheckStern1->setChecked(false);
@@ -154,7 +152,7 @@ void DialogSternzeichen::Form_Load() {
     if (!zweiZeichen)
         lbSternzeichen->setText(IhrSternzeichen + TestDaten.Sternzeichen);
     if (CheckAlles->isChecked())
-        TestDaten.GruppeAktiv[GanzerTest] = true;
+        GanzenTestWaehlen(TestDaten);
     OKButton->setFocus();
 }
 
@@ -194,35 +192,20 @@ void DialogSternzeichen::CheckStern2_Click() {
 void DialogSternzeichen::CheckAlles_Click() {
     if (!CheckAlles->isChecked())
         return;
-    for (int gruppe = 0; gruppe < GanzerTest; ++gruppe) {
+    for (int gruppe = 0; gruppe < GanzerTest; ++gruppe)
         GruppenBox(gruppe)->setChecked(false);
-        TestDaten.GruppeAktiv[gruppe] = false;
-    }
-    TestDaten.GruppeAktiv[GanzerTest] = true;
+    GanzenTestWaehlen(TestDaten);
 }
 
 void DialogSternzeichen::CheckGruppe_Click(int gruppe) {
     const bool an = GruppenBox(gruppe)->isChecked();
-    if (an) {
+    if (an)
         CheckAlles->setEnabled(false);
-        TestDaten.GruppeAktiv[GanzerTest] = false;
-    }
-    TestDaten.GruppeAktiv[gruppe] = an;
+    GruppeWaehlen(gruppe, an, TestDaten);
 }
 
 void DialogSternzeichen::OKButton_Click() {
-    if (CheckOhne->isChecked())
-        TestDaten.Sternzeichen = KeinSternzeichen;
-    else if (CheckStern1->isChecked())
-        SternzeichenZuordnung(TestDaten.Sternzeichen1, TestDaten);
-    else
-        TestDaten.Sternzeichen1.clear();
-    if (CheckStern2->isChecked())
-        SternzeichenZuordnung(TestDaten.Sternzeichen2, TestDaten);
-    else
-        TestDaten.Sternzeichen2.clear();
-    if (TestDaten.Sternzeichen != KeinSternzeichen)
-        TestDaten.Sternzeichen = SternzeichenVerbinden(TestDaten.Sternzeichen1, TestDaten.Sternzeichen2);
+    SternzeichenWerten(CheckOhne->isChecked(), CheckStern1->isChecked(), CheckStern2->isChecked(), TestDaten);
 
     hide();
     Bildschirme::Verstecken<frmNamenEingabe>();

@@ -19,29 +19,10 @@
 
 namespace {
 
-QByteArray Fixture(const QString& name) {
-    QFile datei(QStringLiteral(VENTREL_TESTDATEN "/") + name);
-    if (!datei.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return datei.readAll();
-}
-
 void Ablegen(const QString& pfad, const QByteArray& inhalt) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
         qFatal("cannot write %s", qPrintable(pfad));
-}
-
-QByteArray Kodiert(const TestDatenSatz& satz) {
-    QByteArray bytes;
-    Ergebnisdatei::Kodieren(satz, bytes);
-    return bytes;
-}
-
-QByteArray MitZeile(const QByteArray& daten, int nr, const QByteArray& neu) {
-    QList<QByteArray> zeilen = daten.split('\n');
-    zeilen[nr - 1] = neu + '\r';
-    return zeilen.join('\n');
 }
 
 // The browser's controls, found by name as a user's tool would.
@@ -51,20 +32,13 @@ struct Browser {
         Loeschen = Knopf("KeyLöschen");
         Weiter = Knopf("KeyWeiter");
         Zurueck = Knopf("KeyZurück");
-        Datei = fenster->findChild<QLabel*>(QStringLiteral("Lbl_Datei"));
-        File = fenster->findChild<QListWidget*>(QStringLiteral("File"));
-        Dir = fenster->findChild<QListWidget*>(QStringLiteral("Dir"));
-        Drive = fenster->findChild<QComboBox*>(QStringLiteral("Drive"));
-        if (Datei == nullptr || File == nullptr || Dir == nullptr || Drive == nullptr)
-            qFatal("browser control missing");
+        Datei = Kind<QLabel>(fenster, "Lbl_Datei");
+        File = Kind<QListWidget>(fenster, "File");
+        Dir = Kind<QListWidget>(fenster, "Dir");
+        Drive = Kind<QComboBox>(fenster, "Drive");
     }
 
-    QPushButton* Knopf(const char* name) {
-        auto* knopf = fenster->findChild<QPushButton*>(QString::fromUtf8(name));
-        if (knopf == nullptr)
-            qFatal("button %s missing", name);
-        return knopf;
-    }
+    QPushButton* Knopf(const char* name) { return Kind<QPushButton>(fenster, name); }
 
     QStringList Dateien() const {
         QStringList namen;

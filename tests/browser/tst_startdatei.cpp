@@ -14,17 +14,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-QByteArray Fixture(const QString& name) {
-    QFile datei(QStringLiteral(VENTREL_TESTDATEN "/") + name);
-    if (!datei.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return datei.readAll();
-}
-
-} // namespace
-
 class TestStartdatei : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,7 @@ import difflib
 import time
 
 import regeln
+import sitzung
 
 PERSON = "Presonen Daten Eingabe"
 DIALOG = "Sternzeichenzuordnung"
@@ -150,7 +151,7 @@ def zeilen_bedeutung(nummer):
 
 
 def heute():
-    return datetime.date.today()
+    return sitzung.HEUTE
 
 
 def datum(text):

@@ -10,6 +10,7 @@ files of the working directory in the artefact directory (VENTREL_E2E_ARTEFAKTE,
 directory's e2e-artefakte).
 """
 
+import datetime
 import os
 import re
 import shutil
@@ -20,6 +21,8 @@ import time
 import traceback
 
 SKIP = 77  # CTest's skip code for these runs
+
+HEUTE = datetime.date(2025, 6, 15)  # the program's today in every run, so none depends on the day
 
 SPERRE = 1.0  # the questionnaire's input lock after every key, in seconds
 SPERR_ABSTAND = 1.15  # what a run waits between two questionnaire keys
@@ -52,7 +55,7 @@ class Sitzung:
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="")
         self.env.pop("XAUTHORITY", None)
         # Only the program sees the chosen regional settings; the tools keep a locale that exists.
-        self.programm_env = dict(self.env, LC_ALL=sprache, LANG=sprache)
+        self.programm_env = dict(self.env, LC_ALL=sprache, LANG=sprache, VENTREL_HEUTE=HEUTE.isoformat())
         self._starten(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # openbox announces itself on the root window once it manages windows.
         self._warte(self._fensterverwaltung_bereit, 10)

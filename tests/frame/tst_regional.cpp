@@ -1,6 +1,6 @@
 #include "TestHilfe.h"
 
-#include "frame/Main.h"
+#include "frame/Pfade.h"
 #include "frame/Regional.h"
 
 #include <QDir>
@@ -82,6 +82,30 @@ private Q_SLOTS:
         QFETCH(QString, pfad);
         QFETCH(QString, erwartet);
         QCOMPARE(PfadMitTrenner(pfad), erwartet);
+    }
+
+    // Adding and removing the trailing separator of a directory.
+    void trenner_data() {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("mit");
+        QTest::addColumn<QString>("ohne");
+        QTest::newRow("ohne") << QStringLiteral("/home/anna") << QStringLiteral("/home/anna/")
+                              << QStringLiteral("/home/anna");
+        QTest::newRow("einer") << QStringLiteral("/home/anna/") << QStringLiteral("/home/anna/")
+                               << QStringLiteral("/home/anna");
+        QTest::newRow("zwei") << QStringLiteral("/home/anna//") << QStringLiteral("/home/anna//")
+                              << QStringLiteral("/home/anna");
+        QTest::newRow("Wurzel") << QStringLiteral("/") << QStringLiteral("/") << QStringLiteral("/");
+        QTest::newRow("leer") << QString() << QStringLiteral("/") << QString();
+        QTest::newRow("Punkte") << QStringLiteral("/home/./anna/../ben") << QStringLiteral("/home/./anna/../ben/")
+                                << QStringLiteral("/home/ben");
+    }
+    void trenner() {
+        QFETCH(QString, pfad);
+        QFETCH(QString, mit);
+        QFETCH(QString, ohne);
+        QCOMPARE(MitTrenner(pfad), mit);
+        QCOMPARE(OhneTrenner(pfad), ohne);
     }
 };
 

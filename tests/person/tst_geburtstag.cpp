@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void uebernehmenGueltig() {
         TestDaten.TestDatum = D(2022, 7, 20);
-        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QStringLiteral("12.11.1985"));
+        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QStringLiteral("12.11.1985"), TestDaten);
         QVERIFY(ergebnis.Meldung.isEmpty());
         QCOMPARE(TagAus(TestDaten.Geburtstag), QDate(1985, 11, 12));
         QCOMPARE(TestDaten.Sternzeichen, QStringLiteral("Skorpion"));
@@ -190,7 +190,8 @@ private Q_SLOTS:
     void uebernehmenLabelGanzeZahl() {
         TestDaten.TestDatum = D(2025, 6, 15);
         const QDate geburtstag = TagAus(TestDaten.TestDatum - 3652);
-        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(geburtstag.toString(QStringLiteral("dd.MM.yyyy")));
+        const GeburtstagErgebnis ergebnis =
+            GeburtstagUebernehmen(geburtstag.toString(QStringLiteral("dd.MM.yyyy")), TestDaten);
         QCOMPARE(ergebnis.LabelDatum, std::optional<QString>(geburtstag.toString(QStringLiteral("dd.MM.yyyy")) +
                                                              QStringLiteral(", Ist Aktuell 10 Jahre alt")));
     }
@@ -200,7 +201,7 @@ private Q_SLOTS:
         TestDaten.Geburtstag = D(1980, 1, 1);
         TestDaten.Alter = 45.45f;
         TestDaten.Sternzeichen = QStringLiteral("Steinbock");
-        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QString());
+        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QString(), TestDaten);
         QCOMPARE(TestDaten.Sternzeichen, QStringLiteral("kein Sternzeichen"));
         QCOMPARE(TestDaten.Geburtstag, D(1980, 1, 1));
         QCOMPARE(TestDaten.Alter, 45.45f);
@@ -223,7 +224,7 @@ private Q_SLOTS:
         TestDaten.Geburtstag = D(1985, 11, 12);
         TestDaten.Alter = 39.59f;
         TestDaten.Sternzeichen = QStringLiteral("Skorpion");
-        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(text);
+        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(text, TestDaten);
         QCOMPARE(ergebnis.Meldung, QStringLiteral("Kein gültiges Datum eingeben!, Bitte Tag und Monat 2 stellig, und "
                                                   "Jahr 4 stellig eingeben. z.B.(12.11.1985)"));
         QCOMPARE(TestDaten.Geburtstag, D(1985, 11, 12));
@@ -235,7 +236,7 @@ private Q_SLOTS:
 
     void uebernehmenAmTesttag() {
         TestDaten.TestDatum = D(2025, 6, 15);
-        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QStringLiteral("15.06.2025"));
+        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QStringLiteral("15.06.2025"), TestDaten);
         QVERIFY(ergebnis.Meldung.isEmpty());
         QCOMPARE(TestDaten.Geburtstag, TestDaten.TestDatum);
         QCOMPARE(TestDaten.Alter, 0.0f);
@@ -245,7 +246,7 @@ private Q_SLOTS:
     // Nothing read yet: the label shows the zero date and age 0.
     void uebernehmenOhneGespeichertenGeburtstag() {
         TestDaten.TestDatum = D(2025, 6, 15);
-        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QStringLiteral("xx"));
+        const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(QStringLiteral("xx"), TestDaten);
         QCOMPARE(ergebnis.LabelDatum, std::optional<QString>(QStringLiteral("00:00:00, Ist Aktuell 0 Jahre alt")));
         QVERIFY(TestDaten.Sternzeichen.isEmpty());
     }

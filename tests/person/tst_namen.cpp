@@ -68,6 +68,48 @@ private Q_SLOTS:
         QCOMPARE(pruefung.Gueltig, gueltig);
     }
 
+    // "Eingabe OK" takes the box texts over; only an empty box gets the OK button's default.
+    void namenUebernehmen_data() {
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("nachname");
+        QTest::addColumn<QString>("vornameDanach");
+        QTest::addColumn<QString>("nachnameDanach");
+        QTest::newRow("beide gefüllt") << "Anna"
+                                       << "Berger"
+                                       << "Anna"
+                                       << "Berger";
+        QTest::newRow("beide leer") << ""
+                                    << ""
+                                    << "Niemad"
+                                    << "ohneNamen";
+        QTest::newRow("Vorname leer") << ""
+                                      << "Berger"
+                                      << "Niemad"
+                                      << "Berger";
+        QTest::newRow("Nachname leer") << "Anna"
+                                       << ""
+                                       << "Anna"
+                                       << "ohneNamen";
+        QTest::newRow("Leerzeichen ist nicht leer") << " "
+                                                    << " "
+                                                    << " "
+                                                    << " ";
+    }
+    void namenUebernehmen() {
+        QFETCH(QString, vorname);
+        QFETCH(QString, nachname);
+        QFETCH(QString, vornameDanach);
+        QFETCH(QString, nachnameDanach);
+        TestDatenSatz satz;
+        satz.Vorname = QStringLiteral("Alt");
+        satz.Nachname = QStringLiteral("Alt");
+        satz.Sternzeichen = QStringLiteral("Löwe");
+        NamenUebernehmen(vorname, nachname, satz);
+        QCOMPARE(satz.Vorname, vornameDanach);
+        QCOMPARE(satz.Nachname, nachnameDanach);
+        QCOMPARE(satz.Sternzeichen, QStringLiteral("Löwe"));
+    }
+
     void neunundzwanzigBuchstaben() {
         int anzahl = 0;
         for (char16_t c = 1; c < 0x3000; ++c)

@@ -35,28 +35,21 @@ struct Maske {
     QLabel* LabelDatum = nullptr;
     QLabel* LabelStern = nullptr;
 
-    template <class T> static T* Finde(QWidget* fenster, const char* name) {
-        T* w = fenster->findChild<T*>(QLatin1String(name));
-        if (w == nullptr)
-            qFatal("control %s missing", name);
-        return w;
-    }
-
     explicit Maske(frmNamenEingabe* f) : fenster(f) {
-        VornameBox = Finde<QLineEdit>(f, "VornameBox");
-        NachnameBox = Finde<QLineEdit>(f, "NachnameBox");
-        GeburtstagBox = Finde<QLineEdit>(f, "GeburtstagBox");
-        OKButton = Finde<QPushButton>(f, "OKButton");
-        WeiterBottom = Finde<QPushButton>(f, "WeiterBottom");
-        KeyEnde = Finde<QPushButton>(f, "KeyEnde");
-        KeyInfo = Finde<QPushButton>(f, "KeyInfo");
-        DateilesenBottem = Finde<QPushButton>(f, "DateilesenBottem");
-        KeyAusgabe = Finde<QPushButton>(f, "KeyAusgabe");
-        LabelDatum = Finde<QLabel>(f, "LabelDatum");
-        LabelStern = Finde<QLabel>(f, "LabelStern");
+        VornameBox = Kind<QLineEdit>(f, "VornameBox");
+        NachnameBox = Kind<QLineEdit>(f, "NachnameBox");
+        GeburtstagBox = Kind<QLineEdit>(f, "GeburtstagBox");
+        OKButton = Kind<QPushButton>(f, "OKButton");
+        WeiterBottom = Kind<QPushButton>(f, "WeiterBottom");
+        KeyEnde = Kind<QPushButton>(f, "KeyEnde");
+        KeyInfo = Kind<QPushButton>(f, "KeyInfo");
+        DateilesenBottem = Kind<QPushButton>(f, "DateilesenBottem");
+        KeyAusgabe = Kind<QPushButton>(f, "KeyAusgabe");
+        LabelDatum = Kind<QLabel>(f, "LabelDatum");
+        LabelStern = Kind<QLabel>(f, "LabelStern");
     }
 
-    QLineEdit* Box(const QString& name) const { return Finde<QLineEdit>(fenster, name.toLatin1().constData()); }
+    QLineEdit* Box(const QString& name) const { return Kind<QLineEdit>(fenster, name.toLatin1().constData()); }
 };
 
 // The top-level screen with that name, if it is shown.
@@ -90,9 +83,7 @@ class TestNamensEingabe : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        frmNamenEingabe::HeuteQuelle = [] { return DatumAus(TestTag); };
-    }
+    void initTestCase() { HeuteSetzen(TestTag); }
     void init() { FrischerZustand(); }
     void cleanup() { FrischerZustand(); }
 
@@ -359,7 +350,7 @@ private Q_SLOTS:
         QFETCH(bool, mitEnter);
         Maske m = Oeffnen();
         m.KeyAusgabe->setVisible(true);
-        auto* k = Maske::Finde<QPushButton>(m.fenster, knopf.toLatin1().constData());
+        auto* k = Kind<QPushButton>(m.fenster, knopf.toUtf8().constData());
         if (mitEnter) {
             k->setFocus(Qt::TabFocusReason);
             QTest::keyClick(k, Qt::Key_Return);

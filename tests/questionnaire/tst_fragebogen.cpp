@@ -19,7 +19,7 @@
 
 namespace {
 using Gruppen = std::array<bool, GruppenFelder>;
-const Gruppen GanzerTest{false, false, false, false, false, true};
+const Gruppen NurGanzerTest{false, false, false, false, false, true};
 
 Gruppen Nur(std::initializer_list<int> gruppen) {
     Gruppen aktiv{};
@@ -49,12 +49,7 @@ class TstFragebogen : public QObject {
         doc->TimerKey_Tick();
     }
 
-    QPushButton* Knopf(const char* name) const {
-        auto* knopf = doc->findChild<QPushButton*>(QString::fromUtf8(name));
-        if (knopf == nullptr)
-            qFatal("button %s missing", name);
-        return knopf;
-    }
+    QPushButton* Knopf(const char* name) const { return Kind<QPushButton>(doc, name); }
 
     // A click, then the second of the input lock runs out.
     void Klick(const char* name) {
@@ -85,7 +80,7 @@ private Q_SLOTS:
     void init() { doc = nullptr; }
 
     void nachDemLaden() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         QCOMPARE(
             doc->windowTitle(),
             QStringLiteral("Ventrel Blütentest,  zur Auswahl der richtigen Ventrel Blütenesenzen für eine Therapie"));
@@ -116,7 +111,7 @@ private Q_SLOTS:
 
     void ersteSekundeGesperrt() {
         FrischerZustand();
-        TestDaten.GruppeAktiv = GanzerTest;
+        TestDaten.GruppeAktiv = NurGanzerTest;
         doc = Bildschirme::Zeigen<frmDocument>();
         QVERIFY(doc->Gesperrt());
         QTest::keyClick(doc, Qt::Key_A);
@@ -130,7 +125,7 @@ private Q_SLOTS:
 
     // Groups 1 and 2 rated nothing high: in groups 3 and 4 only statement 38 is asked.
     void ganzerTestMitNeinUeberspringt() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Klick("KeyWeiter2");
         for (int n = 1; n <= 23; ++n)
             Klick("KeyNein");
@@ -165,7 +160,7 @@ private Q_SLOTS:
 
     // A relevant statement is asked in a whole test; the others around it are skipped.
     void ganzerTestFragtRelevantes() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         TestDaten.Antworten[7][1] = QStringLiteral("Ja");
         Seite(0, 3);
         Klick("KeyWeiter2");
@@ -253,7 +248,7 @@ private Q_SLOTS:
     }
 
     void zurueckAufDerErstenSeite() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Klick("KeyWeiter2");
         Klick("KeyZurück");
         QVERIFY(Fake().Meldungen.isEmpty());
@@ -351,7 +346,7 @@ private Q_SLOTS:
     }
 
     void zweiAntwortenInEinerSekunde() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Klick("KeyWeiter2");
         QTest::mouseClick(Knopf("KeyJa"), Qt::LeftButton);
         QVERIFY(!doc->KeyJa->isEnabled());
@@ -378,7 +373,7 @@ private Q_SLOTS:
     // many answers. A new palette per answer made the style draw and cache the five buttons anew
     // each time, filling its picture cache with copies (about 10 MB over a whole test).
     void antwortKnoepfeBehaltenIhrePalette() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Klick("KeyWeiter2");
         const QList<QPushButton*> knoepfe = doc->AbfrageFrame->findChildren<QPushButton*>();
         QCOMPARE(knoepfe.size(), 5);
@@ -422,7 +417,7 @@ private Q_SLOTS:
         QFETCH(int, mod);
         QFETCH(QString, zelle);
         QFETCH(int, frageDanach);
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Seite(3, 0);
         TestDaten.Antworten[3][0] = QStringLiteral("Manchmal");
         TestDaten.Antworten[2][0] = QStringLiteral("Manchmal");
@@ -437,7 +432,7 @@ private Q_SLOTS:
     }
 
     void tastenAufKopfseite() {
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         QTest::keyClick(doc, Qt::Key_Space);
         QCOMPARE(FrageNr(), 0);
         QVERIFY(doc->Gesperrt());
@@ -464,7 +459,7 @@ private Q_SLOTS:
         QFETCH(int, frage);
         QFETCH(int, gruppe);
         QFETCH(QString, text);
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Seite(frage, gruppe);
         Klick("KeyBlüten");
         QVERIFY(doc->Frame4->isVisible() && doc->BlüteTextBox->isVisible());

@@ -182,6 +182,31 @@ private Q_SLOTS:
         QVERIFY(!f->Frame2->isEnabled());
     }
 
+    // Activation creates the file browser unseen when there is none, and the browser's load clears
+    // DateiGeladen; a browser that exists is left alone, and so is DateiGeladen.
+    void aktivierungErzeugtDateibrowser_data() {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<bool>("geladenDanach");
+        QTest::newRow("kein Browser") << false << false;
+        QTest::newRow("Browser versteckt") << true << true;
+    }
+    void aktivierungErzeugtDateibrowser() {
+        QFETCH(bool, vorhanden);
+        QFETCH(bool, geladenDanach);
+        TestEintragen();
+        Bildschirme::Verwerfen<frmDateilesen>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (vorhanden)
+            Bildschirme::Verstecken<frmDateilesen>();
+        QCOMPARE(Bildschirme::Vorhanden<frmDateilesen>(), vorhanden);
+        TestDaten.DateiGeladen = true;
+        QVERIFY(Oeffnen());
+        QVERIFY(Bildschirme::Vorhanden<frmDateilesen>());
+        QVERIFY(!Bildschirme::Holen<frmDateilesen>()->isVisible());
+        QCOMPARE(TestDaten.DateiGeladen, geladenDanach);
+        QVERIFY(Fake().Meldungen.isEmpty());
+    }
+
     // Coming back from the information window evaluates afresh: the same test sum, not a doubled
     // one; changed points show, and a total above 255 is shown in full and ranked first.
     void wiederAktivierung() {

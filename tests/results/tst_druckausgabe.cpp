@@ -82,7 +82,7 @@ private Q_SLOTS:
         Summen({{5, 40}, {10, 90}, {20, 60}});
     }
 
-    void buttonsAndKeysPrint_data() {
+    void knoepfeUndTastenDrucken_data() {
         QTest::addColumn<QString>("wie");
         QTest::addColumn<bool>("mitDiagnose");
         QTest::newRow("&Drucken") << "KeyDrucken" << false;
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+R") << "Ctrl+R" << true;
     }
 
-    void buttonsAndKeysPrint() {
+    void knoepfeUndTastenDrucken() {
         QFETCH(QString, wie);
         QFETCH(bool, mitDiagnose);
         Zeigen();
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(!drucker->Dokumente[1].contains("Bild MSFlexGrid1 850 6050"));
     }
 
-    void whatThePicturesShow() {
+    void wasDieBilderZeigen() {
         Zeigen();
         QTest::mouseClick(fenster->KeyDrucken2, Qt::LeftButton);
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     // The evaluation and diagnosis grids print in the order of the last sort command; the bottle
     // label is filled anew and keeps the ranking order.
-    void gridsInLastSortOrderLabelInRankingOrder() {
+    void gitterInLetzterSortierungEtikettInRangfolge() {
         Zeigen();
         QTest::mouseClick(fenster->KeySortieren, Qt::LeftButton); // by points
         QTest::mouseClick(fenster->KeySortieren, Qt::LeftButton); // by essence number
@@ -158,7 +158,7 @@ private Q_SLOTS:
 
     // A ranking that is empty now prints both grids with their header rows only, also after an
     // earlier print with ranked rows.
-    void emptyRankingPrintsHeaderRows() {
+    void leereRanglisteDrucktKopfzeilen() {
         Zeigen();
         QTest::mouseClick(fenster->KeyDrucken, Qt::LeftButton);
         QCOMPARE(Bild("MSFlexRezept").size(), 4);
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(fenster->MSFlexRezept->GroesseTwips().height(), fenster->MSFlexRezept->ZeilenHoeheTwips());
     }
 
-    void personWithoutBirthday() {
+    void personOhneGeburtstag() {
         TestDaten.Geburtstag = 0;
         TestDaten.Alter = 0;
         Zeigen();
@@ -185,7 +185,7 @@ private Q_SLOTS:
     }
 
     // Cancelling the dialog twice leaves the window as it was and DruckAlles False.
-    void cancelledTwiceFromTheWindow() {
+    void zweimalAbgebrochenVomFenster() {
         Zeigen();
         drucker->Dialoge = {std::nullopt, std::nullopt};
         QTest::mouseClick(fenster->KeyDrucken2, Qt::LeftButton);
@@ -199,7 +199,7 @@ private Q_SLOTS:
 
     // "D&rucken Alles" through Qt's printer into a PDF file: the window's grids are printed whole,
     // every row of the diagnosis grid on the one page.
-    void everythingIntoPdf() {
+    void allesInsPdf() {
         if (!PopplerVorhanden())
             QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the printed PDF file back");
         QTemporaryDir verzeichnis;

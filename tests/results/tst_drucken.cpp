@@ -72,12 +72,12 @@ private Q_SLOTS:
 
     void cleanup() { delete gitter; }
 
-    void labelLineHas139Characters() {
+    void etikettZeileHat139Zeichen() {
         QCOMPARE(DruckTexte::Beschriftung, Beschriftung);
         QCOMPARE(DruckTexte::Beschriftung.size(), 139);
     }
 
-    void pageStepByStep_data() {
+    void seiteSchrittFuerSchritt_data() {
         QTest::addColumn<std::optional<bool>>("druckAlles");
         QTest::addColumn<bool>("mitDiagnose");
         QTest::newRow("empty after the window opened") << std::optional<bool>{} << false;
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("True") << std::optional<bool>{true} << true;
     }
 
-    void pageStepByStep() {
+    void seiteSchrittFuerSchritt() {
         QFETCH(std::optional<bool>, druckAlles);
         QFETCH(bool, mitDiagnose);
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
     }
 
     // Each grid is drawn whole, as it is after the filling that precedes the dialog.
-    void picturesShowTheGridsAsFilled() {
+    void bilderZeigenDieGitterWieGefuellt() {
         std::optional<bool> druckAlles = true;
         DruckBefehl(*drucker, gitter->Gitter(), druckAlles, [this] {
             gitter->Rezept.Zeilen.resize(1); // an empty ranking: header row only
@@ -120,7 +120,7 @@ private Q_SLOTS:
                                 "Manchmal | Weißnicht | Akut"));
     }
 
-    void threeCopiesOfEverythingThenStandardPage() {
+    void dreiKopienVonAllemDannStandardseite() {
         std::optional<bool> druckAlles = true;
         drucker->Dialoge = {3, 1};
 
@@ -137,13 +137,13 @@ private Q_SLOTS:
         QCOMPARE(druckAlles, std::optional<bool>{false});
     }
 
-    void fewerThanOneCopyPrintsNothing_data() {
+    void wenigerAlsEineKopieDrucktNichts_data() {
         QTest::addColumn<int>("kopien");
         QTest::newRow("0") << 0;
         QTest::newRow("-1") << -1;
     }
 
-    void fewerThanOneCopyPrintsNothing() {
+    void wenigerAlsEineKopieDrucktNichts() {
         QFETCH(int, kopien);
         std::optional<bool> druckAlles = true;
         drucker->Dialoge = {kopien};
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(druckAlles, std::optional<bool>{false});
     }
 
-    void cancelShowsTheDialogAgain() {
+    void abbrechenZeigtDenDialogWieder() {
         std::optional<bool> druckAlles = true;
         drucker->Dialoge = {std::nullopt, 2};
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
     }
 
     // The way out: the dialog cancelled twice in a row, or failing three times in all.
-    void dialogWayOut_data() {
+    void auswegeAusDemDialog_data() {
         QTest::addColumn<QList<std::optional<int>>>("dialoge");
         QTest::addColumn<int>("andereFehler");
         QTest::addColumn<QList<int>>("nummern");
@@ -187,7 +187,7 @@ private Q_SLOTS:
             << QList<std::optional<int>>{1, 1, 1} << 2 << QList<int>{482, 482} << 1;
     }
 
-    void dialogWayOut() {
+    void auswegeAusDemDialog() {
         QFETCH(QList<std::optional<int>>, dialoge);
         QFETCH(int, andereFehler);
         QFETCH(QList<int>, nummern);
@@ -211,7 +211,7 @@ private Q_SLOTS:
 
     // A step fails: message, the document in progress discarded, the step tried again in a new
     // document that goes on from there; after the third failure of the step the command ends.
-    void failingStepRetried_data() {
+    void fehlgeschlagenerSchrittWiederholt_data() {
         QTest::addColumn<QString>("schritt");
         QTest::addColumn<int>("mal");
         QTest::addColumn<int>("meldungen");
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QTest::newRow("picture") << "Bild MSFlexGrid2" << 1 << 1 << true;
     }
 
-    void failingStepRetried() {
+    void fehlgeschlagenerSchrittWiederholt() {
         QFETCH(QString, schritt);
         QFETCH(int, mal);
         QFETCH(int, meldungen);
@@ -258,7 +258,7 @@ private Q_SLOTS:
     }
 
     // Failures of different steps each get their own three tries.
-    void failuresOfDifferentStepsAreCountedApart() {
+    void fehlerVerschiedenerSchritteGetrenntGezaehlt() {
         std::optional<bool> druckAlles = false;
         drucker->Stoerungen = {{"Text Ventrel", 2, 482}, {"Bild MSFlexRezept", 2, 482}};
 

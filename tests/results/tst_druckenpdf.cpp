@@ -56,7 +56,7 @@ private Q_SLOTS:
 
     void init() { FrischerZustand(); }
 
-    void everythingTwiceThenStandardPage() {
+    void allesZweimalDannStandardseite() {
         QTemporaryDir verzeichnis;
         PdfDrucker drucker(verzeichnis.path(), 2);
         std::optional<bool> druckAlles = true;
@@ -100,7 +100,7 @@ private Q_SLOTS:
     }
 
     // A discarded document never reaches the printer; the next one is printed alone.
-    void discardedDocumentIsNotPrinted() {
+    void verworfenesDokumentWirdNichtGedruckt() {
         QTemporaryDir verzeichnis;
         PdfDrucker drucker(verzeichnis.path(), 1);
         QCOMPARE(drucker.DruckerDialog(), 1);
@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     // Positions in twips from the printable area come out on paper; the second text of the label
     // line stands above the bottle label.
-    void positionsOnThePage() {
+    void positionenAufDerSeite() {
         QTemporaryDir verzeichnis;
         PdfDrucker drucker(verzeichnis.path(), 1);
         std::optional<bool> druckAlles = true;

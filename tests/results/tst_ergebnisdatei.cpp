@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -21,44 +22,6 @@
 using namespace Ergebnisdatei;
 
 namespace {
-
-QByteArray Fixture(const QString& name) {
-    QFile datei(QStringLiteral(VENTREL_TESTDATEN "/") + name);
-    if (!datei.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return datei.readAll();
-}
-
-QList<QByteArray> Zeilen_(const QByteArray& daten) {
-    QList<QByteArray> zeilen = daten.split('\n');
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    for (QByteArray& zeile : zeilen)
-        zeile.chop(zeile.endsWith('\r') ? 1 : 0);
-    return zeilen;
-}
-
-QByteArray Verbinden(const QList<QByteArray>& zeilen) {
-    QByteArray ergebnis;
-    for (const QByteArray& zeile : zeilen)
-        ergebnis += zeile + "\r\n";
-    return ergebnis;
-}
-
-// The bytes with line `nr` (1-based) replaced.
-QByteArray MitZeile(const QByteArray& daten, int nr, const QByteArray& neu) {
-    QList<QByteArray> zeilen = Zeilen_(daten);
-    zeilen[nr - 1] = neu;
-    return Verbinden(zeilen);
-}
-
-QByteArray Kodiert(const TestDatenSatz& satz) {
-    QByteArray bytes;
-    const Ergebnis ergebnis = Kodieren(satz, bytes);
-    if (!ergebnis.ok())
-        qFatal("encoding failed: %d", ergebnis.Fehler);
-    return bytes;
-}
 
 QByteArray DateiInhalt(const QString& pfad) {
     QFile datei(pfad);
@@ -171,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count("\r\n"), Zeilenzahl);
         QCOMPARE(bytes.count('\n'), Zeilenzahl);
-        const QList<QByteArray> zeilen = Zeilen_(bytes);
+        const QList<QByteArray> zeilen = DateiZeilen(bytes);
         QCOMPARE(zeilen.at(0), QByteArray("J\xFCrgen"));
         QCOMPARE(zeilen.at(1), QByteArray("Wei\xDF"));
         QCOMPARE(zeilen.at(3), QByteArray(" 45,67 "));
@@ -247,9 +210,9 @@ private Q_SLOTS:
         const QByteArray gold = Fixture(QStringLiteral("juergen_weiss.vtr"));
         QTest::newRow("leer") << QByteArray() << 1;
         QTest::newRow("nur Leerzeilen") << QByteArray("\r\n \r\n\t\r\n") << 1;
-        QTest::newRow("im Satz abgeschnitten") << Verbinden(Zeilen_(gold).mid(0, 300)) << 301;
+        QTest::newRow("im Satz abgeschnitten") << ZeilenVerbinden(DateiZeilen(gold).mid(0, 300)) << 301;
         QTest::newRow("mitten in einer Zeile") << gold.left(gold.indexOf("Olive")) + "Oli" << 294;
-        QTest::newRow("zweiter Satz abgeschnitten") << gold + Verbinden(Zeilen_(gold).mid(0, 10)) << 513;
+        QTest::newRow("zweiter Satz abgeschnitten") << gold + ZeilenVerbinden(DateiZeilen(gold).mid(0, 10)) << 513;
     }
     void ohneSatzOderAbgeschnitten() {
         QFETCH(QByteArray, daten);
@@ -296,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(gelesen.Zeile, 3);
 
         const QByteArray englisch = Kodiert(satz);
-        QCOMPARE(Zeilen_(englisch).at(2), QByteArray("11/12/1985"));
-        QCOMPARE(Zeilen_(englisch).at(3), QByteArray(" 38.22 "));
+        QCOMPARE(DateiZeilen(englisch).at(2), QByteArray("11/12/1985"));
+        QCOMPARE(DateiZeilen(englisch).at(3), QByteArray(" 38.22 "));
         QVERIFY(Dekodieren(englisch, leer).ok());
         QCOMPARE(leer.Geburtstag, satz.Geburtstag);
         QCOMPARE(leer.Alter, satz.Alter);
@@ -444,6 +407,36 @@ private Q_SLOTS:
         QVERIFY(puffer.open(QIODevice::ReadOnly));
         QVERIFY(Lesen(puffer, satz).ok());
         QCOMPARE(satz.Nachname, QStringLiteral("Ohnegeburtstag"));
+    }
+
+    // Deleting a result file: each kind of target and the error number it gives.
+    void loeschen_data() {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("Datei") << QStringLiteral("datei.vtr") << int(KeinFehler) << false;
+        QTest::newRow("fehlt") << QStringLiteral("fehlt.vtr") << int(DateiNichtGefunden) << false;
+        QTest::newRow("Verzeichnis") << QStringLiteral("verzeichnis.vtr") << int(Zugriffsfehler) << true;
+        QTest::newRow("Verweis ins Leere") << QStringLiteral("verweis.vtr") << int(KeinFehler) << false;
+        QTest::newRow("leerer Pfad") << QString() << int(DateiNichtGefunden) << false;
+    }
+    void loeschen() {
+        QFETCH(QString, ziel);
+        QFETCH(int, fehler);
+        QFETCH(bool, bleibt);
+        QTemporaryDir ordner;
+        QFile datei(ordner.filePath(QStringLiteral("datei.vtr")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("verzeichnis.vtr")));
+        QVERIFY(
+            QFile::link(ordner.filePath(QStringLiteral("fehlt.vtr")), ordner.filePath(QStringLiteral("verweis.vtr"))));
+        const QString pfad = ziel.isEmpty() ? QString() : ordner.filePath(ziel);
+        QCOMPARE(Loeschen(pfad).Fehler, fehler);
+        if (!ziel.isEmpty())
+            QCOMPARE(QFileInfo(pfad).exists() || QFileInfo(pfad).isSymLink(), bleibt);
+        // Only the target goes.
+        QCOMPARE(QFileInfo::exists(ordner.filePath(QStringLiteral("datei.vtr"))), ziel != QStringLiteral("datei.vtr"));
     }
 
     // ---- The save command ----

@@ -34,20 +34,6 @@ Lauf Starten(const QStringList& argumente, const QString& verzeichnis) {
             QString::fromUtf8(prozess.readAllStandardError())};
 }
 
-QByteArray Fixture(const QString& name) {
-    QFile datei(QStringLiteral(VENTREL_TESTDATEN "/") + name);
-    if (!datei.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return datei.readAll();
-}
-
-// The gold file with line `nr` (1-based) replaced.
-QByteArray MitZeile(QByteArray daten, int nr, const QByteArray& neu) {
-    QList<QByteArray> zeilen = daten.split('\n');
-    zeilen[nr - 1] = neu + '\r';
-    return zeilen.join('\n');
-}
-
 // A record unlike the fixtures: other names, and only three essences with points, all from the
 // zodiac column and group 4, so the ranking holds exactly those three.
 QByteArray DreiBlueten() {

@@ -64,7 +64,7 @@ private Q_SLOTS:
 
         // The overload on TestDaten ranks the same record the same way.
         TestDaten = satz;
-        QVERIFY(RanglisteBilden() == rangliste);
+        QVERIFY(RanglisteBilden(TestDaten) == rangliste);
     }
 
     // Totals, MaxWert and TestSumme are recomputed from the points each time, never added up

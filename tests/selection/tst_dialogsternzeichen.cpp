@@ -43,13 +43,6 @@ class TstDialogSternzeichen : public QObject {
         return Bildschirme::Zeigen<DialogSternzeichen>();
     }
 
-    template <class T> static T* Kind(QWidget* dialog, const char* name) {
-        T* kind = dialog->findChild<T*>(QString::fromLatin1(name));
-        if (kind == nullptr)
-            qFatal("control %s missing", name);
-        return kind;
-    }
-
     static void Klicken(QWidget* dialog, const QString& name) {
         auto* knopf = dialog->findChild<QAbstractButton*>(name);
         QVERIFY2(knopf != nullptr, qPrintable(name));
