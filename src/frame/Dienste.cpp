@@ -7,13 +7,41 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
+
+// A message box at least as wide as its title needs in the window manager's title bar: the
+// toolkit reckons the title in the box's own font and forgets the bar's buttons, so the manager
+// cut titles short ("Ventr... entest").
+class Meldungsfenster final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override {
+        QMessageBox::showEvent(ereignis);
+        QFont titelSchrift = font();
+        titelSchrift.setBold(true);
+        titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.25);
+        const QFontMetrics titelMass(titelSchrift);
+        // Icon, minimise, maximise and close beside the title, each about a title bar high.
+        const int knoepfe = 4 * (titelMass.height() + 10) + 40;
+        int breite = titelMass.horizontalAdvance(windowTitle()) + knoepfe;
+        if (const QScreen* bildschirm = screen())
+            breite = qMin(breite, bildschirm->availableGeometry().width());
+        if (breite <= width())
+            return;
+        const int mehr = breite - width();
+        setFixedWidth(breite);
+        move(x() - mehr / 2, y());
+    }
+};
 
 class Desktop final : public Oberflaeche {
 public:
     MeldungAntwort MsgBox(const Meldung& meldung) override {
-        QMessageBox box(QApplication::activeWindow());
+        Meldungsfenster box(QApplication::activeWindow());
         box.setWindowTitle(meldung.Titel.isEmpty() ? Programm::Titel() : meldung.Titel);
         box.setText(meldung.Text);
         box.setIcon(Symbol(meldung.Symbol));

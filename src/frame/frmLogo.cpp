@@ -5,6 +5,7 @@
 #include "frame/Programm.h"
 #include "person/frmNamenEingabe.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,8 +101,7 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
 
 void frmLogo::Form_Load() {
     lblVersion->setText(Programm::VersionText());
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    Platzieren(this);
 }
 
 void frmLogo::Timer1_Tick() {
@@ -109,4 +109,8 @@ void frmLogo::Timer1_Tick() {
     Bildschirme::Zeigen<frmNamenEingabe>();
     Timer1.stop();
     Schliessen_();
+}
+
+void frmLogo::closeEvent(QCloseEvent* ereignis) {
+    ereignis->ignore();
 }
