@@ -123,10 +123,13 @@ class Sitzung:
 
     # The program.
 
-    def starten(self):
-        """Starts ventrel in the working directory and waits for the person entry after the splash."""
+    def starten(self, warten=True):
+        """Starts ventrel in the working directory and waits for the person entry after the splash
+        (with warten False: returns at once)."""
         self.ventrel = self._starten([self.programm], env=self.programm_env, cwd=self.verzeichnis, stdout=self.ausgabe,
                                      stderr=subprocess.STDOUT)
+        if not warten:
+            return None
         # The splash shows for 4.5 seconds; a busy machine may not see it before the person entry.
         return self.fenster("Presonen Daten Eingabe", zeit=40)
 
