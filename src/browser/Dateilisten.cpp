@@ -180,10 +180,15 @@ void Dateiliste::Aktualisieren() {
     m_fuellt = true;
     const QString gewaehlt = Dateiname();
     clear();
-    const QStringList namen = QDir(m_verzeichnis)
-                                  .entryList({m_muster}, QDir::Files | QDir::Readable | QDir::Hidden,
-                                             QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    addItems(namen);
+    // Every file of the pattern, also one the user may not read and a link that leads nowhere:
+    // reading such a file reports the failure, and deleting it may still work. Pipes, sockets and
+    // devices are no result files (opening a pipe would wait for a writer).
+    const QFileInfoList eintraege = QDir(m_verzeichnis)
+                                        .entryInfoList({m_muster}, QDir::Files | QDir::System | QDir::Hidden,
+                                                       QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo& eintrag : eintraege)
+        if (eintrag.isFile() || (eintrag.isSymLink() && !eintrag.exists()))
+            addItem(eintrag.fileName());
     if (!gewaehlt.isEmpty()) {
         const QList<QListWidgetItem*> treffer = findItems(gewaehlt, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!treffer.isEmpty())

@@ -153,8 +153,11 @@ void frmDateilesen::showEvent(QShowEvent* ereignis) {
     Bildschirm::showEvent(ereignis);
     // A browser that waited hidden (other screens create it unseen) lists the directory as it is
     // now, so a file saved in the meantime is there to be read.
-    if (!ereignis->spontaneous())
-        File->Aktualisieren();
+    if (ereignis->spontaneous())
+        return;
+    File->Aktualisieren();
+    // Centred over the person entry, which opens it.
+    Platzieren(this, Bildschirme::Vorhanden<frmNamenEingabe>() ? Bildschirme::Holen<frmNamenEingabe>() : nullptr);
 }
 
 void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {

@@ -2,13 +2,60 @@
 
 #include "frame/Dienste.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QShortcutEvent>
+#include <QStyle>
 
-Bildschirm::Bildschirm(Schliessen schliessen, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_schliessen(schliessen) {}
+namespace {
+
+// Alt + a button's marked letter acts as a click with the mouse: the focus moves to the button
+// first, so the box that had it is left and its leave handling runs, then the button is clicked.
+// The toolkit alone would click without moving the focus. One filter serves every window.
+class Zugriffstasten final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::Shortcut)
+            return false;
+        auto* knopf = qobject_cast<QAbstractButton*>(objekt);
+        const auto* kurz = static_cast<QShortcutEvent*>(ereignis);
+        // An access key two buttons share only moves the focus, as the toolkit does it.
+        if (knopf == nullptr || kurz->isAmbiguous() || kurz->key() != knopf->shortcut())
+            return false;
+        if (!knopf->isEnabled() || !knopf->isVisible())
+            return true;
+        QPointer<QAbstractButton> ziel(knopf);
+        if (knopf->focusPolicy() & Qt::ClickFocus) {
+            knopf->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            knopf->setFocus(Qt::ShortcutFocusReason);
+        }
+        // Leaving the box may have asked something, or changed or removed the button.
+        if (!ziel.isNull() && ziel->isEnabled() && ziel->isVisible())
+            ziel->click();
+        return true;
+    }
+};
+
+void ZugriffstastenEinrichten() {
+    static QPointer<Zugriffstasten> filter;
+    if (filter.isNull() && qApp != nullptr) {
+        filter = new Zugriffstasten(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace
+
+Bildschirm::Bildschirm(Schliessen schliessen, QWidget* parent) : QWidget(parent, Qt::Window), m_schliessen(schliessen) {
+    ZugriffstastenEinrichten();
+}
 
 Bildschirm::~Bildschirm() {
     if (m_keyPreview)
@@ -16,6 +63,10 @@ Bildschirm::~Bildschirm() {
 }
 
 bool Bildschirm::Form_KeyDown(QKeyEvent*) {
+    return false;
+}
+
+bool Bildschirm::TastenTabelleKennt(int) const {
     return false;
 }
 
@@ -61,11 +112,19 @@ void Bildschirm::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Bildschirm::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress || !isVisible())
+    const bool override_ = ereignis->type() == QEvent::ShortcutOverride;
+    if ((ereignis->type() != QEvent::KeyPress && !override_) || !isVisible())
         return false;
     auto* widget = qobject_cast<QWidget*>(objekt);
     if (widget == nullptr || widget->window() != this)
         return false;
+    // A key of the table is no access key here: claiming it lets it arrive as a key press.
+    if (override_) {
+        if (!TastenTabelleKennt(static_cast<QKeyEvent*>(ereignis)->key()))
+            return false;
+        ereignis->accept();
+        return true;
+    }
     // A key that propagates from a control to its parents passes here again; handle it once.
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (widget != QApplication::focusWidget() && widget != this && QApplication::focusWidget() != nullptr &&
@@ -78,4 +137,32 @@ void PlatzHalten(QWidget* widget) {
     QSizePolicy politik = widget->sizePolicy();
     politik.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(politik);
+}
+
+void Platzieren(QWidget* fenster, const QWidget* bezug) {
+    if (bezug != nullptr && !bezug->isVisible())
+        bezug = nullptr;
+    QScreen* bildschirm = bezug != nullptr ? bezug->screen() : fenster->screen();
+    if (bildschirm == nullptr)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    // The frame the window manager adds is known once the window was shown; before, the title bar
+    // is reckoned at the style's height.
+    QMargins rand(fenster->geometry().left() - fenster->frameGeometry().left(),
+                  fenster->geometry().top() - fenster->frameGeometry().top(),
+                  fenster->frameGeometry().right() - fenster->geometry().right(),
+                  fenster->frameGeometry().bottom() - fenster->geometry().bottom());
+    if (rand.isNull() && !fenster->testAttribute(Qt::WA_WState_Visible))
+        rand.setTop(fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    QRect rahmen(QPoint(0, 0), fenster->size().grownBy(rand));
+    rahmen.moveCenter(bezug != nullptr ? bezug->frameGeometry().center() : frei.center());
+    if (rahmen.right() > frei.right())
+        rahmen.moveRight(frei.right());
+    if (rahmen.bottom() > frei.bottom())
+        rahmen.moveBottom(frei.bottom());
+    if (rahmen.left() < frei.left())
+        rahmen.moveLeft(frei.left());
+    if (rahmen.top() < frei.top())
+        rahmen.moveTop(frei.top());
+    fenster->move(rahmen.topLeft());
 }

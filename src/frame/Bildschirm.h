@@ -28,6 +28,9 @@ public:
     // With key preview on, sees every key press meant for any control of this window before the
     // control does. Returning true consumes the key.
     virtual bool Form_KeyDown(QKeyEvent* ereignis);
+    // True for a key that the window's key table names. Such a key goes to Form_KeyDown with any
+    // modifier, Alt included, instead of pressing the button whose access key it also is.
+    virtual bool TastenTabelleKennt(int taste) const;
 
     void KeyPreviewSetzen(bool an);
     bool KeyPreview() const { return m_keyPreview; }
@@ -52,3 +55,7 @@ private:
 // Keeps a widget's place in its layout while it is hidden, so the screen does not shift when it
 // comes and goes.
 void PlatzHalten(QWidget* widget);
+
+// Places a window centred over another window of the program (or, without one, over the screen),
+// then moves it as far as needed to lie wholly on the screen, its frame included.
+void Platzieren(QWidget* fenster, const QWidget* bezug = nullptr);

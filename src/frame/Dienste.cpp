@@ -4,11 +4,33 @@
 #include "frame/Programm.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
+
+// Makes a message box at least as wide as its title needs in the window manager's title bar. The
+// toolkit reckons the title in the box's own font and forgets the bar's buttons, so the manager
+// cut titles short ("Ventr... entest"). A blank row of that width widens the box's layout, which
+// the box follows when it sizes itself.
+void TitelBreiteSichern(QMessageBox& box) {
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (raster == nullptr)
+        return;
+    QFont titelSchrift = box.font();
+    titelSchrift.setBold(true);
+    titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.25);
+    const QFontMetrics titelMass(titelSchrift);
+    // Icon, minimise, maximise and close beside the title, each about a title bar high.
+    const int knoepfe = 4 * (titelMass.height() + 10) + 40;
+    const QMargins rand = raster->contentsMargins();
+    const int breite = titelMass.horizontalAdvance(box.windowTitle()) + knoepfe - rand.left() - rand.right();
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+}
 
 class Desktop final : public Oberflaeche {
 public:
@@ -31,6 +53,7 @@ public:
         }
         box.setStandardButtons(knoepfe);
         box.setDefaultButton(Knopf(meldung.Standard));
+        TitelBreiteSichern(box);
         box.exec();
         QAbstractButton* gedrueckt = box.clickedButton();
         if (gedrueckt == nullptr)

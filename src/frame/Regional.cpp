@@ -1,5 +1,7 @@
 #include "frame/Regional.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <charconv>
 
@@ -30,17 +32,45 @@ QString KurzDatum(Datum datum) {
     return Gebietsschema().toString(TagAus(datum), KurzDatumFormat());
 }
 
-std::optional<Datum> TextZuDatum(const QString& text) {
+std::optional<Datum> DatumLesen(const QString& text, Datum heute) {
+    static const QRegularExpression muster(QStringLiteral("^([0-9]{1,2})[./]([0-9]{1,2})[./]([0-9]{4}|[0-9]{2})$"));
+    const QRegularExpressionMatch treffer = muster.match(text);
+    if (!treffer.hasMatch())
+        return std::nullopt;
+    const int tag = treffer.captured(1).toInt();
+    const int monat = treffer.captured(2).toInt();
+    const QString jahrText = treffer.captured(3);
+    const int jahr = jahrText.toInt();
+
+    if (jahrText.size() == 4) {
+        const QDate datum(jahr, monat, tag);
+        if (!datum.isValid())
+            return std::nullopt;
+        return DatumAus(datum);
+    }
+
+    // Two digits: the latest year ending in them whose date exists and is not after today.
+    const int diesesJahr = TagAus(heute).year();
+    for (int kandidat = diesesJahr - (((diesesJahr - jahr) % 100) + 100) % 100; kandidat >= 1; kandidat -= 100) {
+        const QDate datum(kandidat, monat, tag);
+        if (datum.isValid() && DatumAus(datum) <= heute)
+            return DatumAus(datum);
+    }
+    return std::nullopt;
+}
+
+std::optional<Datum> TextZuDatum(const QString& text, Datum heute) {
     const QString t = text.trimmed();
     if (t == QLatin1String("00:00:00"))
         return Datum{0};
-    const QLocale locale = Gebietsschema();
-    for (const QString& format : {KurzDatumFormat(), locale.dateFormat(QLocale::ShortFormat)}) {
-        const QDate tag = locale.toDate(t, format);
-        if (tag.isValid())
-            return DatumAus(tag);
-    }
-    return std::nullopt;
+    const QDate tag = Gebietsschema().toDate(t, KurzDatumFormat());
+    if (tag.isValid())
+        return DatumAus(tag);
+    return DatumLesen(t, heute);
+}
+
+std::optional<Datum> TextZuDatum(const QString& text) {
+    return TextZuDatum(text, Heute());
 }
 
 namespace {

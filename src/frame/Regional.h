@@ -22,8 +22,15 @@ QString KurzDatumFormat();
 // A date as short date text; the zero date gives the time of day "00:00:00".
 QString KurzDatum(Datum datum);
 
-// Reads a short date text (four-digit or the locale's own short year) or "00:00:00" (the zero
-// date). Returns nothing when the text is no valid date.
+// Reads d.M.yyyy or d.M.yy with full stops or slashes as separators (day and month with one or two
+// digits), nothing else. A two-digit year means the latest such year whose date is not after
+// heute. Returns nothing for any other text and for days that do not exist.
+std::optional<Datum> DatumLesen(const QString& text, Datum heute);
+
+// Reads a date as the program writes it (the locale's short date with a four-digit year), else by
+// the rules of DatumLesen, or "00:00:00" (the zero date); blanks around it are ignored. Returns
+// nothing when the text is no valid date.
+std::optional<Datum> TextZuDatum(const QString& text, Datum heute);
 std::optional<Datum> TextZuDatum(const QString& text);
 
 // A number in its shortest decimal form with the locale's separator and no digit grouping:

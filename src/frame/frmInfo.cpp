@@ -154,8 +154,7 @@ void frmInfo::Form_Load() {
     setWindowTitle(QStringLiteral("Info zu ") + Programm::Titel());
     lblVersion->setText(Programm::VersionText());
     lblTitle->setText(Programm::Titel());
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    Platzieren(this);
 }
 
 bool frmInfo::Form_KeyDown(QKeyEvent* ereignis) {

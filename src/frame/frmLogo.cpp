@@ -7,6 +7,7 @@
 #include "frame/Programm.h"
 #include "person/frmNamenEingabe.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,8 +103,7 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
 
 void frmLogo::Form_Load() {
     lblVersion->setText(Programm::VersionText());
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    Platzieren(this);
 }
 
 void frmLogo::Timer1_Tick() {
@@ -118,4 +118,8 @@ void frmLogo::Timer1_Tick() {
     }
     Timer1.stop();
     Schliessen_();
+}
+
+void frmLogo::closeEvent(QCloseEvent* ereignis) {
+    ereignis->ignore();
 }

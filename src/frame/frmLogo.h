@@ -25,4 +25,8 @@ public:
     QLabel* lblCompanyProduct[2];
     QLabel* lblVersion;
     QTimer Timer1;
+
+protected:
+    // The splash has no exit path: a close request from the window manager is refused.
+    void closeEvent(QCloseEvent* ereignis) override;
 };

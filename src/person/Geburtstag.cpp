@@ -2,7 +2,6 @@
 
 #include "frame/Regional.h"
 
-#include <QRegularExpression>
 #include <array>
 
 QString DatumMeldung() {
@@ -43,30 +42,7 @@ DatumFilterErgebnis DatumFiltern(const QString& text, int caret) {
 }
 
 std::optional<Datum> GeburtstagLesen(const QString& text, Datum testDatum) {
-    static const QRegularExpression muster(QStringLiteral("^([0-9]{1,2})[./]([0-9]{1,2})[./]([0-9]{4}|[0-9]{2})$"));
-    const QRegularExpressionMatch treffer = muster.match(text);
-    if (!treffer.hasMatch())
-        return std::nullopt;
-    const int tag = treffer.captured(1).toInt();
-    const int monat = treffer.captured(2).toInt();
-    const QString jahrText = treffer.captured(3);
-    const int jahr = jahrText.toInt();
-
-    if (jahrText.size() == 4) {
-        const QDate datum(jahr, monat, tag);
-        if (!datum.isValid())
-            return std::nullopt;
-        return DatumAus(datum);
-    }
-
-    // Two digits: the latest year ending in them whose date exists and is not after the test date.
-    const int testJahr = TagAus(testDatum).year();
-    for (int kandidat = testJahr - (((testJahr - jahr) % 100) + 100) % 100; kandidat >= 1; kandidat -= 100) {
-        const QDate datum(kandidat, monat, tag);
-        if (datum.isValid() && DatumAus(datum) <= testDatum)
-            return DatumAus(datum);
-    }
-    return std::nullopt;
+    return Regional::DatumLesen(text, testDatum);
 }
 
 float AlterBerechnen(Datum testDatum, Datum geburtstag) {

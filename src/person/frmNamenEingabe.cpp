@@ -219,8 +219,7 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
 }
 
 void frmNamenEingabe::Form_Load() {
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    Platzieren(this);
 
     TestDaten.TestDatum = Heute();
     // Creating the browser unseen (when it does not exist) clears DateiGeladen.

@@ -206,3 +206,14 @@ void KatalogLaden(Katalog& katalog, TestDatenSatz& daten) {
         for (int n : PsychoTabelle[static_cast<std::size_t>(q - 1)].blueten)
             katalog.PsychoBlueten[n][q] = PsychoZuordnung;
 }
+
+QString KopfAnzeige(const QString& text) {
+    const QString marke = QString::fromUtf8(GruppenMarke);
+    const qsizetype stelle = text.indexOf(marke);
+    if (stelle < 0 || !text.left(stelle).trimmed().isEmpty())
+        return text;
+    const QString titel = text.mid(stelle + marke.size()).trimmed();
+    if (titel.isEmpty())
+        return text;
+    return marke + QLatin1Char('\n') + titel;
+}

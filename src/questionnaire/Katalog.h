@@ -38,6 +38,11 @@ void KatalogLaden(Katalog& katalog, TestDatenSatz& daten);
 // statements it could read are stored even when there are faults.
 QStringList AussagenLesen(QStringView text, Katalog& katalog);
 
+// The page text as the question box shows it: a group's header keeps its stored blanks, but the
+// group mark and the title stand on lines of their own, whatever the font's widths. Other texts
+// are returned as they are.
+QString KopfAnzeige(const QString& text);
+
 // The statement data compiled into the program, as UTF-8 text.
 QString AussagenDaten();
 

@@ -4,6 +4,7 @@
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Pfade.h"
+#include "frame/Tastentabelle.h"
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
 #include "questionnaire/Bewertung.h"
@@ -200,6 +201,8 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     AbfrageFrame->raise();
     resize(820, 600);
     setFixedSize(size());
+    // The window itself may hold the focus, so that no button has it after a page change.
+    setFocusPolicy(Qt::ClickFocus);
 
     setTabOrder(KeyAkut, KeyJa);
     setTabOrder(KeyJa, KeyManchmal);
@@ -235,7 +238,8 @@ void frmDocument::Form_Load() {
     KatalogLaden(Tabellen, TestDaten);
 
     Einfaerben(Fragetext, QPalette::Base, KopfFarbe);
-    for (QWidget* w : std::initializer_list<QWidget*>{BlüteTextBox, Frame4, AbfrageFrame, KeyZurück, KeyBlüten})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BlüteTextBox, Frame4, AbfrageFrame, KeyZurück, KeyBlüten, FragenNrBox})
         w->hide();
     TestDaten.DatenPfad = PfadMitTrenner(TestDaten.DatenPfad);
     BoxName->setText(TestDaten.Vorname + QStringLiteral(",  ") + TestDaten.Nachname);
@@ -244,12 +248,13 @@ void frmDocument::Form_Load() {
     if (TestDaten.Sternzeichen != KeinSternzeichen) {
         FrameStern->show();
         LabelStern->setText(QLatin1Char(' ') + TestDaten.Sternzeichen);
-        if (!TestDaten.Sternzeichen1.isEmpty()) {
+        // Each weighted sign shows its picture: the second one also when only it is weighted.
+        Picture1->hide();
+        Picture2->hide();
+        if (!TestDaten.Sternzeichen1.isEmpty())
             SternbildLaden(Picture1, TestDaten.Sternzeichen1);
-            Picture2->hide();
-            if (TestDaten.SternTrenner == 2 && !TestDaten.Sternzeichen2.isEmpty())
-                SternbildLaden(Picture2, TestDaten.Sternzeichen2);
-        }
+        if (TestDaten.SternTrenner == 2 && !TestDaten.Sternzeichen2.isEmpty())
+            SternbildLaden(Picture2, TestDaten.Sternzeichen2);
     }
 
     Navigation.FrageNr = 0;
@@ -261,9 +266,7 @@ void frmDocument::Form_Load() {
     Navigation.ErsteGruppeGezeigt = 0;
     Navigation.GrupAktiv();
 
-    // Centred on the screen.
-    if (screen() != nullptr)
-        move(screen()->availableGeometry().center() - rect().center());
+    Platzieren(this);
 }
 
 bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
@@ -294,11 +297,21 @@ void frmDocument::FrageAnzeigen() {
     KeyBlüten->setVisible(fragenSeite);
     FragenNrBox->setVisible(fragenSeite);
     AbfrageFrame->setVisible(fragenSeite);
-    Fragetext->setPlainText(Tabellen.FrageText[frage][gruppe]);
+    Fragetext->setPlainText(fragenSeite ? Tabellen.FrageText[frage][gruppe]
+                                        : KopfAnzeige(Tabellen.FrageText[frage][gruppe]));
     FragenNrBox->setText(Navigation.FragenNrText());
     GruppenNrBox->setText(Navigation.GruppenNrText());
     BlüteTextBox->hide();
     Frame4->hide();
+    FokusAbgeben();
+}
+
+void frmDocument::FokusAbgeben() {
+    // Enter must never answer or skip by accident. After a page change no button keeps the focus:
+    // hiding or greying the focused button hands it on to the next one, often "W&eiter". The
+    // window takes it, so Enter presses the default button KeyBlüten where it is shown, and Tab
+    // starts again from the first button.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void frmDocument::ZurueckZeigen() {
@@ -401,6 +414,33 @@ void frmDocument::TimerKey_Tick() {
     AntwortFrameFaerben(AntwortFrei);
 }
 
+namespace {
+
+// The key table, walked in this order.
+const TastenZeile<frmDocument> Tasten[] = {
+    {Qt::Key_A, &frmDocument::KeyAkut, &frmDocument::KeyAkut_Click},
+    {Qt::Key_E, &frmDocument::KeyWeiter, &frmDocument::KeyWeiter_Click},
+    {Qt::Key_W, &frmDocument::KeyWeißnicht, &frmDocument::KeyWeißnicht_Click},
+    {Qt::Key_N, &frmDocument::KeyNein, &frmDocument::KeyNein_Click},
+    {Qt::Key_R, &frmDocument::KeyAbbruch, &frmDocument::KeyAbbruch_Click},
+    {Qt::Key_M, &frmDocument::KeyManchmal, &frmDocument::KeyManchmal_Click},
+    {Qt::Key_B, &frmDocument::KeyBlüten, &frmDocument::KeyBlüten_Click},
+    {Qt::Key_Z, &frmDocument::KeyZurück, &frmDocument::KeyZurück_Click},
+    {Qt::Key_Space, &frmDocument::KeyWeiter2, &frmDocument::KeyWeiter2_Click, &frmDocument::FragenSeite},
+    {Qt::Key_O, &frmDocument::KeyJa, &frmDocument::KeyJa_Click},
+    {Qt::Key_J, &frmDocument::KeyJa, &frmDocument::KeyJa_Click},
+};
+
+} // namespace
+
+bool frmDocument::FragenSeite() const {
+    return AbfrageFrame->isVisibleTo(this);
+}
+
+bool frmDocument::TastenTabelleKennt(int taste) const {
+    return TasteInTabelle(Tasten, taste);
+}
+
 bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
     const int taste = ereignis->key();
     // A modifier pressed on its own is no key of the table and takes no lock: shift and the
@@ -419,58 +459,7 @@ bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
     const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     bool verbraucht = false;
     if (!Gesperrt()) {
-        QPushButton* knopf = nullptr;
-        switch (taste) {
-        case Qt::Key_A:
-            KeyAkut_Click();
-            knopf = KeyAkut;
-            break;
-        case Qt::Key_E:
-            KeyWeiter_Click();
-            knopf = KeyWeiter;
-            break;
-        case Qt::Key_W:
-            KeyWeißnicht_Click();
-            knopf = KeyWeißnicht;
-            break;
-        case Qt::Key_N:
-            KeyNein_Click();
-            knopf = KeyNein;
-            break;
-        case Qt::Key_R:
-            KeyAbbruch_Click();
-            knopf = KeyAbbruch;
-            break;
-        case Qt::Key_M:
-            KeyManchmal_Click();
-            knopf = KeyManchmal;
-            break;
-        case Qt::Key_B:
-            KeyBlüten_Click();
-            knopf = KeyBlüten;
-            break;
-        case Qt::Key_Z:
-            KeyZurück_Click();
-            knopf = KeyZurück;
-            break;
-        case Qt::Key_Space:
-            if (AbfrageFrame->isVisibleTo(this)) {
-                KeyWeiter2_Click();
-                knopf = KeyWeiter2;
-            }
-            break;
-        case Qt::Key_O:
-        case Qt::Key_J:
-            KeyJa_Click();
-            knopf = KeyJa;
-            break;
-        default:
-            break;
-        }
-        if (knopf != nullptr) {
-            knopf->setEnabled(false);
-            verbraucht = true;
-        }
+        verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
         Sperren();
     }
     // Enter presses the focused button, or the default button KeyBlüten.

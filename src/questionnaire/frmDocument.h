@@ -21,6 +21,7 @@ public:
 
     void Form_Load() override;
     bool Form_KeyDown(QKeyEvent* ereignis) override;
+    bool TastenTabelleKennt(int taste) const override;
 
     // The catalogue and the position; the navigation keeps FrageNr, GruppenNr and
     // ErsteGruppeGezeigt.
@@ -74,6 +75,8 @@ public:
     void FrageAnzeigen() override;
 
     bool Gesperrt() const;
+    // A question page is shown (not a group's header page).
+    bool FragenSeite() const;
 
     // Background of the answer frame: light yellow while input is free, grey-beige while locked.
     static const QColor AntwortFrei;
@@ -90,6 +93,7 @@ private:
     void Antworten(QPushButton* knopf, const QString& wort);
     void Sperren();
     void AntwortFrameFaerben(const QColor& farbe);
+    void FokusAbgeben();
     // The picture of a sign: DatenPfad & sign & ".gif" when that file exists, else the built-in one.
     bool SternbildLaden(QLabel* bild, const QString& zeichen);
 };

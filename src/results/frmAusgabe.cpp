@@ -4,6 +4,7 @@
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Regional.h"
+#include "frame/Tastentabelle.h"
 #include "frame/TestDaten.h"
 #include "frame/frmInfo.h"
 #include "person/frmNamenEingabe.h"
@@ -286,11 +287,7 @@ void frmAusgabe::showEvent(QShowEvent* ereignis) {
     if (m_platziert)
         return;
     m_platziert = true;
-    if (QScreen* bildschirm = screen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
+    Platzieren(this);
 }
 
 void frmAusgabe::Grid1Anlegen() {
@@ -495,53 +492,44 @@ void frmAusgabe::KeyInfo_Click() {
     Bildschirme::Zeigen<frmInfo>();
 }
 
+namespace {
+
+// The key table, walked in this order.
+const TastenZeile<frmAusgabe> Tasten[] = {
+    {Qt::Key_A, &frmAusgabe::KeyAuswertung, &frmAusgabe::KeyAuswertung_Click, &frmAusgabe::DiagnoseVorne},
+    {Qt::Key_F, &frmAusgabe::KeyDiagnose, &frmAusgabe::KeyDiagnose_Click, &frmAusgabe::AuswertungVorne},
+    {Qt::Key_E, &frmAusgabe::KeyÜberarbeiten, &frmAusgabe::KeyÜberarbeiten_Click},
+    {Qt::Key_R, &frmAusgabe::KeyDrucken2, &frmAusgabe::KeyDrucken2_Click},
+    {Qt::Key_D, &frmAusgabe::KeyDrucken, &frmAusgabe::KeyDrucken_Click},
+    {Qt::Key_B, &frmAusgabe::KeyEnde, &frmAusgabe::KeyEnde_Click},
+    {Qt::Key_O, &frmAusgabe::KeySortieren, &frmAusgabe::KeySortieren_Click},
+    {Qt::Key_U, &frmAusgabe::KeyNeuerTest, &frmAusgabe::KeyNeuerTest_Click},
+    {Qt::Key_S, &frmAusgabe::KeySpeichern, &frmAusgabe::KeySpeichern_Click},
+};
+
+} // namespace
+
+bool frmAusgabe::DiagnoseVorne() const {
+    return DiagnoseAnsicht;
+}
+
+bool frmAusgabe::AuswertungVorne() const {
+    return !DiagnoseAnsicht;
+}
+
+bool frmAusgabe::TastenTabelleKennt(int taste) const {
+    return TasteInTabelle(Tasten, taste);
+}
+
 bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
     TimerKey2->start();
-    // The button of a key command is greyed once its command is done. A command that asks or
-    // reports in a message box returns only when the box is closed, and the second may have run out
-    // meanwhile: the timer starts again, so every greyed button comes back a second later.
-    const auto grau = [this](QPushButton* knopf) {
-        knopf->setEnabled(false);
-        TimerKey2->start();
-        return true;
-    };
-    switch (ereignis->key()) {
-    case Qt::Key_A:
-        if (!DiagnoseAnsicht)
-            return false;
-        KeyAuswertung_Click();
-        KeyAuswertung->setEnabled(false);
-        return true;
-    case Qt::Key_F:
-        if (DiagnoseAnsicht)
-            return false;
-        KeyDiagnose_Click();
-        KeyDiagnose->setEnabled(false);
-        return true;
-    case Qt::Key_E:
-        KeyÜberarbeiten_Click();
-        return grau(KeyÜberarbeiten);
-    case Qt::Key_R:
-        KeyDrucken2_Click();
-        return grau(KeyDrucken2);
-    case Qt::Key_D:
-        KeyDrucken_Click();
-        return grau(KeyDrucken);
-    case Qt::Key_B:
-        KeyEnde_Click();
-        return grau(KeyEnde);
-    case Qt::Key_O:
-        KeySortieren_Click();
-        return grau(KeySortieren);
-    case Qt::Key_U:
-        KeyNeuerTest_Click();
-        return grau(KeyNeuerTest);
-    case Qt::Key_S:
-        KeySpeichern_Click();
-        return grau(KeySpeichern);
-    default:
+    if (TasteAusfuehren(Tasten, *this, ereignis->key()) == nullptr)
         return false;
-    }
+    // A command that asks or reports in a message box returns only when the box is closed, and the
+    // second may have run out meanwhile: the timer starts again, so every greyed button comes back
+    // a second later.
+    TimerKey2->start();
+    return true;
 }
 
 void frmAusgabe::TimerKey2_Tick() {

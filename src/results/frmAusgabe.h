@@ -78,6 +78,10 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_KeyDown(QKeyEvent* ereignis) override;
+    bool TastenTabelleKennt(int taste) const override;
+    // Conditions of the key table: which view is in front.
+    bool DiagnoseVorne() const;
+    bool AuswertungVorne() const;
 
     void Timer1_Tick();
     void TimerKey2_Tick();

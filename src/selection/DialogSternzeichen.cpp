@@ -92,6 +92,8 @@ DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setToolTip(QStringLiteral("Weiter [O]"));
     OKButton->setMinimumWidth(120);
+    // Enter presses the focused button, as Space does: OK has the focus when the dialog opens.
+    OKButton->setAutoDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
@@ -159,11 +161,9 @@ void DialogSternzeichen::Form_Load() {
 void DialogSternzeichen::showEvent(QShowEvent* ereignis) {
     Bildschirm::showEvent(ereignis);
     // Centred on the window that opened it: the person entry, else the screen.
-    QRect bezug = screen() != nullptr ? screen()->availableGeometry() : QRect();
-    if (Bildschirme::Vorhanden<frmNamenEingabe>())
-        bezug = Bildschirme::Holen<frmNamenEingabe>()->frameGeometry();
-    if (bezug.isValid())
-        move(bezug.center() - rect().center());
+    Platzieren(this, Bildschirme::Vorhanden<frmNamenEingabe>() ? Bildschirme::Holen<frmNamenEingabe>() : nullptr);
+    // The focus frame shows on OK from the start, as after a move by the keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     OKButton->setFocus();
 }
 

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 void Ablegen(const QString& pfad, const QByteArray& inhalt) {
@@ -179,6 +181,67 @@ private Q_SLOTS:
         QVERIFY(b.Dateien().contains(QStringLiteral("AnnaBerger 12.12.2026.vtr")));
         b.DateiKlicken(QStringLiteral("AnnaBerger 12.12.2026.vtr"));
         QVERIFY(b.Einlesen->isEnabled());
+    }
+
+    // Every "*.vtr" file of the directory is listed, also one the user may not read and a link that
+    // leads nowhere: reading reports the failure, deleting removes it. A pipe is no file.
+    void jedeDateiGelistet_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("gelistet");
+        QTest::newRow("Verweis ins Leere") << "Verweis" << true;
+        QTest::newRow("ohne Leserecht") << "Rechte" << true;
+        QTest::newRow("Pipe") << "Pipe" << false;
+    }
+    void jedeDateiGelistet() {
+        QFETCH(QString, art);
+        QFETCH(bool, gelistet);
+        const QString pfad = m_start + QStringLiteral("/anders.vtr");
+        if (art == QLatin1String("Verweis")) {
+            QVERIFY(QFile::link(m_start + QStringLiteral("/fehlt.vtr"), pfad));
+        } else if (art == QLatin1String("Rechte")) {
+            Ablegen(pfad, Fixture(QStringLiteral("juergen_weiss.vtr")));
+            QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0);
+        }
+        const Browser b = Oeffnen();
+        QCOMPARE(b.Dateien().contains(QStringLiteral("anders.vtr")), gelistet);
+        if (!gelistet)
+            return;
+
+        b.DateiKlicken(QStringLiteral("anders.vtr"));
+        if (art == QLatin1String("Verweis")) {
+            Fake().Antworten.enqueue(MeldungAntwort::Wiederholen);
+            QTest::mouseClick(b.Einlesen, Qt::LeftButton);
+            QCOMPARE(Fake().Meldungen.size(), 1);
+            QVERIFY(Fake().Texte().first().startsWith(
+                QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = ")));
+            QCOMPARE(Fake().Meldungen.first().Knoepfe, MeldungKnoepfe::WiederholenAbbrechen);
+            QVERIFY(!TestDaten.DateiGeladen);
+            Fake().Leeren();
+        }
+        Fake().Antworten.enqueue(MeldungAntwort::Ja);
+        QTest::mouseClick(b.Loeschen, Qt::LeftButton);
+        QCOMPARE(Fake().Meldungen.size(), 1); // the question only
+        QVERIFY(!QFileInfo(pfad).isSymLink() && !QFileInfo::exists(pfad));
+        QVERIFY(!b.Dateien().contains(QStringLiteral("anders.vtr")));
+    }
+
+    // The browser opens centred over the person entry, and wholly on the screen also where the
+    // person entry stands in a corner.
+    void mittigUeberDerPersonenEingabe() {
+        frmNamenEingabe* eingabe = Bildschirme::Zeigen<frmNamenEingabe>();
+        QVERIFY(QTest::qWaitForWindowExposed(eingabe));
+        const QRect frei = eingabe->screen()->availableGeometry();
+        eingabe->move(frei.center() - eingabe->rect().center() + QPoint(7, -5));
+        const Browser b = Oeffnen();
+        QVERIFY(QTest::qWaitForWindowExposed(b.fenster));
+        QVERIFY((b.fenster->frameGeometry().center() - eingabe->frameGeometry().center()).manhattanLength() <= 1);
+
+        b.fenster->hide();
+        eingabe->move(frei.bottomRight() - eingabe->rect().bottomRight());
+        b.fenster->show();
+        QVERIFY(frei.contains(b.fenster->frameGeometry()));
     }
 
     void startverzeichnisWirdNichtGeprueft() {

@@ -65,7 +65,7 @@ def dialog_waehlen(s, ankreuzen, stern_text):
 def fragen_beantworten(s, bogen, tasten, bis_ende=True):
     """Presses the questionnaire keys one by one, each after the lock of the one before, and keeps
     the oracle in step. A key "R+" is "Abb&ruch" answered Yes (Alt+J), "R-" answered No (Enter on
-    the default button), "\n" is Enter on a header page. Message boxes the oracle expects are waited for and confirmed."""
+    the default button), "\n" is Enter (after a page change it answers nothing). Message boxes the oracle expects are waited for and confirmed."""
     for nummer, taste in enumerate(tasten, 1):
         zeichen = taste[0]
         ja = taste == "R+"

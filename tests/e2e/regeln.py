@@ -225,10 +225,10 @@ class Fragebogen:
             if self.abfrage_sichtbar:
                 self._weiter()
         elif taste == "\n":
-            # Enter on a header page presses the large "& Weiter", which has the focus there.
-            if self.abfrage_sichtbar:
-                raise ValueError("Enter is only used on header pages")
-            self._weiter()
+            # Enter after a page change: no button has the focus, so Enter presses the default
+            # button "&Blüten Nummer" on a question page (it shows the essences) and does nothing
+            # on a header page. It never answers or moves on.
+            pass
         elif taste == "Z":
             self._zurueck()
             self.antworten[self.frage][self.gruppe] = "Zurück"

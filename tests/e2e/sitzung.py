@@ -126,11 +126,13 @@ class Sitzung:
 
     # The program.
 
-    def starten(self, *argumente, erstes="Presonen Daten Eingabe"):
+    def starten(self, *argumente, erstes="Presonen Daten Eingabe", warten=True):
         """Starts ventrel in the working directory with the given arguments and waits for the window
-        after the splash (the person entry unless told otherwise)."""
+        after the splash (the person entry unless told otherwise; with warten False: returns at once)."""
         self.ventrel = self._starten([self.programm, *argumente], env=self.programm_env, cwd=self.verzeichnis,
                                      stdout=self.ausgabe, stderr=subprocess.STDOUT)
+        if not warten:
+            return None
         # The splash shows for 4.5 seconds; a busy machine may not see it before the next window.
         return self.fenster(erstes, zeit=40)
 

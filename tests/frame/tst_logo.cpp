@@ -4,6 +4,7 @@
 #include "frame/frmLogo.h"
 #include "person/frmNamenEingabe.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 // The splash: version text at load, and one tick that hands over to the person entry.
@@ -35,6 +36,23 @@ private Q_SLOTS:
         QVERIFY(!Bildschirme::Vorhanden<frmLogo>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(beobachtet.isNull());
+    }
+
+    // A close request from the window manager (its close button, Alt+F4) is refused: the splash
+    // stays with its timer, and the person entry still follows.
+    void schliessenAbgelehnt() {
+        frmLogo* logo = Bildschirme::Zeigen<frmLogo>();
+        QPointer<frmLogo> beobachtet(logo);
+        QVERIFY(QTest::qWaitForWindowExposed(logo));
+        QCloseEvent schliessen;
+        QApplication::sendEvent(logo->windowHandle(), &schliessen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!beobachtet.isNull());
+        QVERIFY(logo->isVisible());
+        QVERIFY(logo->Timer1.isActive());
+        QCOMPARE(Fake().BeendenAufrufe, 0);
+        logo->Timer1_Tick();
+        QVERIFY(Bildschirme::Holen<frmNamenEingabe>()->isVisible());
     }
 };
 

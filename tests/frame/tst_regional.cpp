@@ -31,6 +31,33 @@ private Q_SLOTS:
         QCOMPARE(TagAus(DatumAus(QDate(1905, 3, 14))), QDate(1905, 3, 14));
     }
 
+    // Dates the program did not write are read by the rules of a typed birthday.
+    void datumsregeln_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("tag"); // invalid: refused
+        QTest::newRow("einstellig") << "1.2.1985" << QDate(1985, 2, 1);
+        QTest::newRow("Schrägstriche") << "1/2/1985" << QDate(1985, 2, 1);
+        QTest::newRow("gemischt") << "12/11.1985" << QDate(1985, 11, 12);
+        QTest::newRow("zweistellig, dieses Jahrhundert") << "12.11.20" << QDate(2020, 11, 12);
+        QTest::newRow("zweistellig, heute") << "13.12.26" << QDate(2026, 12, 13);
+        QTest::newRow("zweistellig, morgen") << "14.12.26" << QDate(1926, 12, 14);
+        QTest::newRow("zweistellig, voriges Jahrhundert") << "5.3.99" << QDate(1999, 3, 5);
+        QTest::newRow("Blanks") << " 1.2.1985 " << QDate(1985, 2, 1);
+        QTest::newRow("Nulldatum") << "00:00:00" << QDate(1899, 12, 30);
+        QTest::newRow("dreistelliges Jahr") << "1.2.198" << QDate();
+        QTest::newRow("Bindestriche") << "1-2-1985" << QDate();
+        QTest::newRow("29. Februar 1900") << "29.2.1900" << QDate();
+    }
+    void datumsregeln() {
+        QFETCH(QString, text);
+        QFETCH(QDate, tag);
+        const Datum heute = DatumAus(QDate(2026, 12, 13));
+        const std::optional<Datum> gelesen = Regional::TextZuDatum(text, heute);
+        QCOMPARE(gelesen.has_value(), tag.isValid());
+        if (gelesen)
+            QCOMPARE(TagAus(*gelesen), tag);
+    }
+
     void ungueltigeDaten_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("kein Tag") << QStringLiteral("31.02.1980");

@@ -277,6 +277,90 @@ private Q_SLOTS:
         QVERIFY(m.WeiterBottom->isEnabled());
     }
 
+    // Alt + a button's letter acts exactly as a mouse click on the button: the box that has the
+    // focus is left first (its leave handling runs), then the button's command.
+    void zugriffstaste_data() {
+        QTest::addColumn<QString>("box");         // the box typed into last
+        QTest::addColumn<QString>("text");        // typed into it
+        QTest::addColumn<QStringList>("knoepfe"); // pressed by the mouse, or by Alt + their letters
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("nachname");
+        QTest::addColumn<QString>("labelStern");
+        QTest::addColumn<bool>("dialog");
+
+        const QString grenze = QStringLiteral("Sternzeichen: Steinbock / Wassermann");
+        const QStringList ok{QStringLiteral("OKButton")};
+        const QStringList weiter{QStringLiteral("WeiterBottom")};
+        QTest::newRow("OK from the birthday box, border zone") << "GeburtstagBox"
+                                                               << "20.01.1990" << ok << "O"
+                                                               << "Berger" << grenze << false;
+        // Weiter is enabled by leaving the birthday box: OK leaves it, then Weiter goes on.
+        QTest::newRow("OK and Weiter from the birthday box, border zone") << "GeburtstagBox"
+                                                                          << "20.01.1990" << (ok + weiter) << "OW"
+                                                                          << "Berger" << grenze << true;
+        QTest::newRow("Weiter after correcting the last name") << "NachnameBox"
+                                                               << "schmidt" << weiter << "W"
+                                                               << "Schmidt"
+                                                               << "" << true;
+        QTest::newRow("OK after correcting the last name") << "NachnameBox"
+                                                           << "schmidt" << ok << "O"
+                                                           << "Schmidt"
+                                                           << "Sternzeichen: Skorpion" << false;
+    }
+
+    void zugriffstaste() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(QString, tasten);
+        QFETCH(QString, nachname);
+        QFETCH(QString, labelStern);
+        QFETCH(bool, dialog);
+
+        // The same steps, ended once by the mouse and once by the access key; what the user can
+        // see and what the record holds afterwards.
+        const auto durchlauf = [&](bool maus) {
+            FrischerZustand();
+            Maske m = Oeffnen();
+            QTest::keyClicks(m.VornameBox, QStringLiteral("anna"));
+            QTest::keyClick(m.VornameBox, Qt::Key_Tab);
+            QTest::keyClicks(m.NachnameBox, QStringLiteral("berger"));
+            QTest::keyClick(m.NachnameBox, Qt::Key_Tab);
+            QLineEdit* ziel = m.Box(box);
+            if (ziel != m.GeburtstagBox) {
+                QTest::keyClicks(m.GeburtstagBox, QStringLiteral("12.11.1985"));
+                QTest::keyClick(m.GeburtstagBox, Qt::Key_Tab);
+                QTest::mouseClick(ziel, Qt::LeftButton);
+            }
+            QTest::keyClicks(ziel, text);
+            for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+                if (maus)
+                    QTest::mouseClick(Maske::Finde<QPushButton>(m.fenster, qPrintable(knoepfe.at(i))), Qt::LeftButton);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), tasten.at(i).toLatin1(), Qt::AltModifier);
+            }
+            const QWidget* fokus = QApplication::focusWidget();
+            return QStringList{TestDaten.Vorname,
+                               TestDaten.Nachname,
+                               TestDaten.Sternzeichen,
+                               TagAus(TestDaten.Geburtstag).toString(Qt::ISODate),
+                               m.LabelStern->text(),
+                               m.LabelDatum->text(),
+                               m.WeiterBottom->isEnabled() ? "Weiter frei" : "Weiter grau",
+                               Sichtbar(QStringLiteral("DialogSternzeichen")) ? "Dialog" : "kein Dialog",
+                               fokus != nullptr ? fokus->objectName() : QString(),
+                               Fake().Texte().join(QLatin1Char('|'))};
+        };
+        const QStringList mitMaus = durchlauf(true);
+        const QStringList mitTaste = durchlauf(false);
+        QCOMPARE(mitTaste, mitMaus);
+        QCOMPARE(mitTaste.at(1), nachname);
+        QCOMPARE(mitTaste.at(4), labelStern);
+        QCOMPARE(mitTaste.at(7), QString(dialog ? "Dialog" : "kein Dialog"));
+        if (box == QLatin1String("GeburtstagBox"))
+            QCOMPARE(mitTaste.at(2), QStringLiteral("Steinbock / Wassermann"));
+    }
+
     // A box never entered hands over its hint; the first-name box was entered at the start.
     void okMitHinweistext() {
         Maske m = Oeffnen();

@@ -7,6 +7,7 @@
 #include "questionnaire/frmDocument.h"
 #include "results/frmAusgabe.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -14,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -141,7 +144,7 @@ private Q_SLOTS:
         }
         for (int g = 3; g <= 4; ++g) {
             QCOMPARE(GruppenNr(), g);
-            QCOMPARE(Frage(), doc->Tabellen.FrageText[0][g]);
+            QCOMPARE(Frage(), KopfAnzeige(doc->Tabellen.FrageText[0][g]));
             Klick("KeyWeiter2");
             QCOMPARE(Zaehler(), QStringLiteral("Frage Nr. 38 / 38"));
             QCOMPARE(Frage(), doc->Tabellen.FrageText[38][g]);
@@ -175,7 +178,7 @@ private Q_SLOTS:
         Starten(Nur({2}));
         QCOMPARE(GruppenNr(), 2);
         QCOMPARE(FrageNr(), 0);
-        QCOMPARE(Frage(), doc->Tabellen.FrageText[0][2]);
+        QCOMPARE(Frage(), KopfAnzeige(doc->Tabellen.FrageText[0][2]));
         QCOMPARE(doc->GruppenNrBox->text(), QStringLiteral("Gruppen Nr. 2 / 4"));
         QVERIFY(doc->KeyZurück->isHidden());
         Klick("KeyWeiter2");
@@ -242,7 +245,7 @@ private Q_SLOTS:
         Klick("KeyZurück");
         QCOMPARE(FrageNr(), 0);
         QCOMPARE(GruppenNr(), gruppe);
-        QCOMPARE(Frage(), doc->Tabellen.FrageText[0][gruppe]);
+        QCOMPARE(Frage(), KopfAnzeige(doc->Tabellen.FrageText[0][gruppe]));
         QCOMPARE(TestDaten.Antworten[0][gruppe], QStringLiteral("Zurück"));
         QVERIFY(Fake().Meldungen.isEmpty());
     }
@@ -342,7 +345,7 @@ private Q_SLOTS:
         }
         QCOMPARE(GruppenNr(), 2);
         QCOMPARE(FrageNr(), 0);
-        QCOMPARE(Frage(), doc->Tabellen.FrageText[0][2]);
+        QCOMPARE(Frage(), KopfAnzeige(doc->Tabellen.FrageText[0][2]));
     }
 
     void zweiAntwortenInEinerSekunde() {
@@ -409,6 +412,19 @@ private Q_SLOTS:
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "Manchmal" << 4; // keeps the earlier answer
         QTest::newRow("Z") << int(Qt::Key_Z) << 0 << "Zurück" << 2;
         QTest::newRow("F") << int(Qt::Key_F) << 0 << "Manchmal" << 3;
+        // Alt + letter runs through the table like the plain letter, also where the letter is a
+        // button's access key, and is ignored as it is while input is locked.
+        const int alt = int(Qt::AltModifier);
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << alt << "Akut" << 4;
+        QTest::newRow("Alt+J") << int(Qt::Key_J) << alt << "Ja" << 4;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << alt << "Ja" << 4;
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << alt << "Manchmal" << 4;
+        QTest::newRow("Alt+W") << int(Qt::Key_W) << alt << "Weißnicht" << 4;
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << alt << "Nein" << 4;
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << alt << "Übergangen" << 4;
+        QTest::newRow("Alt+Space") << int(Qt::Key_Space) << alt << "Manchmal" << 4;
+        QTest::newRow("Alt+Z") << int(Qt::Key_Z) << alt << "Zurück" << 2;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "Nein" << 4;
     }
 
     // Each key acts once, also when the focus sits on a button that would react to it too.
@@ -426,9 +442,59 @@ private Q_SLOTS:
         QCOMPARE(FrageNr(), frageDanach);
         QCOMPARE(TestDaten.Antworten[frageDanach == 2 ? 2 : 3][0], zelle);
         QVERIFY(doc->Gesperrt());
-        // While locked every key is ignored.
-        QTest::keyClick(doc->KeyWeiter2, Qt::Key_N);
+        const QString vorher = TestDaten.Antworten[frageDanach][0];
+        // While locked every key is ignored, with its modifier too.
+        QTest::keyClick(doc->KeyWeiter2, Qt::Key_N, Qt::KeyboardModifiers(mod));
+        QTest::keyClick(doc->KeyWeiter2, Qt::Key_E, Qt::KeyboardModifiers(mod));
         QCOMPARE(FrageNr(), frageDanach);
+        QCOMPARE(TestDaten.Antworten[frageDanach][0], vorher);
+    }
+
+    // Enter never answers or skips by accident: after a page change no answer button and no
+    // "Weiter" button has the focus, so Enter presses the default button "&Blüten Nummer" where it
+    // is shown and does nothing on a header page.
+    void enterNachSeitenwechsel_data() {
+        QTest::addColumn<QString>("weg"); // how the page before is left
+        QTest::addColumn<int>("frageDanach");
+        QTest::newRow("header left by Enter on & Weiter") << "Enter" << 1;
+        QTest::newRow("header left by a click on & Weiter") << "KeyWeiter2" << 1;
+        QTest::newRow("header left by E") << "E" << 1;
+        QTest::newRow("question answered by a click on Ja") << "KeyJa" << 4;
+        QTest::newRow("question skipped by a click on W&eiter") << "KeyWeiter" << 4;
+        QTest::newRow("group cancelled, next header") << "Abbruch" << 0;
+    }
+
+    void enterNachSeitenwechsel() {
+        QFETCH(QString, weg);
+        QFETCH(int, frageDanach);
+        Starten(GanzerTest);
+        if (frageDanach != 1)
+            Seite(3, 0);
+        // The focus rests on the big "& Weiter", as after the screen opens on a header page.
+        doc->KeyWeiter2->setFocus(Qt::TabFocusReason);
+        if (weg == QLatin1String("Enter")) {
+            Taste(Qt::Key_Return);
+        } else if (weg == QLatin1String("E")) {
+            Taste(Qt::Key_E);
+        } else if (weg == QLatin1String("Abbruch")) {
+            Fake().Antworten.enqueue(MeldungAntwort::Ja);
+            QTest::mouseClick(Knopf("KeyAbbruch"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(Knopf(qPrintable(weg)), Qt::LeftButton);
+        }
+        doc->TimerKey_Tick();
+        QCOMPARE(FrageNr(), frageDanach);
+        const int gruppe = GruppenNr();
+        const auto zellen = TestDaten.Antworten;
+        for (const char* name :
+             {"KeyAkut", "KeyJa", "KeyManchmal", "KeyWeißnicht", "KeyNein", "KeyWeiter", "KeyWeiter2"})
+            QVERIFY2(QApplication::focusWidget() != Knopf(name), name);
+
+        Taste(Qt::Key_Return);
+        QCOMPARE(FrageNr(), frageDanach);
+        QCOMPARE(GruppenNr(), gruppe);
+        QVERIFY(TestDaten.Antworten == zellen);
+        QCOMPARE(doc->BlüteTextBox->isVisible(), frageDanach != 0);
     }
 
     void tastenAufKopfseite() {
@@ -523,6 +589,9 @@ private Q_SLOTS:
                               << "../Löwe.gif" << true << false << false << QColor();
         QTest::newRow("ohne") << "kein Sternzeichen"
                               << "" << false << false << false << QColor();
+        // Border zone with only the second sign weighted: its picture shows alone.
+        QTest::newRow("nur das zweite") << "/Wassermann"
+                                        << "" << true << false << true << QColor();
     }
 
     void sternbilder() {
@@ -544,7 +613,12 @@ private Q_SLOTS:
         }
         TestDaten.Sternzeichen = sternzeichen;
         const qsizetype trenner = sternzeichen.indexOf(QStringLiteral(" / "));
-        if (trenner > 0 && sternzeichen != QStringLiteral("kein Sternzeichen")) {
+        if (sternzeichen.startsWith(QLatin1Char('/'))) {
+            // "/Name": sign 1 unchecked, sign 2 checked in the group dialog.
+            TestDaten.Sternzeichen = sternzeichen.mid(1);
+            TestDaten.Sternzeichen2 = sternzeichen.mid(1);
+            TestDaten.SternTrenner = 2;
+        } else if (trenner > 0 && sternzeichen != QStringLiteral("kein Sternzeichen")) {
             TestDaten.Sternzeichen1 = sternzeichen.left(trenner);
             TestDaten.Sternzeichen2 = sternzeichen.mid(trenner + 3);
             TestDaten.SternTrenner = 2;
@@ -554,7 +628,7 @@ private Q_SLOTS:
         doc = Bildschirme::Zeigen<frmDocument>();
         QCOMPARE(doc->FrameStern->isVisible(), rahmen);
         if (rahmen)
-            QCOMPARE(doc->LabelStern->text(), QLatin1Char(' ') + sternzeichen);
+            QCOMPARE(doc->LabelStern->text(), QLatin1Char(' ') + TestDaten.Sternzeichen);
         QCOMPARE(doc->Picture1->isVisible(), bild1);
         QCOMPARE(doc->Picture2->isVisible(), bild2);
         QCOMPARE(doc->Picture1->toolTip(), QStringLiteral("Sternzeichen 1"));
@@ -562,6 +636,43 @@ private Q_SLOTS:
             QCOMPARE(doc->Picture1->pixmap().toImage().pixelColor(1, 1), ecke1);
         else
             QVERIFY(doc->Picture1->pixmap().isNull());
+        QCOMPARE(doc->Picture2->pixmap().isNull(), !bild2);
+    }
+
+    // A group's header page shows the group mark on one line and the whole title on the next,
+    // whatever the widths of the box's font; the stored text keeps its blanks.
+    void kopfseiteZweiZeilen_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("1") << 1 << "> Ich und meine jetzige Situation <";
+        QTest::newRow("2") << 2 << "> Ich und meine Schwierigkeiten oder Eigenheiten <";
+        QTest::newRow("3") << 3 << "> Ich und meine Umwelt <";
+        QTest::newRow("4") << 4 << "> Ich und meine Vergangenheit <";
+    }
+
+    void kopfseiteZweiZeilen() {
+        QFETCH(int, gruppe);
+        QFETCH(QString, titel);
+        Starten(GanzerTest);
+        Seite(0, gruppe);
+        QVERIFY(doc->Tabellen.FrageText[0][gruppe].startsWith(QLatin1Char(' ')));
+        QTextDocument* text = doc->Fragetext->document();
+        text->documentLayout()->documentSize();
+        QStringList zeilen;
+        for (QTextBlock absatz = text->begin(); absatz.isValid(); absatz = absatz.next())
+            for (int i = 0; i < absatz.layout()->lineCount(); ++i) {
+                const QTextLine zeile = absatz.layout()->lineAt(i);
+                zeilen.append(absatz.text().mid(zeile.textStart(), zeile.textLength()).trimmed());
+            }
+        QCOMPARE(zeilen, (QStringList{QStringLiteral("- Neue Fragen Gruppe -"), titel}));
+    }
+
+    // With no group chosen the load shows no page, and the question counter stays hidden.
+    void ohneGruppeKeinZaehler() {
+        Starten(Gruppen{});
+        QVERIFY(doc->FragenNrBox->isHidden());
+        QVERIFY(doc->GruppenNrBox->isVisible());
+        QCOMPARE(Frage(), QString());
     }
 };
 

@@ -432,6 +432,23 @@ private Q_SLOTS:
         QTest::newRow("S") << int(Qt::Key_S) << 0 << false << "KeySpeichern" << false;
         QTest::newRow("Z") << int(Qt::Key_Z) << 0 << false << "" << false;
         QTest::newRow("I") << int(Qt::Key_I) << 0 << false << "" << false;
+        // Shift, Ctrl and Alt change nothing: Alt + letter runs through the table, not through the
+        // button's access key, so it greys the button as the plain letter does, and runs once.
+        const int alt = int(Qt::AltModifier);
+        QTest::newRow("Alt+A in the evaluation view") << int(Qt::Key_A) << alt << false << "" << false;
+        QTest::newRow("Alt+A in the diagnosis view") << int(Qt::Key_A) << alt << true << "KeyAuswertung" << false;
+        QTest::newRow("Alt+F in the evaluation view") << int(Qt::Key_F) << alt << false << "KeyDiagnose" << true;
+        QTest::newRow("Alt+F in the diagnosis view") << int(Qt::Key_F) << alt << true << "" << true;
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << alt << false << "KeyÜberarbeiten" << false;
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << alt << false << "KeyDrucken2" << false;
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << alt << true << "KeyDrucken" << true;
+        QTest::newRow("Alt+B") << int(Qt::Key_B) << alt << false << "KeyEnde" << false;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << alt << false << "KeySortieren" << false;
+        QTest::newRow("Shift+O") << int(Qt::Key_O) << int(Qt::ShiftModifier) << false << "KeySortieren" << false;
+        QTest::newRow("Alt+U") << int(Qt::Key_U) << alt << false << "KeyNeuerTest" << false;
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << false << "KeySpeichern" << false;
+        QTest::newRow("Shift+S") << int(Qt::Key_S) << int(Qt::ShiftModifier) << false << "KeySpeichern" << false;
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << true << "KeySpeichern" << true;
     }
 
     void tasten() {
@@ -464,7 +481,9 @@ private Q_SLOTS:
             QCOMPARE(Fake().Texte(), taste == Qt::Key_B ? QStringList{"Programm beenden?"} : QStringList{});
         }
         QCOMPARE(Fake().BeendenAufrufe, 0);
-        QCOMPARE(f->SortNachPunkten.has_value(), taste == Qt::Key_O);
+        // Sorting twice would have gone back to the essence numbers.
+        QCOMPARE(f->SortNachPunkten, taste == Qt::Key_O ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(Druck().Dokumente.size(), taste == Qt::Key_D || taste == Qt::Key_R ? 1 : 0);
         QCOMPARE(TestDaten.Punkte[3][0], std::uint16_t(taste == Qt::Key_U ? 0 : 30));
         if (grauerKnopf.isEmpty())
             QVERIFY(f->KeyDiagnose->isEnabled() == !f->DiagnoseAnsicht);
@@ -530,6 +549,32 @@ private Q_SLOTS:
         QTest::keyClick(f->NameBox, Qt::Key_F);
         QVERIFY(f->DiagnoseAnsicht);
         QCOMPARE(f->NameBox->text(), QStringLiteral("Anna  Muster"));
+    }
+
+    // The access keys of buttons without a key in the table stay access keys: Alt+Z revises the
+    // answers, Alt+I opens the information window; the table greys nothing for them.
+    void zugriffstastenOhneTabelle_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("fragebogen");
+        QTest::addColumn<bool>("info");
+        QTest::newRow("Alt+Z") << int(Qt::Key_Z) << true << false;
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << false << true;
+    }
+
+    void zugriffstastenOhneTabelle() {
+        QFETCH(int, taste);
+        QFETCH(bool, fragebogen);
+        QFETCH(bool, info);
+        TestEintragen();
+        frmAusgabe* f = Oeffnen();
+        QVERIFY(f);
+        f->TimerKey2_Tick();
+        f->KeyAuswertung->setFocus();
+        QTest::keyClick(f, Qt::Key(taste), Qt::AltModifier);
+        QCOMPARE(Bildschirme::Vorhanden<frmDocument>(), fragebogen);
+        QCOMPARE(Bildschirme::Vorhanden<frmInfo>(), info);
+        for (const char* name : TimerKnoepfe)
+            QVERIFY2(Knopf(f, name)->isEnabled(), name);
     }
 
     void beenden_data() {

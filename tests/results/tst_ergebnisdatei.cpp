@@ -249,14 +249,41 @@ private Q_SLOTS:
         QCOMPARE(Kodiert(satz), Fixture(QStringLiteral("ohne_geburtstag.vtr")));
     }
 
+    // Dates in the file are read by the rules of a typed birthday: day and month with one or two
+    // digits, "." or "/", a two-digit year the latest such year not after today.
+    void datumsformen_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QDate>("tag");
+        const QDate heute = TagAus(Heute());
+        const int jahrhundert = heute.year() - heute.year() % 100;
+        QTest::newRow("Geburtstag einstellig") << 3 << QByteArray("1.2.1985") << QDate(1985, 2, 1);
+        QTest::newRow("Geburtstag mit Schrägstrichen") << 3 << QByteArray("12/11/1985") << QDate(1985, 11, 12);
+        QTest::newRow("Testdatum zweistellig") << 6 << QByteArray("3.2.20") << QDate(jahrhundert + 20, 2, 3);
+        QTest::newRow("Geburtstag zweistellig, nach heute")
+            << 3 << QByteArray("31.12.99") << QDate(jahrhundert - 1, 12, 31);
+        QTest::newRow("wie geschrieben") << 6 << QByteArray("03.02.2024") << QDate(2024, 2, 3);
+    }
+    void datumsformen() {
+        QFETCH(int, zeile);
+        QFETCH(QByteArray, text);
+        QFETCH(QDate, tag);
+        TestDatenSatz satz;
+        const Ergebnis ergebnis = Dekodieren(MitZeile(Fixture(QStringLiteral("juergen_weiss.vtr")), zeile, text), satz);
+        QCOMPARE(ergebnis.Fehler, 0);
+        QCOMPARE(TagAus(zeile == 3 ? satz.Geburtstag : satz.TestDatum), tag);
+    }
+
     // Dates and numbers follow the settings in force when reading and writing.
     void regionaleEinstellungen() {
         const TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TestDatenSatz leer;
         const Ergebnis gelesen = Dekodieren(Fixture(QStringLiteral("juergen_weiss.vtr")), leer);
+        // The German birthday is read by the day-first rules every date line follows; the age with
+        // its decimal comma is no number here.
         QCOMPARE(gelesen.Fehler, int(Typenkonflikt));
-        QCOMPARE(gelesen.Zeile, 3);
+        QCOMPARE(gelesen.Zeile, 4);
 
         const QByteArray englisch = Kodiert(satz);
         QCOMPARE(DateiZeilen(englisch).at(2), QByteArray("11/12/1985"));

@@ -189,6 +189,31 @@ private Q_SLOTS:
         QVERIFY(!Bildschirme::Holen<frmNamenEingabe>()->isVisible());
     }
 
+    // OK has the focus, with its focus frame shown, when the dialog opens: Enter presses it, as
+    // Space and its access key do.
+    void okPerTastatur_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("mod");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier);
+    }
+
+    void okPerTastatur() {
+        QFETCH(int, taste);
+        QFETCH(int, mod);
+        DialogSternzeichen* dialog = Oeffnen(QStringLiteral("Löwe"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), Kind<QPushButton>(dialog, "OKButton"));
+        QVERIFY(dialog->testAttribute(Qt::WA_KeyboardFocusChange));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste), Qt::KeyboardModifiers(mod));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Bildschirme::Vorhanden<DialogSternzeichen>());
+        QVERIFY(Bildschirme::Holen<frmDocument>()->isVisible());
+        QCOMPARE(TestDaten.Sternzeichen, QStringLiteral("Löwe"));
+    }
+
     void sternzeichenKaesten() {
         DialogSternzeichen* dialog = Oeffnen(QStringLiteral("Steinbock / Wassermann"));
         auto* ohne = Kind<QCheckBox>(dialog, "CheckOhne");
