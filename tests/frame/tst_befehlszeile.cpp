@@ -1,6 +1,7 @@
 #include "TestHilfe.h"
 
 #include "frame/Befehlszeile.h"
+#include "frame/Version.h"
 
 using Befehlszeile::Aufruf;
 
@@ -88,9 +89,9 @@ private Q_SLOTS:
             QVERIFY2(hilfe.contains(QString::fromUtf8(teil)), teil);
         QVERIFY(hilfe.endsWith(QLatin1Char('\n')));
         QCOMPARE(Befehlszeile::Versionstext(), QStringLiteral("Ventrel-Blütentest %1.%2.%3\n")
-                                                   .arg(VENTREL_VERSION_MAJOR)
-                                                   .arg(VENTREL_VERSION_MINOR)
-                                                   .arg(VENTREL_VERSION_PATCH));
+                                                   .arg(Programm::VersionMajor)
+                                                   .arg(Programm::VersionMinor)
+                                                   .arg(Programm::VersionRevision));
         QCOMPARE(Befehlszeile::LesefehlerText(QStringLiteral("a.vtr"), 62, 67),
                  QStringLiteral("ventrel: „a.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 67"));
         QCOMPARE(Befehlszeile::LesefehlerText(QStringLiteral("b.vtr"), 53, 0),

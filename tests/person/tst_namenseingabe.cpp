@@ -335,7 +335,7 @@ private Q_SLOTS:
             QTest::keyClicks(ziel, text);
             for (qsizetype i = 0; i < knoepfe.size(); ++i) {
                 if (maus)
-                    QTest::mouseClick(Maske::Finde<QPushButton>(m.fenster, qPrintable(knoepfe.at(i))), Qt::LeftButton);
+                    QTest::mouseClick(Kind<QPushButton>(m.fenster, qPrintable(knoepfe.at(i))), Qt::LeftButton);
                 else
                     QTest::keyClick(QApplication::focusWidget(), tasten.at(i).toLatin1(), Qt::AltModifier);
             }

@@ -467,7 +467,7 @@ private Q_SLOTS:
     void enterNachSeitenwechsel() {
         QFETCH(QString, weg);
         QFETCH(int, frageDanach);
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         if (frageDanach != 1)
             Seite(3, 0);
         // The focus rests on the big "& Weiter", as after the screen opens on a header page.
@@ -653,7 +653,7 @@ private Q_SLOTS:
     void kopfseiteZweiZeilen() {
         QFETCH(int, gruppe);
         QFETCH(QString, titel);
-        Starten(GanzerTest);
+        Starten(NurGanzerTest);
         Seite(0, gruppe);
         QVERIFY(doc->Tabellen.FrageText[0][gruppe].startsWith(QLatin1Char(' ')));
         QTextDocument* text = doc->Fragetext->document();
