@@ -8,9 +8,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -154,6 +156,11 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, co
             hier[i]->setVisible(dort[i]->isVisible());
     }
     m_szene->setSceneRect(QRectF(QPointF(0, 0), pixel));
+    // Axes and legend are laid out by posted layout requests; done now, the picture is complete.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QGraphicsLayout* anordnung = m_diagramm->layout())
+        anordnung->activate();
 }
 
 DiagrammBild::~DiagrammBild() = default;
