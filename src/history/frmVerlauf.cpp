@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -292,6 +293,12 @@ void frmVerlauf::Anzeigen(Verlauf::Vergleich vergleich) {
     LblUebersprungen->setText(uebersprungen.join(QLatin1Char('\n')));
     LblUebersprungen->setVisible(!uebersprungen.isEmpty());
 
+    // The table takes the height it needs, up to half the window; the chart the rest.
+    const int gesamt = std::max(Teiler->height(), 400);
+    const int tabelle = Tabelle->GanzeGroesse().height() + Tabelle->horizontalScrollBar()->sizeHint().height() +
+                        (LblUebersprungen->isVisibleTo(this) ? LblUebersprungen->sizeHint().height() + 6 : 0);
+    Teiler->setSizes({std::min(tabelle, gesamt / 2), gesamt - std::min(tabelle, gesamt / 2)});
+
     QChart* diagramm = Diagramm->chart();
     VerlaufDiagramm::Bauen(*diagramm, m_vergleich, std::max(Diagramm->width(), 600));
     for (QLegendMarker* marke : diagramm->legend()->markers()) {
@@ -348,6 +355,7 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
                                   std::max(verfuegbar.top(), verfuegbar.bottom() - rahmen.height() - 30)));
         fenster->move(rahmen.topLeft());
     }
+    fenster->layout()->activate();
     fenster->Anzeigen(std::move(vergleich));
     Bildschirme::Zeigen<frmVerlauf>();
     return fenster;
