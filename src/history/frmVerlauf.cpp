@@ -34,6 +34,10 @@ namespace {
 const QColor FesteFarbe(255, 176, 176);
 // Cells of the essences in a test's mixture.
 const QColor MischungsFarbe(192, 236, 192);
+// Line colours, far enough apart that neighbouring lines are told apart; they repeat after twelve.
+const QColor LinienFarben[] = {{31, 119, 180},  {255, 127, 14}, {44, 160, 44},   {214, 39, 40},
+                               {148, 103, 189}, {140, 86, 75},  {227, 119, 194}, {127, 127, 127},
+                               {188, 189, 34},  {23, 190, 207}, {0, 0, 128},     {128, 128, 0}};
 
 // Page of the printed history, in twips from the printable area's top-left corner: a landscape
 // area that A4 and Letter both hold within their margins.
@@ -116,11 +120,15 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int b
     punkte->applyNiceNumbers();
     diagramm.addAxis(punkte, Qt::AlignLeft);
 
+    int nummer = 0;
     for (const Verlauf::Zeile& zeile : v.Zeilen) {
         auto* linie = new QLineSeries;
         linie->setName(zeile.Name);
+        QPen stift(LinienFarben[nummer++ % std::size(LinienFarben)]);
+        stift.setWidthF(2);
+        linie->setPen(stift);
         linie->setPointsVisible(true);
-        linie->setMarkerSize(7);
+        linie->setMarkerSize(8);
         for (int i = 0; i < tests; ++i)
             linie->append(static_cast<qreal>(Zeitpunkt(v.Spalten[i].TestDatum).toMSecsSinceEpoch()), zeile.Werte[i]);
         diagramm.addSeries(linie);
