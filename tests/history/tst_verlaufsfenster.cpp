@@ -23,6 +23,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -231,6 +232,24 @@ private Q_SLOTS:
     void einTest() {
         frmVerlauf* fenster = FensterMit(1);
         QCOMPARE(fenster->Tabelle->SpaltenAnzahl(), 3);
+        // The picture of the table (screen and page alike) paints the mixture's cells on their colour.
+        const Gitter& tabelle = *fenster->Tabelle;
+        QImage bild(tabelle.GroesseTwips().toSize() / 15, QImage::Format_RGB32);
+        bild.fill(Qt::black);
+        {
+            QPainter maler(&bild);
+            tabelle.Zeichnen(maler, QPointF(0, 0), 1.0 / 15);
+        }
+        const auto mitte = [&](int zeile, int spalte) {
+            double x = 0;
+            for (int s = 0; s < spalte; ++s)
+                x += tabelle.SpaltenBreite(s);
+            return bild.pixelColor(int((x + 40) / 15), int((zeile + 0.5) * tabelle.ZeilenHoeheTwips() / 15));
+        };
+        QCOMPARE(mitte(1, 2), tabelle.Markierung(1, 2));
+        QVERIFY(tabelle.Markierung(1, 2).isValid());
+        QCOMPARE(mitte(0, 2), tabelle.FesteFarbe());
+        QCOMPARE(mitte(fenster->Tabelle->ZeilenAnzahl() - 1, 2), QColor(Qt::white));
         const QList<QAbstractSeries*> reihen = fenster->Diagramm->chart()->series();
         auto* linie = qobject_cast<QLineSeries*>(reihen.first());
         QCOMPARE(linie->count(), 1);
