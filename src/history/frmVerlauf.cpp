@@ -128,17 +128,18 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int b
         stift.setWidthF(2);
         linie->setPen(stift);
         linie->setPointsVisible(true);
-        linie->setMarkerSize(8);
         for (int i = 0; i < tests; ++i)
             linie->append(static_cast<qreal>(Zeitpunkt(v.Spalten[i].TestDatum).toMSecsSinceEpoch()), zeile.Werte[i]);
         diagramm.addSeries(linie);
+        // Smaller markers where many tests stand side by side.
+        linie->setMarkerSize(tests > 20 ? 5 : 8);
         linie->attachAxis(zeit);
         linie->attachAxis(punkte);
     }
 
     auto* schwelle = new QLineSeries;
     schwelle->setName(SchwellenName);
-    QPen stift(QColor(160, 0, 0));
+    QPen stift(Qt::black);
     stift.setStyle(Qt::DashLine);
     stift.setWidthF(1.5);
     schwelle->setPen(stift);
