@@ -15,7 +15,7 @@ import os
 import subprocess
 import sys
 
-PROGRAMME = ["bench_fragebogen", "bench_ausgabe", "bench_ergebnisdatei", "bench_bewertung", "bench_rangliste"]
+PROGRAMME = ["bench_fragebogen", "bench_ausgabe", "bench_ergebnisdatei", "bench_bewertung", "bench_rangliste", "bench_verlauf"]
 
 # A figure's own reference where one fits better than the event-loop round trip.
 REFERENZ = {
@@ -23,6 +23,7 @@ REFERENZ = {
     "BM_AktivierungMitAuswertung": "BM_Referenz_FensterAktivieren",
     "BM_ErgebnisdateiSpeichern": "BM_Referenz_DateiSchreiben",
     "BM_ErgebnisdateiLaden": "BM_Referenz_DateiLesen",
+    "BM_VerlaufAusVerzeichnis": "BM_Referenz_VerzeichnisLesen",
 }
 ALLGEMEIN = "BM_Referenz_Ereignisrunde"
 

@@ -8,6 +8,7 @@
 #include "frame/Dienste.h"
 #include "frame/Pfade.h"
 #include "frame/TestDaten.h"
+#include "history/VerlaufStart.h"
 #include "person/frmNamenEingabe.h"
 #include "results/Ergebnisdatei.h"
 
@@ -75,11 +76,15 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
                         QStringLiteral("Diese Datei einlesen"), Frame3);
     KeyLöschen =
         Knopf(QStringLiteral("KeyLöschen"), QStringLiteral("&Löschen"), QStringLiteral("Diese Datei löschen"), Frame3);
+    KeyVerlauf = Knopf(QStringLiteral("KeyVerlauf"), QStringLiteral("&Verlauf"),
+                       QStringLiteral("Alle Tests dieser Person vergleichen [V]"), Frame3);
     KeyEinlesen->setEnabled(false);
     KeyLöschen->setEnabled(false);
+    KeyVerlauf->setEnabled(false);
     auto* datei = new QVBoxLayout(Frame3);
     datei->addWidget(KeyEinlesen);
     datei->addWidget(KeyLöschen);
+    datei->addWidget(KeyVerlauf);
 
     Frame2 = Rahmen(QStringLiteral("Frame2"), QStringLiteral("Steuerung "), this);
     KeyWeiter =
@@ -122,6 +127,7 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     connect(File, &Dateiliste::DblClick, this, &frmDateilesen::File_DblClick);
     connect(KeyEinlesen, &QPushButton::clicked, this, &frmDateilesen::KeyEinlesen_Click);
     connect(KeyLöschen, &QPushButton::clicked, this, &frmDateilesen::KeyLöschen_Click);
+    connect(KeyVerlauf, &QPushButton::clicked, this, &frmDateilesen::KeyVerlauf_Click);
     connect(KeyWeiter, &QPushButton::clicked, this, &frmDateilesen::KeyWeiter_Click);
     connect(KeyZurück, &QPushButton::clicked, this, &frmDateilesen::KeyZurück_Click);
 }
@@ -195,6 +201,7 @@ void frmDateilesen::File_Click() {
     const bool gewaehlt = !File->Dateiname().isEmpty();
     KeyEinlesen->setEnabled(gewaehlt);
     KeyLöschen->setEnabled(gewaehlt);
+    KeyVerlauf->setEnabled(gewaehlt);
 }
 
 void frmDateilesen::File_DblClick() {
@@ -242,6 +249,23 @@ void frmDateilesen::KeyLöschen_Click() {
         }
     }
     File->Aktualisieren();
+}
+
+void frmDateilesen::KeyVerlauf_Click() {
+    // The chosen file names the person; it is read into a record of its own, so TestDaten and
+    // the browser stay as they are.
+    TestDatenSatz gewaehlt;
+    Ergebnisdatei::Ergebnis ergebnis;
+    {
+        const BeschaeftigtZeiger beschaeftigt;
+        ergebnis = Ergebnisdatei::Laden(DirPfad + File->Dateiname(), gewaehlt);
+    }
+    if (!ergebnis.ok()) {
+        MsgBox(QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = ") +
+               QString::number(ergebnis.Fehler));
+        return;
+    }
+    VerlaufOeffnen(this, DirPfad, gewaehlt.Vorname, gewaehlt.Nachname);
 }
 
 void frmDateilesen::KeyWeiter_Click() {

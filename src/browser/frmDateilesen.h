@@ -31,6 +31,8 @@ public:
     QGroupBox* Frame3;
     QPushButton* KeyEinlesen;
     QPushButton* KeyLöschen;
+    // Opens the history of the chosen file's person: every test of that person in the directory.
+    QPushButton* KeyVerlauf;
     QGroupBox* Frame2;
     QPushButton* KeyWeiter;
     QPushButton* KeyZurück;
@@ -52,6 +54,7 @@ public:
     void File_DblClick();
     void KeyEinlesen_Click();
     void KeyLöschen_Click();
+    void KeyVerlauf_Click();
     void KeyWeiter_Click();
     void KeyZurück_Click();
 

@@ -160,3 +160,7 @@ void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool
         }
     }
 }
+
+bool DruckSchritt(Drucker& drucker, const std::function<void()>& schritt) {
+    return Versuchen(drucker, schritt);
+}

@@ -49,6 +49,11 @@ public:
     virtual void DokumentEnde() = 0;
     // Throws away the document in progress, if any. Never fails.
     virtual void DokumentVerwerfen() = 0;
+
+    // The page orientation asked for the documents that follow (true: landscape); the dialog
+    // shows it and the user may change it there. A printer without the choice ignores it.
+    virtual bool Querformat() const { return false; }
+    virtual void QuerformatSetzen(bool) {}
 };
 
 // The printer in force: the one a test installed, otherwise the real printer of the program
@@ -85,3 +90,8 @@ inline const QString Fehler = QStringLiteral("Bei der Druckausgabe gab es ein Pr
 // a row or when one step fails three times.
 void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool>& druckAlles,
                  const std::function<void()>& fuellen);
+
+// Runs one printing operation under the print command's failure handling: a failure is reported,
+// the document in progress discarded and the operation tried again. False when the command is to
+// end (a second cancel of the dialog in a row, or the third failure of the operation).
+bool DruckSchritt(Drucker& drucker, const std::function<void()>& schritt);

@@ -19,6 +19,7 @@ constexpr double TextRand = 30;     // twips between a cell's side and its text
 constexpr double UntenRand = 15;    // twips between a cell's bottom and bottom-aligned text
 constexpr double LinienBreite = 10; // twips of a grid line in the picture
 constexpr int AusrichtungRolle = Qt::UserRole + 1;
+constexpr int MarkierungRolle = Qt::UserRole + 2;
 const QColor LinienFarbe(128, 128, 128);
 const QColor DatenFarbe(Qt::white);
 
@@ -114,6 +115,16 @@ QTableWidgetItem* Gitter::Zelle(int zeile, int spalte) {
 void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
     if (QTableWidgetItem* zelle = Zelle(zeile, spalte))
         zelle->setText(text);
+}
+
+void Gitter::ZelleMarkieren(int zeile, int spalte, const QColor& hintergrund) {
+    if (QTableWidgetItem* zelle = Zelle(zeile, spalte))
+        zelle->setData(MarkierungRolle, hintergrund.isValid() ? QVariant(hintergrund) : QVariant());
+}
+
+QColor Gitter::Markierung(int zeile, int spalte) const {
+    const QTableWidgetItem* zelle = item(zeile, spalte);
+    return zelle != nullptr ? zelle->data(MarkierungRolle).value<QColor>() : QColor();
 }
 
 void Gitter::AktuelleZelleSetzen(int zeile, int spalte) {
@@ -265,11 +276,14 @@ QSizeF Gitter::GroesseTwips() const {
 
 void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const {
     maler.save();
-    maler.fillRect(rechteck, IstFest(zeile, spalte) ? m_festeFarbe : DatenFarbe);
+    const QColor markierung = Markierung(zeile, spalte);
+    maler.fillRect(rechteck, IstFest(zeile, spalte) ? m_festeFarbe : markierung.isValid() ? markierung : DatenFarbe);
     const QString text = Text(zeile, spalte);
     if (!text.isEmpty()) {
         // The font's size in points of the grid, as device units of this painter: 1 pt = 20 twips.
         QFont schrift = font();
+        if (markierung.isValid())
+            schrift.setBold(true);
         const double pixel = font().pointSizeF() > 0 ? font().pointSizeF() * 20 * geraeteProTwip
                                                      : font().pixelSize() * 15 * geraeteProTwip;
         const QPaintDevice* geraet = maler.device();

@@ -54,6 +54,11 @@ public:
     // The alignment a cell is drawn with, as Qt flags (text or number decides Allgemein).
     Qt::Alignment Ausrichtungsflaggen(int zeile, int spalte) const;
 
+    // Marks one data cell: bold text on the given background (an invalid colour removes the mark).
+    // The mark stays with the cell's row when rows are sorted.
+    void ZelleMarkieren(int zeile, int spalte, const QColor& hintergrund);
+    QColor Markierung(int zeile, int spalte) const;
+
     void FesteFarbeSetzen(const QColor& farbe);
     QColor FesteFarbe() const { return m_festeFarbe; }
     bool IstFest(int zeile, int spalte) const { return zeile == 0 || spalte == 0; }

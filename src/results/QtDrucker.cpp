@@ -103,3 +103,11 @@ void QtDrucker::DokumentOeffnen() {
 double QtDrucker::GeraetProTwip() const {
     return m_drucker.resolution() / 1440.0;
 }
+
+bool QtDrucker::Querformat() const {
+    return m_drucker.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void QtDrucker::QuerformatSetzen(bool quer) {
+    m_drucker.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+}

@@ -28,6 +28,8 @@ public:
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
+    bool Querformat() const override;
+    void QuerformatSetzen(bool quer) override;
 
     QPrinter& Geraet() { return m_drucker; }
     const QFont& Schrift() const { return m_schrift; }

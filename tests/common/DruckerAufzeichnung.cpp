@@ -73,7 +73,13 @@ void DruckerAufzeichnung::DokumentVerwerfen() {
     m_dokument.clear();
 }
 
+void DruckerAufzeichnung::QuerformatSetzen(bool quer) {
+    m_quer = quer;
+    Protokoll.append(quer ? QStringLiteral("Querformat an") : QStringLiteral("Querformat aus"));
+}
+
 void DruckerAufzeichnung::Leeren() {
+    m_quer = false;
     Protokoll.clear();
     Dokumente.clear();
     Bildinhalte.clear();

@@ -32,6 +32,9 @@ public:
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
+    bool Querformat() const override { return m_quer; }
+    // Recorded as "Querformat an" / "Querformat aus"; never fails.
+    void QuerformatSetzen(bool quer) override;
 
     // Forgets everything recorded and scripted.
     void Leeren();
@@ -54,4 +57,5 @@ public:
 private:
     void Aufzeichnen(const QString& zeile);
     QStringList m_dokument;
+    bool m_quer = false;
 };
