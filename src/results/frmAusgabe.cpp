@@ -1,6 +1,7 @@
 #include "results/frmAusgabe.h"
 
 #include "browser/frmDateilesen.h"
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Regional.h"
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -54,6 +57,8 @@ const Spalte BewertungSpalten[] = {
 };
 
 constexpr int DiagnoseZeilen = Zeilen;
+// The main area is never lower than the header and six ranked rows, the usual ranking.
+constexpr int MindestZeilen = 7;
 constexpr int DiagnoseSpaltenZahl = 14;
 constexpr int SummenSpalte = 8;
 constexpr int NamenSpalte = 1;
@@ -185,10 +190,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     MSFlexGrid2->setFont(Schrift("Arial", 9, true));
     MSFlexGrid2->ZeilenAnzahlSetzen(Zeilen);
     Grid2Anlegen();
-    const QSize diagnoseGroesse = MSFlexGrid1->GanzeGroesse();
-    MSFlexGrid1->setGeometry(QRect(QPoint(0, 0), diagnoseGroesse));
-    MSFlexGrid2->setGeometry(0, 0, MSFlexGrid2->GanzeGroesse().width(), diagnoseGroesse.height());
-    hauptbereich->setFixedSize(diagnoseGroesse.expandedTo(QSize(MSFlexGrid2->width(), 0)));
+    m_hauptbereich = hauptbereich;
     MSFlexGrid1->hide();
 
     // Print-only grids, never shown.
@@ -248,6 +250,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     fenster->addWidget(hauptbereich);
     fenster->addWidget(Line2);
     fenster->addLayout(befehle);
+    HauptbereichAnpassen();
 
     connect(KeyAuswertung, &QPushButton::clicked, this, &frmAusgabe::KeyAuswertung_Click);
     connect(KeyDiagnose, &QPushButton::clicked, this, &frmAusgabe::KeyDiagnose_Click);
@@ -283,11 +286,43 @@ void frmAusgabe::showEvent(QShowEvent* ereignis) {
     if (m_platziert)
         return;
     m_platziert = true;
-    if (QScreen* bildschirm = screen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        move(rahmen.topLeft());
+    HauptbereichAnpassen();
+    Bausatz::Zentrieren(this);
+}
+
+void frmAusgabe::HauptbereichAnpassen() {
+    // The main area shows the grid in front whole where the screen has room for it: the
+    // evaluation grid hugs its ranked rows, the diagnosis grid shows all essences. Where the
+    // available area of the screen is smaller, the grid keeps its header row in view and scrolls.
+    Gitter* vorn = MSFlexGrid1->isHidden() ? MSFlexGrid2 : MSFlexGrid1;
+    const QSize ganz1 = MSFlexGrid1->GanzeGroesse();
+    const QSize ganz2 = MSFlexGrid2->GanzeGroesse();
+    const int mindestHoehe = MSFlexGrid2->frameWidth() * 2 + MindestZeilen * MSFlexGrid2->rowHeight(0);
+
+    QSize rest(0, 0); // what the window needs around the main area, its frame included
+    QRect flaeche;
+    if (QScreen* bildschirm = screen())
+        flaeche = bildschirm->availableGeometry();
+    if (layout() != nullptr && flaeche.isValid()) {
+        rest = layout()->sizeHint() - m_hauptbereich->sizeHint().expandedTo(m_hauptbereich->size());
+        rest += Bausatz::Rahmenzugabe(this);
     }
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int hoeheMax = flaeche.isValid() ? std::max(mindestHoehe, flaeche.height() - rest.height()) : INT_MAX;
+    const int breiteMax = flaeche.isValid() ? std::max(ganz2.width(), flaeche.width() - rest.width()) : INT_MAX;
+
+    const int hoehe = std::clamp(vorn->GanzeGroesse().height(), mindestHoehe, hoeheMax);
+    int breite = std::max(ganz1.width() + (ganz1.height() > hoehe ? leiste : 0),
+                          ganz2.width() + (ganz2.height() > hoehe ? leiste : 0));
+    breite = std::min(breite, breiteMax);
+    m_hauptbereich->setFixedSize(breite, hoehe);
+    MSFlexGrid1->setGeometry(0, 0, std::min(breite, ganz1.width() + (ganz1.height() > hoehe ? leiste : 0)), hoehe);
+    MSFlexGrid2->setGeometry(0, 0, std::min(breite, ganz2.width() + (ganz2.height() > hoehe ? leiste : 0)),
+                             std::min(hoehe, ganz2.height()));
+    if (layout() != nullptr)
+        layout()->activate();
+    if (isVisible())
+        Bausatz::AufBildschirmHalten(this);
 }
 
 void frmAusgabe::Grid1Anlegen() {
@@ -316,6 +351,7 @@ void frmAusgabe::Form_Activate() {
     KopfFarbeSetzen(Ungeordnet.red(), Ungeordnet.green(), Ungeordnet.blue());
     DiagnoseAnsicht = false;
     KeyAuswertung->setEnabled(false);
+    HauptbereichAnpassen();
     const bool geburtstag = TestDaten.Geburtstag >= 1;
     for (QWidget* w : {static_cast<QWidget*>(AlterBox), static_cast<QWidget*>(GeborenBox),
                        static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(LblAlter)})
@@ -365,9 +401,7 @@ void frmAusgabe::BewertungsfeldFuellen() {
         MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
     }
     MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
-    // The frame hugs the ranked rows instead of enclosing an empty area.
-    const int hoehe = std::min(MSFlexGrid2->GanzeGroesse().height(), MSFlexGrid2->parentWidget()->height());
-    MSFlexGrid2->resize(MSFlexGrid2->width(), hoehe);
+    HauptbereichAnpassen();
 }
 
 void frmAusgabe::AufkleberFuellen() {
@@ -426,6 +460,7 @@ void frmAusgabe::KeyAuswertung_Click() {
     MSFlexGrid2->setEnabled(true);
     KeyDiagnose->setEnabled(true);
     KeyAuswertung->setEnabled(false);
+    HauptbereichAnpassen();
 }
 
 void frmAusgabe::KeyDiagnose_Click() {
@@ -434,6 +469,7 @@ void frmAusgabe::KeyDiagnose_Click() {
     MSFlexGrid2->hide();
     KeyDiagnose->setEnabled(false);
     KeyAuswertung->setEnabled(true);
+    HauptbereichAnpassen();
 }
 
 void frmAusgabe::KeySortieren_Click() {
