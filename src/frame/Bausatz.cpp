@@ -1,5 +1,6 @@
 #include "frame/Bausatz.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -61,6 +62,10 @@ QFont Schrift(const QString& name, double punkte, bool fett) {
 void SchriftenEinrichten() {
     for (const Zuordnung& z : Zuordnungen)
         QFont::insertSubstitution(QString::fromLatin1(z.name), QString::fromLatin1(z.familie));
+    // Screens that name no font take the screens' sans serif at the desktop's size.
+    QFont standard = QApplication::font();
+    standard.setFamily(Familie(QStringLiteral("MS Sans Serif")));
+    QApplication::setFont(standard);
 }
 
 QColor Fenstergrau() {

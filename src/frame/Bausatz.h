@@ -21,7 +21,7 @@ QString Familie(const QString& name);
 QFont Schrift(const QString& name, double punkte, bool fett = false);
 
 // Installs the mapping for fonts made by name elsewhere (QFont("Arial")), the print dialog's
-// included.
+// included, and makes the sans serif of the screens the application's font.
 void SchriftenEinrichten();
 
 // The window background of every screen that does not name a colour of its own.

@@ -378,7 +378,10 @@ void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int 
             schrift.setPixelSize(std::max(1, qRound(pixel)));
         maler.setFont(schrift);
         maler.setPen(Qt::black);
-        const Qt::Alignment ausrichtung = Ausrichtungsflaggen(zeile, spalte);
+        Qt::Alignment ausrichtung = Ausrichtungsflaggen(zeile, spalte);
+        // The header texts of one row stand at one height: left-aligned ones centred up-down too.
+        if (zeile == 0 && (ausrichtung & Qt::AlignBottom))
+            ausrichtung = (ausrichtung & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
         QRectF innen = rechteck.adjusted(TextRand * geraeteProTwip, 0, -TextRand * geraeteProTwip, 0);
         if (ausrichtung & Qt::AlignBottom)
             innen.adjust(0, 0, 0, -UntenRand * geraeteProTwip);

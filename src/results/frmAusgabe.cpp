@@ -74,10 +74,7 @@ void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
 }
 
 QFont Schrift(const char* familie, double punkte, bool fett) {
-    QFont schrift{QString::fromLatin1(familie)};
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
+    return Bausatz::Schrift(QString::fromLatin1(familie), punkte, fett);
 }
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
@@ -131,6 +128,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(Schrift("MS Sans Serif", 8.25, false));
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
     // Header fields: bold, read-only boxes with their labels to the left.
     QWidget* kopf = new QWidget(this);
@@ -311,7 +309,9 @@ void frmAusgabe::HauptbereichAnpassen() {
     const int hoeheMax = flaeche.isValid() ? std::max(mindestHoehe, flaeche.height() - rest.height()) : INT_MAX;
     const int breiteMax = flaeche.isValid() ? std::max(ganz2.width(), flaeche.width() - rest.width()) : INT_MAX;
 
-    const int hoehe = std::clamp(vorn->GanzeGroesse().height(), mindestHoehe, hoeheMax);
+    // Before the first evaluation the evaluation grid holds empty rows only: they take no room.
+    const int bedarf = vorn == MSFlexGrid2 && !m_gefuellt ? mindestHoehe : vorn->GanzeGroesse().height();
+    const int hoehe = std::clamp(bedarf, mindestHoehe, hoeheMax);
     int breite = std::max(ganz1.width() + (ganz1.height() > hoehe ? leiste : 0),
                           ganz2.width() + (ganz2.height() > hoehe ? leiste : 0));
     breite = std::min(breite, breiteMax);
@@ -401,7 +401,12 @@ void frmAusgabe::BewertungsfeldFuellen() {
         MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
     }
     MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
+    // Centred as it looks once filled, not as the empty grids of its first showing made it.
+    const bool erstesMal = !m_gefuellt;
+    m_gefuellt = true;
     HauptbereichAnpassen();
+    if (erstesMal && isVisible())
+        Bausatz::Zentrieren(this);
 }
 
 void frmAusgabe::AufkleberFuellen() {

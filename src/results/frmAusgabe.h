@@ -114,5 +114,6 @@ private:
     void HauptbereichAnpassen();
 
     bool m_platziert = false;
+    bool m_gefuellt = false;
     QWidget* m_hauptbereich = nullptr;
 };

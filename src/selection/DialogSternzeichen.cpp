@@ -1,5 +1,6 @@
 #include "selection/DialogSternzeichen.h"
 
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
@@ -47,6 +48,7 @@ DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
     // A fixed dialog with a title and no buttons in it: OK is the only way on.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
