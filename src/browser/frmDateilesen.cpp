@@ -3,6 +3,7 @@
 #include "browser/Dateilisten.h"
 #include "browser/Einlesen.h"
 #include "browser/Verzeichnissperre.h"
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Datum.h"
 #include "frame/Dienste.h"
@@ -163,7 +164,8 @@ void frmDateilesen::showEvent(QShowEvent* ereignis) {
         return;
     File->Aktualisieren();
     // Centred over the person entry, which opens it.
-    Platzieren(this, Bildschirme::Vorhanden<frmNamenEingabe>() ? Bildschirme::Holen<frmNamenEingabe>() : nullptr);
+    Bausatz::Zentrieren(this,
+                        Bildschirme::Vorhanden<frmNamenEingabe>() ? Bildschirme::Holen<frmNamenEingabe>() : nullptr);
 }
 
 void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {

@@ -138,31 +138,3 @@ void PlatzHalten(QWidget* widget) {
     politik.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(politik);
 }
-
-void Platzieren(QWidget* fenster, const QWidget* bezug) {
-    if (bezug != nullptr && !bezug->isVisible())
-        bezug = nullptr;
-    QScreen* bildschirm = bezug != nullptr ? bezug->screen() : fenster->screen();
-    if (bildschirm == nullptr)
-        return;
-    const QRect frei = bildschirm->availableGeometry();
-    // The frame the window manager adds is known once the window was shown; before, the title bar
-    // is reckoned at the style's height.
-    QMargins rand(fenster->geometry().left() - fenster->frameGeometry().left(),
-                  fenster->geometry().top() - fenster->frameGeometry().top(),
-                  fenster->frameGeometry().right() - fenster->geometry().right(),
-                  fenster->frameGeometry().bottom() - fenster->geometry().bottom());
-    if (rand.isNull() && !fenster->testAttribute(Qt::WA_WState_Visible))
-        rand.setTop(fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    QRect rahmen(QPoint(0, 0), fenster->size().grownBy(rand));
-    rahmen.moveCenter(bezug != nullptr ? bezug->frameGeometry().center() : frei.center());
-    if (rahmen.right() > frei.right())
-        rahmen.moveRight(frei.right());
-    if (rahmen.bottom() > frei.bottom())
-        rahmen.moveBottom(frei.bottom());
-    if (rahmen.left() < frei.left())
-        rahmen.moveLeft(frei.left());
-    if (rahmen.top() < frei.top())
-        rahmen.moveTop(frei.top());
-    fenster->move(rahmen.topLeft());
-}

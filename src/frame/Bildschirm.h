@@ -56,6 +56,3 @@ private:
 // comes and goes.
 void PlatzHalten(QWidget* widget);
 
-// Places a window centred over another window of the program (or, without one, over the screen),
-// then moves it as far as needed to lie wholly on the screen, its frame included.
-void Platzieren(QWidget* fenster, const QWidget* bezug = nullptr);

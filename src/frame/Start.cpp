@@ -1,5 +1,6 @@
 #include "frame/Start.h"
 
+#include "frame/Bausatz.h"
 #include "frame/Datum.h"
 #include "frame/Produktbild.h"
 #include "frame/Programm.h"
@@ -31,11 +32,7 @@ void ProgrammEinrichten(QApplication& app) {
         QCoreApplication::installTranslator(qtDeutsch);
 
     // The fonts the screens and the printed page name, by their metric twins.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    Bausatz::SchriftenEinrichten();
 
     QApplication::setWindowIcon(QIcon(Produktbild(64)));
 }

@@ -1,5 +1,6 @@
 #include "frame/frmInfo.h"
 
+#include "frame/Bausatz.h"
 #include "frame/InfoTexte.h"
 #include "frame/Produktbild.h"
 #include "frame/Programm.h"
@@ -154,7 +155,7 @@ void frmInfo::Form_Load() {
     setWindowTitle(QStringLiteral("Info zu ") + Programm::Titel());
     lblVersion->setText(Programm::VersionText());
     lblTitle->setText(Programm::Titel());
-    Platzieren(this);
+    Bausatz::Zentrieren(this);
 }
 
 bool frmInfo::Form_KeyDown(QKeyEvent* ereignis) {

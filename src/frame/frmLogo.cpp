@@ -1,6 +1,7 @@
 #include "frame/frmLogo.h"
 
 #include "browser/Einlesen.h"
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Main.h"
 #include "frame/Produktbild.h"
@@ -103,7 +104,7 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
 
 void frmLogo::Form_Load() {
     lblVersion->setText(Programm::VersionText());
-    Platzieren(this);
+    Bausatz::Zentrieren(this);
 }
 
 void frmLogo::Timer1_Tick() {

@@ -1,6 +1,7 @@
 #include "person/frmNamenEingabe.h"
 
 #include "browser/frmDateilesen.h"
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Regional.h"
@@ -219,7 +220,7 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
 }
 
 void frmNamenEingabe::Form_Load() {
-    Platzieren(this);
+    Bausatz::Zentrieren(this);
 
     TestDaten.TestDatum = Heute();
     // Creating the browser unseen (when it does not exist) clears DateiGeladen.

@@ -1,6 +1,7 @@
 #include "questionnaire/frmDocument.h"
 
 #include "browser/frmDateilesen.h"
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Pfade.h"
@@ -175,9 +176,9 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     BlüteTextBox->setAlignment(Qt::AlignCenter);
     BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
     Einfaerben(BlüteTextBox, QPalette::Base, FrageFarbe);
+    // The essence number strip takes its room from the question box while it is shown, so the
+    // page has no empty band when it is not.
     (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
-    PlatzHalten(Frame4);
-    PlatzHalten(BlüteTextBox);
 
     // Name line, question box, then answers | information | control with the zodiac frame below
     // the last two, and the essence display along the bottom.
@@ -266,7 +267,7 @@ void frmDocument::Form_Load() {
     Navigation.ErsteGruppeGezeigt = 0;
     Navigation.GrupAktiv();
 
-    Platzieren(this);
+    Bausatz::Zentrieren(this);
 }
 
 bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {

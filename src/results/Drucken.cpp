@@ -1,10 +1,16 @@
 #include "results/Drucken.h"
 
+#include "frame/Bausatz.h"
 #include "frame/Dienste.h"
+#include "results/GitterBild.h"
 #include "results/QtDrucker.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QList>
+#include <QRectF>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -19,7 +25,7 @@ void ProgrammDruckerLoeschen() {
 
 // One step of the page: one printer operation with its values.
 struct Schritt {
-    enum class Art { SchriftName, SchriftGroesse, Fett, Unterstrichen, Position, Text, Bild, Ende };
+    enum class Art { SchriftName, SchriftGroesse, Fett, Unterstrichen, Position, Text, Bild, NeueSeite, Ende };
     Art art;
     QString text{};
     double a = 0; // font size, on/off, x
@@ -27,40 +33,171 @@ struct Schritt {
     const GitterBild* bild = nullptr;
 };
 
+// Room left between an element and one it was moved below.
+constexpr double Abstand = 120;
+// Where a new page begins: the title's height on the first page.
+constexpr double SeitenAnfang = 550;
+
 using A = Schritt::Art;
 
-// The page in the order it is produced. Bold and the font name are set once, for the title, and
-// stay in force for every later text.
-QList<Schritt> Seite(const DruckGitter& gitter, bool mitDiagnose) {
-    QList<Schritt> seite{
-        {A::Position, {}, 3700, 550},
-        {A::SchriftGroesse, {}, 16},
-        {A::SchriftName, QStringLiteral("Arial")},
-        {A::Fett, {}, 1},
-        {A::Unterstrichen, {}, 1},
-        {A::Text, DruckTexte::Titel},
-        {A::SchriftGroesse, {}, 8},
-        {A::Unterstrichen, {}, 0},
-        {A::Position, {}, 850, 1000},
-        {A::Text, DruckTexte::Beschriftung},
-        {A::Bild, {}, 850, 1200, gitter.Name},
-        {A::Bild, {}, 5700, 1200, gitter.Rezept},
-        {A::SchriftGroesse, {}, 14},
-        {A::Position, {}, 850, 3050},
-        {A::Text, DruckTexte::Bewertung},
-        {A::Bild, {}, 850, 3450, gitter.Bewertung},
+// The page in the order it is produced, at the tabled positions. Bold and the font name are set
+// once, for the title, and stay in force for every later text. Each element is tagged with its
+// block; a block (the title, the person block with the label, a heading with its grid) goes to
+// a new page as a whole.
+QList<std::pair<int, Schritt>> TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose) {
+    QList<std::pair<int, Schritt>> seite{
+        {0, {A::Position, {}, 3700, 550}},
+        {0, {A::SchriftGroesse, {}, 16}},
+        {0, {A::SchriftName, QStringLiteral("Arial")}},
+        {0, {A::Fett, {}, 1}},
+        {0, {A::Unterstrichen, {}, 1}},
+        {0, {A::Text, DruckTexte::Titel}},
+        {1, {A::SchriftGroesse, {}, 8}},
+        {1, {A::Unterstrichen, {}, 0}},
+        {1, {A::Position, {}, 850, 1000}},
+        {1, {A::Text, DruckTexte::Beschriftung}},
+        {1, {A::Bild, {}, 850, 1200, gitter.Name}},
+        {1, {A::Bild, {}, 5700, 1200, gitter.Rezept}},
+        {2, {A::SchriftGroesse, {}, 14}},
+        {2, {A::Position, {}, 850, 3050}},
+        {2, {A::Text, DruckTexte::Bewertung}},
+        {2, {A::Bild, {}, 850, 3450, gitter.Bewertung}},
     };
     if (mitDiagnose) {
         seite.append({
-            {A::SchriftGroesse, {}, 12},
-            {A::Unterstrichen, {}, 0},
-            {A::Position, {}, 850, 5750},
-            {A::Text, DruckTexte::Diagnose},
-            {A::Bild, {}, 850, 6050, gitter.Diagnose},
+            {3, {A::SchriftGroesse, {}, 12}},
+            {3, {A::Unterstrichen, {}, 0}},
+            {3, {A::Position, {}, 850, 5750}},
+            {3, {A::Text, DruckTexte::Diagnose}},
+            {3, {A::Bild, {}, 850, 6050, gitter.Diagnose}},
         });
     }
-    seite.append({A::Ende});
     return seite;
+}
+
+// One printed element: the step that sets its y (a text's position or the picture itself), its
+// box in twips at the tabled position, and its block.
+struct Kasten {
+    qsizetype schritt;
+    QRectF rahmen;
+    int block;
+};
+
+// The box of a text line in the font in force: its width and the line's height, in twips.
+QSizeF TextGroesse(const QFont& schrift, const QString& text) {
+    QImage twipGeraet(1, 1, QImage::Format_RGB32);
+    twipGeraet.setDotsPerMeterX(qRound(1440 / 0.0254));
+    twipGeraet.setDotsPerMeterY(qRound(1440 / 0.0254));
+    const QFontMetricsF metrik(schrift, &twipGeraet);
+    return {Bausatz::TextBreiteTwips(schrift, text), metrik.ascent() + metrik.descent()};
+}
+
+QList<Kasten> Kaesten(const QList<std::pair<int, Schritt>>& seite) {
+    QList<Kasten> kaesten;
+    QFont schrift = Bausatz::Schrift(QStringLiteral("Arial"), 8);
+    qsizetype position = -1;
+    QPointF stelle;
+    for (qsizetype i = 0; i < seite.size(); ++i) {
+        const Schritt& s = seite[i].second;
+        switch (s.art) {
+        case A::SchriftName:
+            schrift.setFamily(Bausatz::Familie(s.text));
+            break;
+        case A::SchriftGroesse:
+            schrift.setPointSizeF(s.a);
+            break;
+        case A::Fett:
+            schrift.setBold(s.a != 0);
+            break;
+        case A::Unterstrichen:
+            schrift.setUnderline(s.a != 0);
+            break;
+        case A::Position:
+            position = i;
+            stelle = QPointF(s.a, s.b);
+            break;
+        case A::Text:
+            kaesten.append({position, QRectF(stelle, TextGroesse(schrift, s.text)), seite[i].first});
+            break;
+        case A::Bild:
+            if (s.bild != nullptr)
+                kaesten.append({i, QRectF(QPointF(s.a, s.b), s.bild->GroesseTwips()), seite[i].first});
+            break;
+        case A::NeueSeite:
+        case A::Ende:
+            break;
+        }
+    }
+    return kaesten;
+}
+
+// The page as printed: every element at its tabled position moved down by what the elements
+// before it pushed, blocks that do not fit below the page's height on a new page.
+QList<Schritt> Seite(const DruckGitter& gitter, bool mitDiagnose, double seitenHoehe) {
+    QList<std::pair<int, Schritt>> seite = TabellierteSeite(gitter, mitDiagnose);
+    const QList<Kasten> kaesten = Kaesten(seite);
+
+    QList<QRectF> aufDerSeite; // boxes already on the current page
+    QList<int> neueSeiteVor;   // blocks that begin a new page
+    double schub = 0;
+    for (qsizetype anfang = 0; anfang < kaesten.size();) {
+        const int block = kaesten[anfang].block;
+        qsizetype ende = anfang;
+        while (ende < kaesten.size() && kaesten[ende].block == block)
+            ++ende;
+        // Places the block's boxes from a push on; returns the push after the block.
+        auto platzieren = [&](double start, QList<QRectF>& platziert) {
+            double s = start;
+            for (qsizetype k = anfang; k < ende; ++k) {
+                QRectF r = kaesten[k].rahmen.translated(0, s);
+                for (bool verschoben = true; verschoben;) {
+                    verschoben = false;
+                    for (const QList<QRectF>* liste : {&aufDerSeite, &platziert}) {
+                        for (const QRectF& p : *liste) {
+                            const bool nebeneinander = r.left() >= p.right() || r.right() <= p.left();
+                            if (!nebeneinander && r.top() < p.bottom() && r.bottom() > p.top()) {
+                                const double um = p.bottom() + Abstand - r.top();
+                                r.translate(0, um);
+                                s += um;
+                                verschoben = true;
+                            }
+                        }
+                    }
+                }
+                platziert.append(r);
+            }
+            return s;
+        };
+        QList<QRectF> platziert;
+        double nachher = platzieren(schub, platziert);
+        double unten = 0;
+        for (const QRectF& r : platziert)
+            unten = std::max(unten, r.bottom());
+        if (unten > seitenHoehe && !aufDerSeite.isEmpty()) {
+            neueSeiteVor.append(block);
+            aufDerSeite.clear();
+            platziert.clear();
+            nachher = platzieren(SeitenAnfang - kaesten[anfang].rahmen.top(), platziert);
+        }
+        for (qsizetype k = anfang; k < ende; ++k) {
+            Schritt& s = seite[kaesten[k].schritt].second;
+            s.b = platziert[k - anfang].top();
+        }
+        aufDerSeite += platziert;
+        schub = nachher;
+        anfang = ende;
+    }
+
+    QList<Schritt> ergebnis;
+    int letzterBlock = 0;
+    for (const auto& [block, schritt] : seite) {
+        if (block != letzterBlock && neueSeiteVor.contains(block))
+            ergebnis.append({A::NeueSeite});
+        letzterBlock = block;
+        ergebnis.append(schritt);
+    }
+    ergebnis.append({A::Ende});
+    return ergebnis;
 }
 
 void Ausfuehren(Drucker& drucker, const Schritt& s) {
@@ -86,6 +223,9 @@ void Ausfuehren(Drucker& drucker, const Schritt& s) {
     case A::Bild:
         if (s.bild != nullptr)
             drucker.BildZeichnen(*s.bild, s.a, s.b);
+        break;
+    case A::NeueSeite:
+        drucker.NeueSeite();
         break;
     case A::Ende:
         drucker.DokumentEnde();
@@ -152,7 +292,7 @@ void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool
     if (!Versuchen(drucker, [&] { kopien = drucker.DruckerDialog(); }))
         return;
 
-    const QList<Schritt> seite = Seite(gitter, druckAlles.value_or(false));
+    const QList<Schritt> seite = Seite(gitter, druckAlles.value_or(false), drucker.SeitenHoeheTwips());
     for (int kopie = 1; kopie <= kopien; ++kopie) {
         for (const Schritt& schritt : seite) {
             if (!Versuchen(drucker, [&] { Ausfuehren(drucker, schritt); }))

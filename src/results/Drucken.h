@@ -45,6 +45,10 @@ public:
     // Draws the whole grid at its natural size, top-left corner at (x, y) in twips; starts a
     // document if none is open. The grid is to stay as it is until the document ends.
     virtual void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) = 0;
+    // Goes on on a new page of the same document, with the same margins.
+    virtual void NeueSeite() = 0;
+    // The height of a page's printable area in twips, for the paper chosen in the dialog.
+    virtual double SeitenHoeheTwips() const = 0;
     // Finishes the document in progress and sends it to the printer as one job.
     virtual void DokumentEnde() = 0;
     // Throws away the document in progress, if any. Never fails.
@@ -84,6 +88,11 @@ inline const QString Fehler = QStringLiteral("Bei der Druckausgabe gab es ein Pr
 // The print command. Fills the person block and the bottle label (fuellen), shows the printer
 // dialog and prints one document per copy: the standard page, and with druckAlles True the
 // diagnosis section too. druckAlles is False afterwards, however the command ended.
+//
+// Texts and pictures stand at their tabled positions while they fit. One that would run into an
+// element printed before it moves down, and every element after it with it; a heading and the
+// grid under it that do not fit on the page begin a new page of the same document, at the
+// title's height.
 //
 // A failing step shows the failure message, discards the document in progress and is tried
 // again; the page goes on from there. The command gives up when the dialog is cancelled twice in

@@ -1,5 +1,6 @@
 #include "results/Gitter.h"
 
+#include "frame/Bausatz.h"
 #include "frame/Regional.h"
 
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -75,11 +77,73 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new GitterMaler(this));
     // Beyond the last row and column the window shows through, as on a sheet of paper.
     viewport()->setBackgroundRole(QPalette::Window);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    // The fixed row as a view of its own over the top of the grid's viewport, on the same model
+    // and painter: while the data rows scroll, the header stays where it is.
+    m_kopfzeile = new QTableView(this);
+    m_kopfzeile->setObjectName(QStringLiteral("Kopfzeile"));
+    m_kopfzeile->setModel(model());
+    m_kopfzeile->setItemDelegate(itemDelegate());
+    m_kopfzeile->horizontalHeader()->hide();
+    m_kopfzeile->verticalHeader()->hide();
+    m_kopfzeile->horizontalHeader()->setMinimumSectionSize(0);
+    m_kopfzeile->verticalHeader()->setMinimumSectionSize(0);
+    m_kopfzeile->setFrameShape(QFrame::NoFrame);
+    m_kopfzeile->setFocusPolicy(Qt::NoFocus);
+    m_kopfzeile->setSelectionMode(QAbstractItemView::NoSelection);
+    m_kopfzeile->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_kopfzeile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kopfzeile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kopfzeile->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_kopfzeile->setWordWrap(false);
+    m_kopfzeile->viewport()->setBackgroundRole(QPalette::Window);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopfzeile->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::KopfzeileLegen);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &Gitter::KopfzeileLegen);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, &Gitter::KopfzeileLegen);
     ZeilenHoehenSetzen();
 }
 
+void Gitter::KopfzeileLegen() {
+    if (m_kopfzeile == nullptr)
+        return;
+    const bool zeigen = rowCount() > 0 && columnCount() > 0;
+    m_kopfzeile->setVisible(zeigen);
+    if (!zeigen)
+        return;
+    for (int zeile = 1; zeile < rowCount(); ++zeile)
+        m_kopfzeile->setRowHidden(zeile, true);
+    m_kopfzeile->setRowHidden(0, false);
+    m_kopfzeile->setRowHeight(0, rowHeight(0));
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        m_kopfzeile->setColumnWidth(spalte, columnWidth(spalte));
+    const QRect bereich = viewport()->geometry();
+    m_kopfzeile->setGeometry(bereich.left(), bereich.top(), bereich.width(), rowHeight(0));
+    m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_kopfzeile->viewport()->update();
+}
+
+void Gitter::resizeEvent(QResizeEvent* ereignis) {
+    QTableWidget::resizeEvent(ereignis);
+    KopfzeileLegen();
+}
+
+void Gitter::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
 void Gitter::ZeilenAnzahlSetzen(int anzahl) {
+    const int alt = rowCount();
     setRowCount(std::max(anzahl, 0));
+    if (rowCount() < alt) {
+        for (int spalte = 0; spalte < columnCount(); ++spalte)
+            BreiteAnpassen(spalte);
+    }
+    KopfzeileLegen();
     m_zeile = std::min(m_zeile, std::max(rowCount() - 1, 0));
 }
 
@@ -88,10 +152,11 @@ void Gitter::SpaltenAnzahlSetzen(int anzahl) {
     anzahl = std::max(anzahl, 0);
     setColumnCount(anzahl);
     m_breiten.resize(anzahl, StandardBreite);
+    m_textBreiten.resize(anzahl, 0);
     m_festeAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
     m_spaltenAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
     for (int spalte = alt; spalte < anzahl; ++spalte)
-        setColumnWidth(spalte, Pixel(m_breiten[spalte]));
+        BreiteAnpassen(spalte);
     m_spalte = std::min(m_spalte, std::max(anzahl - 1, 0));
 }
 
@@ -113,8 +178,32 @@ QTableWidgetItem* Gitter::Zelle(int zeile, int spalte) {
 }
 
 void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
-    if (QTableWidgetItem* zelle = Zelle(zeile, spalte))
-        zelle->setText(text);
+    QTableWidgetItem* zelle = Zelle(zeile, spalte);
+    if (zelle == nullptr)
+        return;
+    const int alt = Bedarf(zelle->text());
+    zelle->setText(text);
+    const int neu = Bedarf(text);
+    if (neu > m_textBreiten[spalte] || (alt >= m_textBreiten[spalte] && neu < alt))
+        BreiteAnpassen(spalte);
+}
+
+int Gitter::Bedarf(const QString& text) const {
+    if (text.isEmpty())
+        return 0;
+    // On paper the text takes its width in twips; on screen it may take a pixel more by hinting.
+    const double papier = Bausatz::TextBreiteTwips(font(), text);
+    const double bildschirm = fontMetrics().horizontalAdvance(text) * 1440.0 / std::max(logicalDpiX(), 1);
+    return static_cast<int>(std::ceil(std::max(papier, bildschirm) + 2 * TextRand)) + 15;
+}
+
+void Gitter::BreiteAnpassen(int spalte) {
+    int bedarf = 0;
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        bedarf = std::max(bedarf, Bedarf(Text(zeile, spalte)));
+    m_textBreiten[spalte] = bedarf;
+    setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
+    KopfzeileLegen();
 }
 
 void Gitter::ZelleMarkieren(int zeile, int spalte, const QColor& hintergrund) {
@@ -136,11 +225,12 @@ void Gitter::SpaltenBreiteSetzen(int spalte, int twips) {
     if (spalte < 0 || spalte >= columnCount())
         return;
     m_breiten[spalte] = std::max(twips, 0);
-    setColumnWidth(spalte, Pixel(m_breiten[spalte]));
+    setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
+    KopfzeileLegen();
 }
 
 int Gitter::SpaltenBreite(int spalte) const {
-    return spalte >= 0 && spalte < columnCount() ? m_breiten[spalte] : 0;
+    return spalte >= 0 && spalte < columnCount() ? std::max(m_breiten[spalte], m_textBreiten[spalte]) : 0;
 }
 
 int Gitter::ZeilenHoeheTwips() const {
@@ -155,12 +245,16 @@ void Gitter::ZeilenHoehenSetzen() {
     verticalHeader()->setDefaultSectionSize(Pixel(ZeilenHoeheTwips()));
     for (int zeile = 0; zeile < rowCount(); ++zeile)
         setRowHeight(zeile, Pixel(ZeilenHoeheTwips()));
+    KopfzeileLegen();
 }
 
 void Gitter::changeEvent(QEvent* ereignis) {
     QTableWidget::changeEvent(ereignis);
-    if (ereignis->type() == QEvent::FontChange)
+    if (ereignis->type() == QEvent::FontChange) {
         ZeilenHoehenSetzen();
+        for (int spalte = 0; spalte < columnCount(); ++spalte)
+            BreiteAnpassen(spalte);
+    }
 }
 
 void Gitter::FesteAusrichtungSetzen(int spalte, Ausrichtung ausrichtung) {
@@ -168,6 +262,7 @@ void Gitter::FesteAusrichtungSetzen(int spalte, Ausrichtung ausrichtung) {
         return;
     m_festeAusrichtung[spalte] = ausrichtung;
     viewport()->update();
+    m_kopfzeile->viewport()->update();
 }
 
 void Gitter::SpaltenAusrichtungSetzen(int spalte, Ausrichtung ausrichtung) {
@@ -205,6 +300,7 @@ Qt::Alignment Gitter::Ausrichtungsflaggen(int zeile, int spalte) const {
 void Gitter::FesteFarbeSetzen(const QColor& farbe) {
     m_festeFarbe = farbe;
     viewport()->update();
+    m_kopfzeile->viewport()->update();
 }
 
 void Gitter::Sortieren(int endSpalte, Sortierung art) {
@@ -270,7 +366,9 @@ QSize Gitter::GanzeGroesse() const {
 }
 
 QSizeF Gitter::GroesseTwips() const {
-    const double breite = std::accumulate(m_breiten.begin(), m_breiten.end(), 0.0);
+    double breite = 0;
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        breite += SpaltenBreite(spalte);
     return {breite, static_cast<double>(rowCount()) * ZeilenHoeheTwips()};
 }
 
@@ -294,7 +392,10 @@ void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int 
             schrift.setPixelSize(std::max(1, qRound(pixel)));
         maler.setFont(schrift);
         maler.setPen(Qt::black);
-        const Qt::Alignment ausrichtung = Ausrichtungsflaggen(zeile, spalte);
+        Qt::Alignment ausrichtung = Ausrichtungsflaggen(zeile, spalte);
+        // The header texts of one row stand at one height: left-aligned ones centred up-down too.
+        if (zeile == 0 && (ausrichtung & Qt::AlignBottom))
+            ausrichtung = (ausrichtung & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
         QRectF innen = rechteck.adjusted(TextRand * geraeteProTwip, 0, -TextRand * geraeteProTwip, 0);
         if (ausrichtung & Qt::AlignBottom)
             innen.adjust(0, 0, 0, -UntenRand * geraeteProTwip);
@@ -308,7 +409,7 @@ void Gitter::Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip)
     const int spalten = columnCount();
     std::vector<double> kanten(spalten + 1, obenLinks.x());
     for (int spalte = 0; spalte < spalten; ++spalte)
-        kanten[spalte + 1] = kanten[spalte] + m_breiten[spalte] * geraeteProTwip;
+        kanten[spalte + 1] = kanten[spalte] + SpaltenBreite(spalte) * geraeteProTwip;
 
     for (int zeile = 0; zeile < rowCount(); ++zeile) {
         const double y = obenLinks.y() + zeile * hoehe;

@@ -12,6 +12,10 @@
 // height follows the font: 1.4 times the font size, rounded up to whole pixels at 96 dpi (15 twips),
 // which gives 240 twips for 8.25 pt and 255 twips for 9 pt. The cells are read-only to the user.
 //
+// A width set for a column is its least width: a column widens just enough for its longest text
+// in the grid's font, on screen and in the picture, so no text is cut. When the grid is shorter
+// than its rows, the fixed row stays in view at the top while the data rows scroll under it.
+//
 // The current cell is the program's, as in the grid it stands for: it is set by the code that
 // fills the grid and names the first key column of a sort. A cell the user selects with the
 // mouse does not move it, so a stray click never changes the order a sort command gives.
@@ -41,7 +45,9 @@ public:
     int AktuelleZeile() const { return m_zeile; }
     int AktuelleSpalte() const { return m_spalte; }
 
+    // Sets the least width of a column in twips.
     void SpaltenBreiteSetzen(int spalte, int twips);
+    // The width a column has: the least width, or more where a text needs it.
     int SpaltenBreite(int spalte) const;
     int ZeilenHoeheTwips() const;
 
@@ -82,12 +88,21 @@ public:
 
 protected:
     void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void ZeilenHoehenSetzen();
+    // The width in twips a text needs in a cell, its margins included.
+    int Bedarf(const QString& text) const;
+    // Widens or narrows a column to its least width or its longest text.
+    void BreiteAnpassen(int spalte);
+    void KopfzeileLegen();
     QTableWidgetItem* Zelle(int zeile, int spalte);
 
-    std::vector<int> m_breiten;
+    std::vector<int> m_breiten;        // least widths, as set
+    std::vector<int> m_textBreiten;    // what the longest text of each column needs
+    QTableView* m_kopfzeile = nullptr; // the fixed row, standing over the scrolling rows
     std::vector<Ausrichtung> m_festeAusrichtung;
     std::vector<Ausrichtung> m_spaltenAusrichtung;
     QColor m_festeFarbe{224, 224, 224};

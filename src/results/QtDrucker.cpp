@@ -72,6 +72,18 @@ void QtDrucker::BildZeichnen(const GitterBild& bild, double xTwips, double yTwip
     });
 }
 
+void QtDrucker::NeueSeite() {
+    DokumentOeffnen();
+    m_dokument.push_back([this](QPainter&) {
+        if (!m_drucker.newPage())
+            throw DruckFehler{DruckFehlerDrucker};
+    });
+}
+
+double QtDrucker::SeitenHoeheTwips() const {
+    return m_drucker.pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
+}
+
 void QtDrucker::DokumentEnde() {
     if (!m_offen)
         return;

@@ -26,6 +26,8 @@ public:
     void Position(double xTwips, double yTwips) override;
     void TextDrucken(const QString& text) override;
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
+    void NeueSeite() override;
+    double SeitenHoeheTwips() const override;
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
     bool Querformat() const override;

@@ -1,6 +1,7 @@
 #include "results/frmAusgabe.h"
 
 #include "browser/frmDateilesen.h"
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Regional.h"
@@ -24,9 +25,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -55,6 +58,8 @@ const Spalte BewertungSpalten[] = {
 };
 
 constexpr int DiagnoseZeilen = Zeilen;
+// The main area is never lower than the header and six ranked rows, the usual ranking.
+constexpr int MindestZeilen = 7;
 constexpr int DiagnoseSpaltenZahl = 14;
 constexpr int SummenSpalte = 8;
 constexpr int NamenSpalte = 1;
@@ -70,10 +75,7 @@ void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
 }
 
 QFont Schrift(const char* familie, double punkte, bool fett) {
-    QFont schrift{QString::fromLatin1(familie)};
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
+    return Bausatz::Schrift(QString::fromLatin1(familie), punkte, fett);
 }
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
@@ -127,6 +129,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(Schrift("MS Sans Serif", 8.25, false));
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
     // Header fields: bold, read-only boxes with their labels to the left.
     QWidget* kopf = new QWidget(this);
@@ -186,10 +189,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     MSFlexGrid2->setFont(Schrift("Arial", 9, true));
     MSFlexGrid2->ZeilenAnzahlSetzen(Zeilen);
     Grid2Anlegen();
-    const QSize diagnoseGroesse = MSFlexGrid1->GanzeGroesse();
-    MSFlexGrid1->setGeometry(QRect(QPoint(0, 0), diagnoseGroesse));
-    MSFlexGrid2->setGeometry(0, 0, MSFlexGrid2->GanzeGroesse().width(), diagnoseGroesse.height());
-    hauptbereich->setFixedSize(diagnoseGroesse.expandedTo(QSize(MSFlexGrid2->width(), 0)));
+    m_hauptbereich = hauptbereich;
     MSFlexGrid1->hide();
     // The grids' names for screen readers: the headings they carry on the printed page.
     MSFlexGrid1->setAccessibleName(DruckTexte::Diagnose);
@@ -252,6 +252,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     fenster->addWidget(hauptbereich);
     fenster->addWidget(Line2);
     fenster->addLayout(befehle);
+    HauptbereichAnpassen();
 
     connect(KeyAuswertung, &QPushButton::clicked, this, &frmAusgabe::KeyAuswertung_Click);
     connect(KeyDiagnose, &QPushButton::clicked, this, &frmAusgabe::KeyDiagnose_Click);
@@ -287,7 +288,45 @@ void frmAusgabe::showEvent(QShowEvent* ereignis) {
     if (m_platziert)
         return;
     m_platziert = true;
-    Platzieren(this);
+    HauptbereichAnpassen();
+    Bausatz::Zentrieren(this);
+}
+
+void frmAusgabe::HauptbereichAnpassen() {
+    // The main area shows the grid in front whole where the screen has room for it: the
+    // evaluation grid hugs its ranked rows, the diagnosis grid shows all essences. Where the
+    // available area of the screen is smaller, the grid keeps its header row in view and scrolls.
+    Gitter* vorn = MSFlexGrid1->isHidden() ? MSFlexGrid2 : MSFlexGrid1;
+    const QSize ganz1 = MSFlexGrid1->GanzeGroesse();
+    const QSize ganz2 = MSFlexGrid2->GanzeGroesse();
+    const int mindestHoehe = MSFlexGrid2->frameWidth() * 2 + MindestZeilen * MSFlexGrid2->rowHeight(0);
+
+    QSize rest(0, 0); // what the window needs around the main area, its frame included
+    QRect flaeche;
+    if (QScreen* bildschirm = screen())
+        flaeche = bildschirm->availableGeometry();
+    if (layout() != nullptr && flaeche.isValid()) {
+        rest = layout()->sizeHint() - m_hauptbereich->sizeHint().expandedTo(m_hauptbereich->size());
+        rest += Bausatz::Rahmenzugabe(this);
+    }
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int hoeheMax = flaeche.isValid() ? std::max(mindestHoehe, flaeche.height() - rest.height()) : INT_MAX;
+    const int breiteMax = flaeche.isValid() ? std::max(ganz2.width(), flaeche.width() - rest.width()) : INT_MAX;
+
+    // Before the first evaluation the evaluation grid holds empty rows only: they take no room.
+    const int bedarf = vorn == MSFlexGrid2 && !m_gefuellt ? mindestHoehe : vorn->GanzeGroesse().height();
+    const int hoehe = std::clamp(bedarf, mindestHoehe, hoeheMax);
+    int breite = std::max(ganz1.width() + (ganz1.height() > hoehe ? leiste : 0),
+                          ganz2.width() + (ganz2.height() > hoehe ? leiste : 0));
+    breite = std::min(breite, breiteMax);
+    m_hauptbereich->setFixedSize(breite, hoehe);
+    MSFlexGrid1->setGeometry(0, 0, std::min(breite, ganz1.width() + (ganz1.height() > hoehe ? leiste : 0)), hoehe);
+    MSFlexGrid2->setGeometry(0, 0, std::min(breite, ganz2.width() + (ganz2.height() > hoehe ? leiste : 0)),
+                             std::min(hoehe, ganz2.height()));
+    if (layout() != nullptr)
+        layout()->activate();
+    if (isVisible())
+        Bausatz::AufBildschirmHalten(this);
 }
 
 void frmAusgabe::Grid1Anlegen() {
@@ -318,6 +357,7 @@ void frmAusgabe::Form_Activate() {
     KopfFarbeSetzen(Ungeordnet.red(), Ungeordnet.green(), Ungeordnet.blue());
     DiagnoseAnsicht = false;
     KeyAuswertung->setEnabled(false);
+    HauptbereichAnpassen();
     const bool geburtstag = TestDaten.Geburtstag >= 1;
     for (QWidget* w : {static_cast<QWidget*>(AlterBox), static_cast<QWidget*>(GeborenBox),
                        static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(LblAlter)})
@@ -367,9 +407,12 @@ void frmAusgabe::BewertungsfeldFuellen() {
         MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
     }
     MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
-    // The frame hugs the ranked rows instead of enclosing an empty area.
-    const int hoehe = std::min(MSFlexGrid2->GanzeGroesse().height(), MSFlexGrid2->parentWidget()->height());
-    MSFlexGrid2->resize(MSFlexGrid2->width(), hoehe);
+    // Centred as it looks once filled, not as the empty grids of its first showing made it.
+    const bool erstesMal = !m_gefuellt;
+    m_gefuellt = true;
+    HauptbereichAnpassen();
+    if (erstesMal && isVisible())
+        Bausatz::Zentrieren(this);
 }
 
 void frmAusgabe::AufkleberFuellen() {
@@ -428,6 +471,7 @@ void frmAusgabe::KeyAuswertung_Click() {
     MSFlexGrid2->setEnabled(true);
     KeyDiagnose->setEnabled(true);
     KeyAuswertung->setEnabled(false);
+    HauptbereichAnpassen();
 }
 
 void frmAusgabe::KeyDiagnose_Click() {
@@ -436,6 +480,7 @@ void frmAusgabe::KeyDiagnose_Click() {
     MSFlexGrid2->hide();
     KeyDiagnose->setEnabled(false);
     KeyAuswertung->setEnabled(true);
+    HauptbereichAnpassen();
 }
 
 void frmAusgabe::KeySortieren_Click() {

@@ -114,6 +114,10 @@ private:
     void Grid1Anlegen();
     void Grid2Anlegen();
     void KopfFarbeSetzen(int rot, int gruen, int blau);
+    // Sizes the main area for the grid in front within the screen's available area.
+    void HauptbereichAnpassen();
 
     bool m_platziert = false;
+    bool m_gefuellt = false;
+    QWidget* m_hauptbereich = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "selection/DialogSternzeichen.h"
 
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/TestDaten.h"
 #include "person/frmNamenEingabe.h"
@@ -46,6 +47,7 @@ DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
     // A fixed dialog with a title and no buttons in it: OK is the only way on.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -161,7 +163,8 @@ void DialogSternzeichen::Form_Load() {
 void DialogSternzeichen::showEvent(QShowEvent* ereignis) {
     Bildschirm::showEvent(ereignis);
     // Centred on the window that opened it: the person entry, else the screen.
-    Platzieren(this, Bildschirme::Vorhanden<frmNamenEingabe>() ? Bildschirme::Holen<frmNamenEingabe>() : nullptr);
+    Bausatz::Zentrieren(this,
+                        Bildschirme::Vorhanden<frmNamenEingabe>() ? Bildschirme::Holen<frmNamenEingabe>() : nullptr);
     // The focus frame shows on OK from the start, as after a move by the keyboard.
     setAttribute(Qt::WA_KeyboardFocusChange);
     OKButton->setFocus();

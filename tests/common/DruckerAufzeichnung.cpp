@@ -2,6 +2,12 @@
 
 #include "BildTexte.h"
 
+#include "frame/Bausatz.h"
+#include "results/GitterBild.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
 namespace {
 QString Zahl(double wert) {
     return QString::number(wert, 'g', 10);
@@ -33,32 +39,49 @@ int DruckerAufzeichnung::DruckerDialog() {
 
 void DruckerAufzeichnung::SchriftName(const QString& name) {
     Aufzeichnen(QStringLiteral("Schriftname ") + name);
+    m_schrift.setFamily(Bausatz::Familie(name));
 }
 
 void DruckerAufzeichnung::SchriftGroesse(double punkte) {
     Aufzeichnen(QStringLiteral("Schriftgroesse ") + Zahl(punkte));
+    m_schrift.setPointSizeF(punkte);
 }
 
 void DruckerAufzeichnung::SchriftFett(bool an) {
     Aufzeichnen(an ? QStringLiteral("Fett an") : QStringLiteral("Fett aus"));
+    m_schrift.setBold(an);
 }
 
 void DruckerAufzeichnung::SchriftUnterstrichen(bool an) {
     Aufzeichnen(an ? QStringLiteral("Unterstrichen an") : QStringLiteral("Unterstrichen aus"));
+    m_schrift.setUnderline(an);
 }
 
 void DruckerAufzeichnung::Position(double xTwips, double yTwips) {
     Aufzeichnen(QStringLiteral("Position ") + Zahl(xTwips) + QLatin1Char(' ') + Zahl(yTwips));
+    m_stelle = QPointF(xTwips, yTwips);
 }
 
 void DruckerAufzeichnung::TextDrucken(const QString& text) {
     Aufzeichnen(QStringLiteral("Text ") + text);
+    QImage twips(1, 1, QImage::Format_RGB32);
+    twips.setDotsPerMeterX(qRound(1440 / 0.0254));
+    twips.setDotsPerMeterY(qRound(1440 / 0.0254));
+    const QFontMetricsF metrik(m_schrift, &twips);
+    Elemente.append({text, m_seite, QRectF(m_stelle, QSizeF(metrik.horizontalAdvance(text), metrik.height()))});
 }
 
 void DruckerAufzeichnung::BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) {
     Aufzeichnen(QStringLiteral("Bild ") + Namen.value(&bild, QStringLiteral("?")) + QLatin1Char(' ') + Zahl(xTwips) +
                 QLatin1Char(' ') + Zahl(yTwips));
     Bildinhalte.append(BildZeilen(bild));
+    Elemente.append(
+        {Namen.value(&bild, QStringLiteral("?")), m_seite, QRectF(QPointF(xTwips, yTwips), bild.GroesseTwips())});
+}
+
+void DruckerAufzeichnung::NeueSeite() {
+    Aufzeichnen(QStringLiteral("Neue Seite"));
+    ++m_seite;
 }
 
 void DruckerAufzeichnung::DokumentEnde() {
@@ -66,11 +89,13 @@ void DruckerAufzeichnung::DokumentEnde() {
     m_dokument.removeLast();
     Dokumente.append(m_dokument);
     m_dokument.clear();
+    m_seite = 1;
 }
 
 void DruckerAufzeichnung::DokumentVerwerfen() {
     Protokoll.append(QStringLiteral("Verwerfen"));
     m_dokument.clear();
+    m_seite = 1;
 }
 
 void DruckerAufzeichnung::QuerformatSetzen(bool quer) {
@@ -86,5 +111,9 @@ void DruckerAufzeichnung::Leeren() {
     Dialoge.clear();
     Stoerungen.clear();
     Namen.clear();
+    Elemente.clear();
+    SeitenHoehe = 16000;
     m_dokument.clear();
+    m_schrift = QFont();
+    m_seite = 1;
 }

@@ -2,8 +2,10 @@
 
 #include "results/Drucken.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
+#include <QRectF>
 #include <QStringList>
 #include <optional>
 
@@ -30,6 +32,8 @@ public:
     void Position(double xTwips, double yTwips) override;
     void TextDrucken(const QString& text) override;
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
+    void NeueSeite() override;
+    double SeitenHoeheTwips() const override { return SeitenHoehe; }
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
     bool Querformat() const override { return m_quer; }
@@ -54,8 +58,22 @@ public:
     // Names of the grid pictures for the record; an unknown picture is "?".
     QHash<const GitterBild*, QString> Namen;
 
+    // Every text and picture printed, with its page in the document (from 1) and its box in twips:
+    // a text's line in the font in force, a picture's natural size.
+    struct Element {
+        QString Was;
+        int Seite;
+        QRectF Rahmen;
+    };
+    QList<Element> Elemente;
+    // The printable height of a page in twips (A4 less usual margins).
+    double SeitenHoehe = 16000;
+
 private:
     void Aufzeichnen(const QString& zeile);
     QStringList m_dokument;
     bool m_quer = false;
+    QFont m_schrift;
+    QPointF m_stelle;
+    int m_seite = 1;
 };

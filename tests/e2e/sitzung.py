@@ -34,10 +34,12 @@ def skip(grund):
 
 
 class Sitzung:
-    def __init__(self, programm, name, sprache="C.UTF-8"):
+    def __init__(self, programm, name, sprache="C.UTF-8", bildschirm="1280x1024", skalierung=None):
         """programm: path of the ventrel binary; name: the run's name for its artefacts;
-        sprache: the LC_ALL the program sees (C.UTF-8 makes it fall back to German settings)."""
-        for werkzeug in ("Xvfb", "openbox", "xdotool", "xprop"):
+        sprache: the LC_ALL the program sees (C.UTF-8 makes it fall back to German settings);
+        bildschirm: the X screen's size in pixels; skalierung: the program's QT_SCALE_FACTOR."""
+        self.bildschirm = tuple(int(z) for z in bildschirm.split("x"))
+        for werkzeug in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo"):
             if shutil.which(werkzeug) is None:
                 skip(f"{werkzeug} is not installed; end-to-end runs need an X server (scripts/setup installs it)")
         if not os.access(programm, os.X_OK):
@@ -56,6 +58,8 @@ class Sitzung:
         self.env.pop("XAUTHORITY", None)
         # Only the program sees the chosen regional settings; the tools keep a locale that exists.
         self.programm_env = dict(self.env, LC_ALL=sprache, LANG=sprache, VENTREL_HEUTE=HEUTE.isoformat())
+        if skalierung is not None:
+            self.programm_env["QT_SCALE_FACTOR"] = str(skalierung)
         self._starten(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # openbox announces itself on the root window once it manages windows.
         self._warte(self._fensterverwaltung_bereit, 10)
@@ -75,7 +79,7 @@ class Sitzung:
         lesen, schreiben = os.pipe()
         try:
             xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "{}x{}x24".format(*self.bildschirm), "-nolisten", "tcp",
                  "-noreset"],
                 pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         except OSError as fehler:
@@ -199,6 +203,19 @@ class Sitzung:
                 return
             time.sleep(0.1)
         raise AssertionError(f"window '{titel}' is still visible after {zeit} s")
+
+    def rahmen(self, fenster):
+        """A window's outer rectangle on the screen, title bar and border included: (x, y, w, h)."""
+        ausgabe = subprocess.run(["xwininfo", "-id", fenster], env=self.env, capture_output=True, text=True,
+                                 timeout=10).stdout
+        werte = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", ausgabe,
+                                re.MULTILINE))
+        x, y, w, h = (int(werte[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        ergebnis = subprocess.run(["xprop", "-notype", "-id", fenster, "_NET_FRAME_EXTENTS"], env=self.env,
+                                  capture_output=True, text=True, timeout=10)
+        treffer = re.search(r"= (\d+), (\d+), (\d+), (\d+)", ergebnis.stdout)
+        links, rechts, oben, unten = (int(z) for z in treffer.groups()) if treffer else (0, 0, 0, 0)
+        return x - links, y - oben, w + links + rechts, h + oben + unten
 
     def aktives_fenster_titel(self):
         fenster = self.xdotool("getactivewindow", pruefen=False)

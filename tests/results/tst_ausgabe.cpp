@@ -6,11 +6,14 @@
 #include "frame/TestDaten.h"
 #include "frame/frmInfo.h"
 #include "person/frmNamenEingabe.h"
+#include "questionnaire/Katalog.h"
 #include "questionnaire/frmDocument.h"
 #include "results/Gitter.h"
 #include "results/frmAusgabe.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -721,6 +724,71 @@ private Q_SLOTS:
         QVERIFY(f->KeyInfo->y() > f->Frame3->geometry().bottom());
         QVERIFY(f->KeyInfo->geometry().center().x() > f->Frame3->x());
         QVERIFY(f->KeyInfo->geometry().center().x() < f->Frame3->geometry().right());
+    }
+
+    // No text is cut: every cell of the four grids, in the fonts the grids use, fits its column
+    // on screen (pixels) and in the printed picture (twips), with the cell's margins. The tabled
+    // widths stay where the texts fit them.
+    void texteWerdenNichtAbgeschnitten_data() {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<QString>("sternzeichen");
+        QTest::newRow("Übergangen") << "Übergangen"
+                                    << "Steinbock / Wassermann";
+        QTest::newRow("Weißnicht") << "Weißnicht"
+                                   << "Wassermann / Fische";
+        QTest::newRow("Abgewählt") << "Abgewählt"
+                                   << "Zwillinge / Krebs";
+        QTest::newRow("Unwichtig") << "Unwichtig"
+                                   << "kein Sternzeichen";
+        QTest::newRow("Manchmal") << "Manchmal"
+                                  << "Jungfrau / Waage";
+    }
+
+    void texteWerdenNichtAbgeschnitten() {
+        QFETCH(QString, antwort);
+        QFETCH(QString, sternzeichen);
+        TestEintragen();
+        Katalog katalog;
+        KatalogLaden(katalog, TestDaten); // the real names, the longest among them
+        TestDaten.Sternzeichen = sternzeichen;
+        TestDaten.Vorname = QStringLiteral("Hannelore-Mechthild");
+        TestDaten.Nachname = QStringLiteral("Schwarzenberger");
+        for (int k = 1; k <= AnzahlBlueten; ++k) {
+            TestDaten.Punkte[k] = {40, 0, 0, 0, 0, 0}; // all tied: every essence ranked
+            for (int g = 0; g <= 4; ++g)
+                TestDaten.Antworten[k][g] = antwort;
+        }
+        frmAusgabe* fenster = Oeffnen();
+        QVERIFY(fenster != nullptr);
+        fenster->AufkleberFuellen();
+
+        QImage twipGeraet(1, 1, QImage::Format_RGB32);
+        twipGeraet.setDotsPerMeterX(qRound(1440 / 0.0254));
+        twipGeraet.setDotsPerMeterY(qRound(1440 / 0.0254));
+        const int tabelliert[] = {340, 1400, 540, 500, 500, 500, 500, 530, 650, 890, 890, 890, 890, 890};
+        for (Gitter* gitter :
+             {fenster->MSFlexGrid1, fenster->MSFlexGrid2, fenster->MSFlexName, fenster->MSFlexRezept}) {
+            const QFontMetrics bildschirm(gitter->font());
+            const QFontMetricsF papier(gitter->font(), &twipGeraet);
+            double breite = 0;
+            for (int s = 0; s < gitter->SpaltenAnzahl(); ++s) {
+                breite += gitter->SpaltenBreite(s);
+                for (int z = 0; z < gitter->ZeilenAnzahl(); ++z) {
+                    const QString text = gitter->Text(z, s);
+                    const QString wo = gitter->objectName() + QStringLiteral(" %1/%2 '%3'").arg(z).arg(s).arg(text);
+                    QVERIFY2(bildschirm.horizontalAdvance(text) + 2 * gitter->Pixel(30) <= gitter->columnWidth(s),
+                             qPrintable(wo + " on screen"));
+                    QVERIFY2(papier.horizontalAdvance(text) + 2 * 30 <= gitter->SpaltenBreite(s),
+                             qPrintable(wo + " in print"));
+                }
+            }
+            QCOMPARE(gitter->GroesseTwips().width(), breite);
+        }
+        for (int s = 0; s < 14; ++s)
+            QVERIFY(fenster->MSFlexGrid1->SpaltenBreite(s) >= tabelliert[s]);
+        // "Nr." and the figures fit the tabled widths: those stay as tabled.
+        QCOMPARE(fenster->MSFlexGrid1->SpaltenBreite(0), 340);
+        QCOMPARE(fenster->MSFlexGrid1->SpaltenBreite(3), 500);
     }
 };
 

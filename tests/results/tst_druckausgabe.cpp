@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -38,6 +39,40 @@ QString Zeile(int k, int summe) {
 const QString BewertungKopf =
     QStringLiteral("Nr. | Blüten Name | Psychoso. | Wert Gr1 | Wert Gr2 | Wert Gr3 | Wert Gr4 | Sternwert | Summe");
 const QString RezeptKopf = QStringLiteral("Rang | Nr. | Blüten Name | Wertung");
+
+// Totals that rank `gerankt` essences: five at falling totals, the rest tied at the next one.
+QList<std::pair<int, int>> Gleichstand(int gerankt) {
+    QList<std::pair<int, int>> summen;
+    for (int k = 1; k <= gerankt; ++k)
+        summen.append({k, k <= 5 ? 100 - k : 50});
+    return summen;
+}
+
+struct Wort {
+    QString text;
+    int seite;
+    QRectF rahmen;
+};
+
+// The words of a PDF file with their pages and boxes (points), read with pdftotext -bbox.
+QList<Wort> Woerter(const QString& datei) {
+    QXmlStreamReader xml(ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", datei, "-"}));
+    QList<Wort> woerter;
+    int seite = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page"))
+            ++seite;
+        if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QRectF rahmen(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
+                                QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+            woerter.append({xml.readElementText(), seite, rahmen});
+        }
+    }
+    return woerter;
+}
 
 } // namespace
 
@@ -195,6 +230,68 @@ private Q_SLOTS:
         QVERIFY(drucker->Dokumente.isEmpty());
         QCOMPARE(fenster->DruckAlles, std::optional<bool>{false});
         QVERIFY(fenster->isVisible());
+    }
+
+    // With ties the bottle label and the evaluation grid grow past their tabled room: no printed
+    // element runs into another; what follows moves down, onto a new page of the same document
+    // when the page is full. Read from the recording printer's boxes and from a real PDF file.
+    void nichtsUeberlappt_data() {
+        QTest::addColumn<int>("gerankt");
+        QTest::addColumn<int>("seiten");
+        QTest::newRow("8 ranked rows") << 8 << 1;
+        QTest::newRow("12 ranked rows") << 12 << 2;
+    }
+
+    void nichtsUeberlappt() {
+        QFETCH(int, gerankt);
+        QFETCH(int, seiten);
+        Summen(Gleichstand(gerankt));
+        Zeigen();
+        QCOMPARE(fenster->MSFlexGrid2->ZeilenAnzahl(), gerankt + 1);
+        QTest::mouseClick(fenster->KeyDrucken2, Qt::LeftButton);
+
+        QCOMPARE(drucker->Dokumente.size(), 1);
+        QCOMPARE(drucker->Dokumente[0].count("Neue Seite"), seiten - 1);
+        const auto& elemente = drucker->Elemente;
+        QCOMPARE(elemente.size(), 8);
+        for (qsizetype i = 0; i < elemente.size(); ++i) {
+            QVERIFY2(elemente[i].Rahmen.bottom() <= drucker->SeitenHoehe, qPrintable(elemente[i].Was));
+            for (qsizetype j = 0; j < i; ++j) {
+                if (elemente[i].Seite == elemente[j].Seite)
+                    QVERIFY2(!elemente[i].Rahmen.intersects(elemente[j].Rahmen),
+                             qPrintable(elemente[j].Was + " / " + elemente[i].Was));
+            }
+        }
+        // Elements that had room keep their tabled places.
+        QCOMPARE(elemente[0].Rahmen.topLeft(), QPointF(3700, 550));
+        QCOMPARE(elemente[2].Rahmen.topLeft(), QPointF(850, 1200));
+        QCOMPARE(elemente[3].Rahmen.topLeft(), QPointF(5700, 1200));
+        QVERIFY(elemente[4].Rahmen.top() > 3050); // the heading under the grown label
+
+        if (!PopplerVorhanden())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the printed PDF file back");
+        QTemporaryDir verzeichnis;
+        PdfDrucker pdf(verzeichnis.path(), 1);
+        DruckerSetzen(&pdf);
+        QTest::mouseClick(fenster->KeyDrucken2, Qt::LeftButton);
+        DruckerSetzen(drucker);
+        QCOMPARE(pdf.Dateien.size(), 1);
+        if (qEnvironmentVariableIsSet("VENTREL_DRUCK_PDF"))
+            QFile::copy(pdf.Dateien[0], qEnvironmentVariable("VENTREL_DRUCK_PDF") + QString::number(gerankt));
+        QVERIFY(ProgrammAusgabe("pdfinfo", {pdf.Dateien[0]})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(seiten))));
+        const QList<Wort> woerter = Woerter(pdf.Dateien[0]);
+        QVERIFY(woerter.size() > 300);
+        for (qsizetype i = 0; i < woerter.size(); ++i) {
+            for (qsizetype j = 0; j < i; ++j) {
+                if (woerter[i].seite != woerter[j].seite)
+                    continue;
+                // Boxes of words side by side may share an edge; any real overlap is a fault.
+                const QRectF schnitt = woerter[i].rahmen.intersected(woerter[j].rahmen);
+                QVERIFY2(schnitt.width() < 0.5 || schnitt.height() < 0.5,
+                         qPrintable(woerter[j].text + " / " + woerter[i].text));
+            }
+        }
     }
 
     // "D&rucken Alles" through Qt's printer into a PDF file: the window's grids are printed whole,

@@ -170,6 +170,11 @@ public:
         QPainter maler(&bildchen);
         bild.Zeichnen(maler, QPointF(0, 0), 1.0 / 15);
     }
+    void NeueSeite() override {
+        Stoerung();
+        DokumentOffen = true;
+    }
+    double SeitenHoeheTwips() const override { return 15000; }
     void DokumentEnde() override {
         Stoerung();
         DokumentOffen = false;

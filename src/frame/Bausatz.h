@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// The widget kit every screen takes its look from: one mapping of the font names the screens and
+// the printed page use to the fonts installed here, the program's window grey, text widths in
+// twips, and placing a window wholly on the screen.
+namespace Bausatz {
+
+// The installed font for a named one: "MS Sans Serif" and "Arial" by Liberation Sans, "MS Serif"
+// and "Times New Roman" by Liberation Serif, "Courier New" by Liberation Mono (metric twins, so
+// widths and positions come out as laid out). Any other name is taken as it is.
+QString Familie(const QString& name);
+
+// A font by its name, size in points and weight, mapped as Familie does.
+QFont Schrift(const QString& name, double punkte, bool fett = false);
+
+// Installs the mapping for fonts made by name elsewhere (QFont("Arial")), the print dialog's
+// included, and makes the sans serif of the screens the application's font.
+void SchriftenEinrichten();
+
+// The window background of every screen that does not name a colour of its own.
+QColor Fenstergrau();
+// Gives a widget's window background a colour (the whole window when it is one).
+void Hintergrund(QWidget* widget, const QColor& farbe);
+
+// The width of a text in the font in twips (1/1440 inch), as it comes out on paper.
+double TextBreiteTwips(const QFont& schrift, const QString& text);
+
+// The rectangle moved (not resized) so that it lies wholly inside the area; where it is larger
+// than the area, its top-left corner is kept in the area.
+QRect AufFlaeche(QRect rahmen, const QRect& flaeche);
+
+// Places a window centred over another one (or on the available area of its screen when there is
+// none or it is hidden), wholly on that screen's available area. Call it when the window has its
+// size, before or after it is shown.
+void Zentrieren(QWidget* fenster, const QWidget* ueber = nullptr);
+// Moves a shown window the least way needed to lie wholly on its screen's available area.
+void AufBildschirmHalten(QWidget* fenster);
+
+// The room a window's frame and title bar take around its contents (an estimate before the
+// window manager has framed it).
+QSize Rahmenzugabe(const QWidget* fenster);
+
+} // namespace Bausatz
