@@ -40,10 +40,6 @@ def weg(programm, wo, bildschirm, skalierung, fotos):
     with Sitzung(programm, "fenster", bildschirm=bildschirm, skalierung=skalierung) as s:
         s.starten()
         pruefen(s, ablauf.PERSON, wo, fotos)
-        s.taste("alt+i")
-        pruefen(s, INFO, wo, fotos)
-        s.taste("alt+z")
-        s.fenster(ablauf.PERSON)
         ablauf.person_eingeben(s, "Anna", "Berger", GEBURTSTAG)
         pruefen(s, ablauf.DIALOG, wo, fotos)
         stern = regeln.sternzeichen(ablauf.datum(GEBURTSTAG))
@@ -61,7 +57,12 @@ def weg(programm, wo, bildschirm, skalierung, fotos):
         s.fenster(ablauf.PERSON)
         s.taste("alt+d")
         pruefen(s, ablauf.BROWSER, wo, fotos)
-        s.taste("Escape")
+        s.taste("alt+z")  # "&Zurück / Neu"
+        # The information window from the person entry (an access key leaves the focus on its
+        # button, so it comes last).
+        s.fenster(ablauf.PERSON)
+        s.taste("alt+i")
+        pruefen(s, INFO, wo, fotos)
 
 
 def main():
