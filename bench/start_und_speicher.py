@@ -8,12 +8,21 @@ falls on both alike; the first runs of each only warm the caches and are not cou
 
 Memory: each program runs under Xvfb and openbox through the end-to-end session helper. ventrel is
 driven through a whole test with the keyboard (person entry, group dialog with every group, every
-page of the questionnaire answered with mixed answers, the results window, S to save); its peak
-resident size (VmHWM of /proc/<pid>/status) is read at the end, just before it is ended. nackt's is
-read once its window is shown.
+page of the questionnaire answered with mixed answers, the results window, S to save, then a new
+test, the file browser and the history window of the person, who has an earlier result file in the
+directory); its peak resident size (VmHWM of /proc/<pid>/status) is read at each stage and last
+with the history window shown. nackt's is read once its window is shown.
 
-    bench/start_und_speicher.py --build build [--runden 40] [--speicher-runden 3] [--nur start|speicher]
+Start with a file: the time from the start with a result file named on the command line until the
+results window is painted, beside the normal start until the person entry is painted and beside
+nackt, in the same runs. Both ventrel figures include the splash's fixed 4.5 s.
+
+    bench/start_und_speicher.py --build build [--runden 40] [--speicher-runden 3]
+                                [--nur start|speicher|datei] [--datei-runden 10]
                                 [--vergleich <another ventrel binary>]
+
+With --vergleich the other binary (with libventrel_verlauf.so beside it) is timed in the same start
+runs and driven through the same whole tests, for a before/after.
 """
 
 import argparse
@@ -29,10 +38,16 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HIER, "..", "tests", "e2e"))
 
 from sitzung import Sitzung  # noqa: E402
+from lauf_verlauf import VERLAUF, ergebnisdatei  # noqa: E402
 
 FRAGEBOGEN = "Ventrel Blütentest,  zur Auswahl der richtigen Ventrel Blütenesenzen für eine Therapie"
 TESTENDE = "Hinweis Ende der Fragen Eingabe"
 AUSGABE = "Ausgabe der Daten / Ergebnisse"
+PERSON = "Presonen Daten Eingabe"
+BROWSER = "Ventreldiagnose Datei öffnen"
+PROGRAMM = "Ventrel-Blütentest"
+# An earlier test of the person the whole test enters, for the history window at the end.
+FRUEHERE_DATEI = ("AnnaBerger 05.01.2026.vtr", ergebnisdatei("Anna", "Berger", "05.01.2026", {1: 80, 2: 60, 6: 35}))
 # Answer keys in turn: Ja (O), Manchmal, Nein, Weiß nicht, Akut, Nein. Enough high answers that
 # many statements of groups 3 and 4 are asked, enough low ones that some are skipped.
 ANTWORTEN = ["o", "m", "n", "w", "a", "n"]
@@ -62,15 +77,16 @@ def x_starten():
     return xvfb, ":" + nummer.decode().strip()
 
 
-def start_messen(build, runden, aufwaermen, vergleich=None):
+def start_messen(build, runden, aufwaermen, vergleich=None, programme=None, titel_der_messung=None):
     watcher = os.path.join(build, "bench", "fensterzeit")
-    programme = {
-        "nackt": ("Nackt", os.path.join(build, "bench", "nackt")),
-        "ventrel": ("LOGO Start", os.path.join(build, "ventrel")),
-    }
-    if vergleich:
-        programme["vergleich"] = ("LOGO Start", os.path.abspath(vergleich))
-    for pfad in [watcher] + [p for _, p in programme.values()]:
+    if programme is None:
+        programme = {
+            "nackt": ("Nackt", os.path.join(build, "bench", "nackt")),
+            "ventrel": ("LOGO Start", os.path.join(build, "ventrel")),
+        }
+        if vergleich:
+            programme["vergleich"] = ("LOGO Start", os.path.abspath(vergleich))
+    for pfad in [watcher] + [p[1] for p in programme.values()]:
         if not os.access(pfad, os.X_OK):
             sys.exit(f"{pfad} is missing: cmake --build {build} --target ventrel nackt fensterzeit")
     xvfb, display = x_starten()
@@ -83,8 +99,8 @@ def start_messen(build, runden, aufwaermen, vergleich=None):
         for runde in range(aufwaermen + runden):
             reihe = list(programme) if runde % 2 == 0 else list(reversed(programme))
             for name in reihe:
-                titel, programm = programme[name]
-                ergebnis = subprocess.run([watcher, titel, programm], env=env, cwd=verzeichnis,
+                titel, programm, *argumente = programme[name]
+                ergebnis = subprocess.run([watcher, titel, programm, *argumente], env=env, cwd=verzeichnis,
                                           capture_output=True, text=True, timeout=120)
                 if ergebnis.returncode != 0:
                     sys.exit(f"{name}: {ergebnis.stderr.strip()}")
@@ -97,7 +113,8 @@ def start_messen(build, runden, aufwaermen, vergleich=None):
         xvfb.wait()
         shutil.rmtree(verzeichnis, ignore_errors=True)
 
-    print(f"\nStart to window on screen, {runden} runs each, alternating ({aufwaermen} warm-up runs not counted)")
+    print(f"\n{titel_der_messung or 'Start to window on screen'}, {runden} runs each, alternating "
+          f"({aufwaermen} warm-up runs not counted)")
     print(f"{'program':<10}{'event':<10}{'q1 ms':>10}{'median ms':>12}{'q3 ms':>10}")
     for name in programme:
         for art in ("gemappt", "gemalt"):
@@ -127,6 +144,29 @@ def zusammensetzung(prozess):
     return ", ".join(f"{feld} {status(prozess, feld)} KiB" for feld in ("VmRSS", "RssAnon", "RssFile", "RssShmem"))
 
 
+def datei_messen(build, runden, aufwaermen, vergleich=None):
+    """Start with a result file on the command line until the results window is painted, beside the
+    normal start until the person entry is painted and beside nackt."""
+    verzeichnis = tempfile.mkdtemp(prefix="ventrel-bench-datei-")
+    try:
+        datei = os.path.join(verzeichnis, FRUEHERE_DATEI[0])
+        with open(datei, "wb") as ausgabe:
+            ausgabe.write(FRUEHERE_DATEI[1])
+        ventrel = os.path.join(build, "ventrel")
+        programme = {
+            "nackt": ("Nackt", os.path.join(build, "bench", "nackt")),
+            "ventrel": (PERSON, ventrel),
+            "datei": (AUSGABE, ventrel, datei),
+        }
+        if vergleich:
+            programme["v-datei"] = (AUSGABE, os.path.abspath(vergleich), datei)
+        start_messen(build, runden, aufwaermen, programme=programme,
+                     titel_der_messung="Start to the first screen after the splash (ventrel: person entry, "
+                     "datei: results window of the file named)")
+    finally:
+        shutil.rmtree(verzeichnis, ignore_errors=True)
+
+
 def programm_starten(sitzung, programm):
     """Starts a program in the session's working directory with the session's settings; unlike the
     session's own start it waits for no window, so the splash and the bare window can be read."""
@@ -134,14 +174,22 @@ def programm_starten(sitzung, programm):
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def stufe(sitzung, stufen, name):
+    stufen[name] = status(sitzung.ventrel, "VmHWM")
+    print(f"    {name:<14} VmHWM {stufen[name]} KiB; now " + zusammensetzung(sitzung.ventrel), flush=True)
+
+
 def ganzer_test(sitzung):
-    """A whole test through the keyboard; returns VmHWM in KiB at each stage, and the pages answered."""
+    """A whole test through the keyboard, then the history window; returns VmHWM in KiB at each
+    stage, and the pages answered."""
     stufen = {}
+    with open(sitzung.datei(FRUEHERE_DATEI[0]), "wb") as datei:
+        datei.write(FRUEHERE_DATEI[1])
     programm_starten(sitzung, sitzung.programm)
     sitzung.fenster("LOGO Start")
-    stufen["splash"] = status(sitzung.ventrel, "VmHWM")
-    sitzung.fenster("Presonen Daten Eingabe", zeit=40)
-    stufen["person entry"] = status(sitzung.ventrel, "VmHWM")
+    stufe(sitzung, stufen, "splash")
+    sitzung.fenster(PERSON, zeit=40)
+    stufe(sitzung, stufen, "person entry")
     sitzung.tippe("Anna")
     sitzung.taste("Tab")
     sitzung.tippe("Berger")
@@ -151,7 +199,7 @@ def ganzer_test(sitzung):
     sitzung.fenster("Sternzeichenzuordnung")
     sitzung.taste("alt+o")
     sitzung.fenster(FRAGEBOGEN)
-    stufen["questionnaire"] = status(sitzung.ventrel, "VmHWM")
+    stufe(sitzung, stufen, "questionnaire")
     seiten = 0
     while not sitzung.sichtbare(TESTENDE):
         sitzung.pruefe_laeuft()
@@ -160,24 +208,38 @@ def ganzer_test(sitzung):
         sitzung.antwort(ANTWORTEN[seiten % len(ANTWORTEN)])
         seiten += 1
     sitzung.meldung_bestaetigen(TESTENDE)
-    stufen["last page"] = status(sitzung.ventrel, "VmHWM")
+    stufe(sitzung, stufen, "last page")
     sitzung.fenster(AUSGABE)
     time.sleep(1.2)  # the evaluation runs 250 ms after activation; the buttons' lock runs out
     sitzung.taste("s")
     ende = time.time() + 10
-    while not any(n.endswith(".vtr") for n in sitzung.dateien()):
+    while len([n for n in sitzung.dateien() if n.endswith(".vtr")]) < 2:
         if time.time() > ende:
             raise AssertionError("S did not save a result file")
         time.sleep(0.2)
     time.sleep(0.5)
     sitzung.pruefe_laeuft()
-    stufen["end"] = status(sitzung.ventrel, "VmHWM")
-    print("  ventrel at the end: " + zusammensetzung(sitzung.ventrel))
+    stufe(sitzung, stufen, "saved")
+    # A new test, the file browser, a file of the person chosen, the history window.
+    sitzung.meldung_bestaetigen(PROGRAMM)
+    sitzung.fenster(AUSGABE)
+    sitzung.taste("u")
+    sitzung.fenster(PERSON)
+    sitzung.taste("alt+d")
+    sitzung.fenster(BROWSER)
+    sitzung.taste("Tab", "Tab")  # drive list, directory list, file list
+    sitzung.taste("space")
+    sitzung.taste("alt+v")
+    sitzung.fenster(VERLAUF)
+    time.sleep(1.0)  # the table and the chart are drawn
+    sitzung.pruefe_laeuft()
+    stufe(sitzung, stufen, "history")
+    stufen["end"] = stufen["history"]
     return stufen, seiten
 
 
-def speicher_messen(build, runden):
-    nackt_werte, anfang_werte, ende_werte = [], [], []
+def speicher_messen(build, runden, vergleich=None):
+    nackt_werte, anfang_werte, ende_werte, vergleich_werte = [], [], [], []
     for runde in range(runden):
         with Sitzung(os.path.join(build, "bench", "nackt"), "speicher-nackt") as sitzung:
             programm_starten(sitzung, sitzung.programm)
@@ -191,6 +253,12 @@ def speicher_messen(build, runden):
             ende_werte.append(stufen["end"])
         print(f"run {runde + 1}: nackt {nackt_werte[-1]} KiB; ventrel ({seiten} pages) "
               + ", ".join(f"{k} {v} KiB" for k, v in stufen.items()), flush=True)
+        if vergleich:
+            with Sitzung(os.path.abspath(vergleich), "speicher-vergleich") as sitzung:
+                stufen, seiten = ganzer_test(sitzung)
+                vergleich_werte.append(stufen["end"])
+            print(f"run {runde + 1}: vergleich ({seiten} pages) "
+                  + ", ".join(f"{k} {v} KiB" for k, v in stufen.items()), flush=True)
     n = statistics.median(nackt_werte)
     a = statistics.median(anfang_werte)
     e = statistics.median(ende_werte)
@@ -198,6 +266,9 @@ def speicher_messen(build, runden):
     print(f"nackt                          {n / 1024:7.1f} MiB")
     print(f"ventrel at the splash          {a / 1024:7.1f} MiB  ratio {a / n:.2f}")
     print(f"ventrel after a whole test     {e / 1024:7.1f} MiB  ratio {e / n:.2f}")
+    if vergleich_werte:
+        v = statistics.median(vergleich_werte)
+        print(f"vergleich after a whole test   {v / 1024:7.1f} MiB  ratio {v / n:.2f}")
 
 
 def main():
@@ -206,14 +277,17 @@ def main():
     parser.add_argument("--runden", type=int, default=40, help="timed start runs per program (default 40)")
     parser.add_argument("--aufwaermen", type=int, default=4, help="uncounted warm-up runs (default 4)")
     parser.add_argument("--speicher-runden", type=int, default=3, help="whole tests for memory (default 3)")
-    parser.add_argument("--nur", choices=["start", "speicher"], help="only one of the two measurements")
+    parser.add_argument("--nur", choices=["start", "speicher", "datei"], help="only one of the measurements")
+    parser.add_argument("--datei-runden", type=int, default=10, help="timed starts with a file (default 10)")
     parser.add_argument("--vergleich", help="another ventrel binary timed in the same start runs (before/after)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    if args.nur != "speicher":
+    if args.nur in (None, "start"):
         start_messen(build, args.runden, args.aufwaermen, args.vergleich)
-    if args.nur != "start":
-        speicher_messen(build, args.speicher_runden)
+    if args.nur in (None, "datei"):
+        datei_messen(build, args.datei_runden, 2, args.vergleich)
+    if args.nur in (None, "speicher"):
+        speicher_messen(build, args.speicher_runden, args.vergleich)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -99,7 +100,20 @@ bool Bildschirm::event(QEvent* ereignis) {
         zuletztAktiv = this;
         Form_Activate();
     }
-    return QWidget::event(ereignis);
+    // A hidden window gives its window image back (on X, shared memory with the server, as large
+    // as the window); the next paint after it is shown again sizes a new one and draws it whole.
+    if (ereignis->type() == QEvent::Show && m_bildAbgegeben) {
+        m_bildAbgegeben = false;
+        update();
+    }
+    const bool ergebnis = QWidget::event(ereignis);
+    if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous() && isWindow() && !isVisible()) {
+        if (QBackingStore* bild = backingStore(); bild != nullptr && !bild->size().isEmpty()) {
+            bild->resize(QSize(0, 0));
+            m_bildAbgegeben = true;
+        }
+    }
+    return ergebnis;
 }
 
 void Bildschirm::closeEvent(QCloseEvent* ereignis) {

@@ -49,6 +49,7 @@ protected:
 private:
     Schliessen m_schliessen;
     bool m_keyPreview = false;
+    bool m_bildAbgegeben = false;
     std::function<void()> m_austragen;
 };
 

@@ -2,7 +2,12 @@
 
 #include "frame/Bildschirme.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -71,6 +76,39 @@ private Q_SLOTS:
         Aktivieren(eins);
         QCOMPARE(eins->Aktiviert, 2);
         QCOMPARE(zwei->Aktiviert, 1);
+    }
+
+    // A hidden screen gives its window image back; shown again, it is drawn whole, with what
+    // changed while it was hidden.
+    void verstecktGibtBildZurueckUndZeigtSichWiederGanz() {
+        Zaehler* fenster = Bildschirme::Holen<Zaehler>();
+        fenster->setAutoFillBackground(true);
+        fenster->resize(200, 120);
+        const auto farbeAufSchirm = [fenster] {
+            const QImage bild = fenster->screen()->grabWindow(fenster->winId()).toImage();
+            return bild.isNull() ? QColor() : bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        };
+        const auto faerben = [fenster](const QColor& farbe) {
+            QPalette palette = fenster->palette();
+            palette.setColor(QPalette::Window, farbe);
+            fenster->setPalette(palette);
+        };
+        faerben(QColor(200, 30, 30));
+        Bildschirme::Zeigen<Zaehler>();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QTRY_COMPARE(farbeAufSchirm(), QColor(200, 30, 30));
+
+        // Unchanged, then changed while hidden.
+        for (const QColor& farbe : {QColor(200, 30, 30), QColor(30, 30, 200)}) {
+            Bildschirme::Verstecken<Zaehler>();
+            QVERIFY(fenster->backingStore()->size().isEmpty());
+            faerben(farbe);
+            QCOMPARE(Bildschirme::Zeigen<Zaehler>(), fenster);
+            QVERIFY(QTest::qWaitForWindowExposed(fenster));
+            QTRY_COMPARE(farbeAufSchirm(), farbe);
+            QCOMPARE(fenster->backingStore()->size(), fenster->size());
+        }
+        QCOMPARE(fenster->Geladen, 1);
     }
 };
 
