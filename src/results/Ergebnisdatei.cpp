@@ -7,8 +7,9 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
-#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -19,21 +20,7 @@ namespace Ergebnisdatei {
 
 namespace {
 
-// The characters of the bytes 0x80 to 0x9F; all other bytes are the character of their number.
-constexpr std::array<char16_t, 32> Zeichen80bis9F{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// The byte of a character, or -1 when the code page has none.
-int CodeSeitenByte(char16_t zeichen) {
-    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
-        return zeichen;
-    for (std::size_t i = 0; i < Zeichen80bis9F.size(); ++i)
-        if (Zeichen80bis9F[i] == zeichen)
-            return static_cast<int>(0x80 + i);
-    return -1;
-}
+const char* const CodePage = "windows-1252";
 constexpr int DateinameMaxBytes = 255;
 
 // ---- Writing -------------------------------------------------------------------------------------
@@ -98,13 +85,15 @@ bool IstLeerzeichen(char c) {
 // nothing and return a neutral value, so a record can be read straight through and checked once.
 class Leser {
 public:
-    explicit Leser(const QByteArray& daten) : m_daten(daten) {
+    explicit Leser(const QByteArray& daten) : m_daten(daten), m_dekoder(CodePage) {
         m_zahlen = Regional::Gebietsschema();
         m_zahlen.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     }
 
     int Fehler = KeinFehler;
     int FehlerZeile = 0;
+
+    bool DekoderGueltig() const { return m_dekoder.isValid(); }
 
     // True when nothing but blanks and line ends remains.
     bool RestLeer() const {
@@ -120,7 +109,7 @@ public:
         QByteArrayView zeile;
         if (!Zeile(zeile))
             return {};
-        return CodeSeiteLesen(zeile);
+        return m_dekoder.decode(zeile);
     }
 
     Datum DatumWert() {
@@ -214,6 +203,7 @@ private:
     const QByteArray& m_daten;
     qsizetype m_pos = 0;
     int m_zeile = 0;
+    QStringDecoder m_dekoder;
     QLocale m_zahlen;
 };
 
@@ -274,31 +264,12 @@ int DateiFehler(int systemFehler, int sonst = Zugriffsfehler) {
 
 } // namespace
 
-QString CodeSeiteLesen(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *ziel++ = b >= 0x80 && b < 0xA0 ? Zeichen80bis9F[b - 0x80] : char16_t{b};
-    }
-    return text;
-}
-
-bool CodeSeiteSchreiben(QStringView text, QByteArray& ziel) {
-    ziel.resize(text.size());
-    char* byte = ziel.data();
-    for (const QChar zeichen : text) {
-        const int b = CodeSeitenByte(zeichen.unicode());
-        if (b < 0)
-            return false;
-        *byte++ = static_cast<char>(b);
-    }
-    return true;
-}
-
 Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
     ziel.clear();
     const std::vector<QString> zeilen = SatzZeilen(satz);
+    QStringEncoder kodierer(CodePage);
+    if (!kodierer.isValid())
+        return {UngueltigesArgument, 0};
     QString text;
     qsizetype laenge = 0;
     for (const QString& zeile : zeilen)
@@ -310,13 +281,16 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
         text += zeilen[i];
         text += QLatin1String("\r\n");
     }
-    QByteArray bytes;
-    if (!CodeSeiteSchreiben(text, bytes)) {
+    QByteArray bytes = kodierer.encode(text);
+    if (kodierer.hasError()) {
         // Name the first line the code page cannot hold.
-        QByteArray probe;
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (!CodeSeiteSchreiben(zeilen[i], probe))
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            QStringEncoder pruefer(CodePage);
+            // The encoding runs when its result is taken.
+            const QByteArray probe = pruefer.encode(zeilen[i]);
+            if (pruefer.hasError())
                 return {UngueltigesArgument, static_cast<int>(i) + 1};
+        }
         return {UngueltigesArgument, 0};
     }
     ziel = std::move(bytes);
@@ -325,6 +299,8 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
 
 Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
     Leser leser(daten);
+    if (!leser.DekoderGueltig())
+        return {Zugriffsfehler, 0};
     if (leser.RestLeer())
         return {EingabeHinterDateiende, 1};
     TestDatenSatz neu = satz;

@@ -49,14 +49,6 @@ struct Ergebnis {
     bool ok() const { return Fehler == KeinFehler; }
 };
 
-// The Windows-1252 code page, by its table: every byte is one character (the five bytes the code
-// page leaves free stand for the control characters of the same number); a text is encoded when
-// every character is one of those 256. Converting by the table keeps the system's converter
-// library, and the memory it brings, out of the program.
-QString CodeSeiteLesen(QByteArrayView bytes);
-// False, with `ziel` left incomplete, when a character cannot be encoded.
-bool CodeSeiteSchreiben(QStringView text, QByteArray& ziel);
-
 // The record as the bytes of one result file. Fails with UngueltigesArgument when a text holds a
 // character Windows-1252 cannot hold; `ziel` is then left empty.
 Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);

@@ -14,8 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -332,40 +330,6 @@ private Q_SLOTS:
         TestDatenSatz zurueck;
         QVERIFY(Dekodieren(Kodiert(satz), zurueck).ok());
         QCOMPARE(zurueck.Antworten[3][3], QStringLiteral("€ ‰ Œ"));
-    }
-
-    // The code page by its table gives what the system's converter gives: each of the 256 bytes
-    // read, and for every character whether and to which byte it is written. Only lone halves of
-    // a character beyond the basic plane differ: the converter holds one back waiting for its
-    // other half; the table refuses it at once.
-    void codeSeiteWieDerSystemkonverter() {
-        QStringDecoder lesen("windows-1252");
-        if (!lesen.isValid())
-            QSKIP("Qt has no Windows-1252 converter here");
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            QCOMPARE(CodeSeiteLesen(QByteArrayView(&byte, 1)), QString(lesen.decode(QByteArrayView(&byte, 1))));
-        }
-        for (int u = 0; u < 0x10000; ++u) {
-            const QChar zeichen{char16_t(u)};
-            QByteArray eigen;
-            const bool geschrieben = CodeSeiteSchreiben(QStringView(&zeichen, 1), eigen);
-            if (zeichen.isSurrogate()) {
-                QVERIFY2(!geschrieben, qPrintable(QString::number(u, 16)));
-                continue;
-            }
-            QStringEncoder schreiben("windows-1252");
-            const QByteArray system = schreiben.encode(QStringView(&zeichen, 1));
-            QVERIFY2(geschrieben == !schreiben.hasError(), qPrintable(QString::number(u, 16)));
-            if (geschrieben)
-                QCOMPARE(eigen, system);
-        }
-        const QString gemischt = QStringLiteral("Grüße € „Blüte“ – Œuvre\r\n");
-        QByteArray bytes;
-        QVERIFY(CodeSeiteSchreiben(gemischt, bytes));
-        QCOMPARE(bytes, QStringEncoder("windows-1252").encode(gemischt));
-        QCOMPARE(CodeSeiteLesen(bytes), gemischt);
-        QVERIFY(!CodeSeiteSchreiben(QStringLiteral("Blüte 🌸"), bytes));
     }
 
     // ---- Files ----
