@@ -56,4 +56,3 @@ private:
 // Keeps a widget's place in its layout while it is hidden, so the screen does not shift when it
 // comes and goes.
 void PlatzHalten(QWidget* widget);
-
