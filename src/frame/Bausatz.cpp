@@ -1,10 +1,15 @@
 #include "frame/Bausatz.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -73,10 +78,59 @@ QColor Fenstergrau() {
 }
 
 void Hintergrund(QWidget* widget, const QColor& farbe) {
-    QPalette farben = widget->palette();
-    farben.setColor(QPalette::Window, farbe);
-    widget->setPalette(farben);
+    Farbe(widget, QPalette::Window, farbe);
     widget->setAutoFillBackground(true);
+}
+
+void Farbe(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette farben = widget->palette();
+    farben.setColor(rolle, farbe);
+    widget->setPalette(farben);
+}
+
+void Textfarbe(QWidget* widget, const QColor& farbe) {
+    Farbe(widget, QPalette::WindowText, farbe);
+}
+
+QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(name);
+    knopf->setToolTip(tipp);
+    return knopf;
+}
+
+QGroupBox* Rahmen(const QString& name, const QString& titel, const QString& tipp, QWidget* eltern) {
+    auto* rahmen = new QGroupBox(titel, eltern);
+    rahmen->setObjectName(name);
+    rahmen->setToolTip(tipp);
+    return rahmen;
+}
+
+QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern) {
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    return label;
+}
+
+QCheckBox* Kasten(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    auto* kasten = new QCheckBox(text, eltern);
+    kasten->setObjectName(name);
+    kasten->setToolTip(tipp);
+    return kasten;
+}
+
+QLineEdit* Eingabefeld(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    auto* box = new QLineEdit(text, eltern);
+    box->setObjectName(name);
+    box->setToolTip(tipp);
+    return box;
+}
+
+QLineEdit* Anzeige(const QString& name, const QString& tipp, Qt::FocusPolicy fokus, QWidget* eltern) {
+    QLineEdit* box = Eingabefeld(name, {}, tipp, eltern);
+    box->setReadOnly(true);
+    box->setFocusPolicy(fokus);
+    return box;
 }
 
 double TextBreiteTwips(const QFont& schrift, const QString& text) {
