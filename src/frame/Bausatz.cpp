@@ -40,6 +40,14 @@ const QImage& TwipGeraet() {
     return geraet;
 }
 
+// A widget made with its text and parent, named and given its tooltip (an empty one is none).
+template <typename T> T* Benannt(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    auto* widget = new T(text, eltern);
+    widget->setObjectName(name);
+    widget->setToolTip(tipp);
+    return widget;
+}
+
 QRect VerfuegbareFlaeche(const QWidget* fenster) {
     QScreen* bildschirm = fenster->screen();
     if (bildschirm == nullptr)
@@ -93,37 +101,23 @@ void Textfarbe(QWidget* widget, const QColor& farbe) {
 }
 
 QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setObjectName(name);
-    knopf->setToolTip(tipp);
-    return knopf;
+    return Benannt<QPushButton>(name, text, tipp, eltern);
 }
 
 QGroupBox* Rahmen(const QString& name, const QString& titel, const QString& tipp, QWidget* eltern) {
-    auto* rahmen = new QGroupBox(titel, eltern);
-    rahmen->setObjectName(name);
-    rahmen->setToolTip(tipp);
-    return rahmen;
+    return Benannt<QGroupBox>(name, titel, tipp, eltern);
 }
 
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern) {
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    return label;
+    return Benannt<QLabel>(name, text, {}, eltern);
 }
 
 QCheckBox* Kasten(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
-    auto* kasten = new QCheckBox(text, eltern);
-    kasten->setObjectName(name);
-    kasten->setToolTip(tipp);
-    return kasten;
+    return Benannt<QCheckBox>(name, text, tipp, eltern);
 }
 
 QLineEdit* Eingabefeld(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
-    auto* box = new QLineEdit(text, eltern);
-    box->setObjectName(name);
-    box->setToolTip(tipp);
-    return box;
+    return Benannt<QLineEdit>(name, text, tipp, eltern);
 }
 
 QLineEdit* Anzeige(const QString& name, const QString& tipp, Qt::FocusPolicy fokus, QWidget* eltern) {

@@ -74,12 +74,30 @@ void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
     }
 }
 
-// A header box: read-only, as wide as the given number of average characters of its font.
-QLineEdit* Feld(const QString& name, const QString& tipp, int zeichen, QWidget* eltern) {
-    QLineEdit* box = Bausatz::Anzeige(name, tipp, Qt::ClickFocus, eltern);
-    box->setFixedWidth(box->fontMetrics().averageCharWidth() * zeichen + 12);
-    return box;
-}
+// A header field: its label and the read-only box beside it, as wide as the given number of
+// average characters of its font, each with the window's member it is kept in.
+struct Kopffeld {
+    QLabel* frmAusgabe::*Label;
+    const char* LabelName;
+    const char* LabelText;
+    QLineEdit* frmAusgabe::*Box;
+    const char* BoxName;
+    const char* Tipp;
+    int Zeichen;
+};
+
+// The header fields in their order on the screen: the first line to Alter, the second after it.
+const Kopffeld Kopffelder[] = {
+    {&frmAusgabe::LblName, "LblName", "Name:", &frmAusgabe::NameBox, "NameBox", "Name", 34},
+    {&frmAusgabe::LblSternzeichen, "LblSternzeichen", "Sternzeichen:", &frmAusgabe::SternzeichenBox, "SternzeichenBox",
+     "Sternzeichen", 24},
+    {&frmAusgabe::LblAlter, "LblAlter", "Alter:", &frmAusgabe::AlterBox, "AlterBox", "Alter in Jahren", 7},
+    {&frmAusgabe::LblDatum, "LblDatum", "Test vom:", &frmAusgabe::DatumBox, "DatumBox", "Datum Heute", 11},
+    {&frmAusgabe::LblGeboren, "LblGeboren", "Geboren am:", &frmAusgabe::GeborenBox, "GeborenBox", "Datum Geburtstag",
+     11},
+    {&frmAusgabe::LblGesammt, "LblGesammt", "Testsumme:", &frmAusgabe::SummenBox, "SummenBox", "Max. Punktezahl", 7},
+    {&frmAusgabe::LblWert, "LblWert", "Max. Wert:", &frmAusgabe::WertBox, "WertBox", "Höchster einzel Wert", 6},
+};
 
 // The etched line between the header, the main area and the commands.
 QFrame* Linie(const QString& name, QWidget* eltern) {
@@ -90,15 +108,30 @@ QFrame* Linie(const QString& name, QWidget* eltern) {
     return linie;
 }
 
-// A command frame: its buttons one below the other, in the order they were made.
-void Befehlsspalte(QGroupBox* rahmen) {
+// A button of a command frame: the window's member it is kept in, its object name, caption and
+// tooltip.
+struct Befehl {
+    QPushButton* frmAusgabe::*Knopf;
+    const char* Name;
+    const char* Text;
+    const char* Tipp;
+};
+
+// A command frame of the window: its buttons one below the other, in the order given.
+QGroupBox* Befehlsrahmen(frmAusgabe* fenster, const char* name, const char* titel,
+                         std::initializer_list<Befehl> befehle) {
+    QGroupBox* rahmen = Bausatz::Rahmen(QString::fromUtf8(name), QString::fromUtf8(titel), {}, fenster);
     rahmen->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     auto* spalte = new QVBoxLayout(rahmen);
-    for (QPushButton* knopf : rahmen->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    for (const Befehl& befehl : befehle) {
+        QPushButton* knopf = Bausatz::Knopf(QString::fromUtf8(befehl.Name), QString::fromUtf8(befehl.Text),
+                                            QString::fromUtf8(befehl.Tipp), rahmen);
         knopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
         knopf->setAutoDefault(false);
         spalte->addWidget(knopf);
+        fenster->*befehl.Knopf = knopf;
     }
+    return rahmen;
 }
 
 QString Zahl(int wert) {
@@ -168,20 +201,14 @@ QWidget* frmAusgabe::KopfBauen() {
     // Header fields: bold, read-only boxes with their labels to the left.
     QWidget* kopf = new QWidget(this);
     kopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
-    LblName = Bausatz::Beschriftung(QStringLiteral("LblName"), QStringLiteral("Name:"), kopf);
-    NameBox = Feld(QStringLiteral("NameBox"), QStringLiteral("Name"), 34, kopf);
-    LblSternzeichen = Bausatz::Beschriftung(QStringLiteral("LblSternzeichen"), QStringLiteral("Sternzeichen:"), kopf);
-    SternzeichenBox = Feld(QStringLiteral("SternzeichenBox"), QStringLiteral("Sternzeichen"), 24, kopf);
-    LblAlter = Bausatz::Beschriftung(QStringLiteral("LblAlter"), QStringLiteral("Alter:"), kopf);
-    AlterBox = Feld(QStringLiteral("AlterBox"), QStringLiteral("Alter in Jahren"), 7, kopf);
-    LblDatum = Bausatz::Beschriftung(QStringLiteral("LblDatum"), QStringLiteral("Test vom:"), kopf);
-    DatumBox = Feld(QStringLiteral("DatumBox"), QStringLiteral("Datum Heute"), 11, kopf);
-    LblGeboren = Bausatz::Beschriftung(QStringLiteral("LblGeboren"), QStringLiteral("Geboren am:"), kopf);
-    GeborenBox = Feld(QStringLiteral("GeborenBox"), QStringLiteral("Datum Geburtstag"), 11, kopf);
-    LblGesammt = Bausatz::Beschriftung(QStringLiteral("LblGesammt"), QStringLiteral("Testsumme:"), kopf);
-    SummenBox = Feld(QStringLiteral("SummenBox"), QStringLiteral("Max. Punktezahl"), 7, kopf);
-    LblWert = Bausatz::Beschriftung(QStringLiteral("LblWert"), QStringLiteral("Max. Wert:"), kopf);
-    WertBox = Feld(QStringLiteral("WertBox"), QStringLiteral("Höchster einzel Wert"), 6, kopf);
+    for (const Kopffeld& feld : Kopffelder) {
+        this->*feld.Label =
+            Bausatz::Beschriftung(QString::fromUtf8(feld.LabelName), QString::fromUtf8(feld.LabelText), kopf);
+        QLineEdit* box =
+            Bausatz::Anzeige(QString::fromUtf8(feld.BoxName), QString::fromUtf8(feld.Tipp), Qt::ClickFocus, kopf);
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * feld.Zeichen + 12);
+        this->*feld.Box = box;
+    }
     for (QWidget* w : {static_cast<QWidget*>(LblAlter), static_cast<QWidget*>(AlterBox),
                        static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(GeborenBox)})
         PlatzHalten(w);
@@ -252,37 +279,27 @@ void frmAusgabe::Frame2Bauen() {
 }
 
 void frmAusgabe::Frame1Bauen() {
-    Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), QStringLiteral("Auswertungsdiagramm"), {}, this);
-    KeyAuswertung = Bausatz::Knopf(QStringLiteral("KeyAuswertung"), QStringLiteral("&Auswertung"),
-                                   QStringLiteral("Bewertungsfeld anzeigen [A]"), Frame1);
-    KeyDiagnose = Bausatz::Knopf(QStringLiteral("KeyDiagnose"), QStringLiteral("&Fragendiagnose"),
-                                 QStringLiteral("Alle Daten anzeigen [F]"), Frame1);
-    KeySortieren = Bausatz::Knopf(QStringLiteral("KeySortieren"), QStringLiteral("S&ortieren"),
-                                  QStringLiteral("Felder Sortieren BlütenNr. oder Wertefolge [O]"), Frame1);
+    Frame1 = Befehlsrahmen(
+        this, "Frame1", "Auswertungsdiagramm",
+        {{&frmAusgabe::KeyAuswertung, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]"},
+         {&frmAusgabe::KeyDiagnose, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]"},
+         {&frmAusgabe::KeySortieren, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]"}});
     KeyAuswertung->setEnabled(false);
-    Befehlsspalte(Frame1);
 }
 
 void frmAusgabe::Frame3Bauen() {
-    Frame3 = Bausatz::Rahmen(QStringLiteral("Frame3"), QStringLiteral("Die Ergebnisse "), {}, this);
-    KeyDrucken = Bausatz::Knopf(QStringLiteral("KeyDrucken"), QStringLiteral("&Drucken"),
-                                QStringLiteral("Ergebnis ausdrucken [D]"), Frame3);
-    KeyDrucken2 = Bausatz::Knopf(QStringLiteral("KeyDrucken2"), QStringLiteral("D&rucken Alles"),
-                                 QStringLiteral("Alle Daten ausdrucken [R]"), Frame3);
-    KeySpeichern = Bausatz::Knopf(QStringLiteral("KeySpeichern"), QStringLiteral("&Speichern"),
-                                  QStringLiteral("Die Daten speichern [S]"), Frame3);
-    Befehlsspalte(Frame3);
+    Frame3 = Befehlsrahmen(this, "Frame3", "Die Ergebnisse ",
+                           {{&frmAusgabe::KeyDrucken, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]"},
+                            {&frmAusgabe::KeyDrucken2, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]"},
+                            {&frmAusgabe::KeySpeichern, "KeySpeichern", "&Speichern", "Die Daten speichern [S]"}});
 }
 
 void frmAusgabe::Frame4Bauen() {
-    Frame4 = Bausatz::Rahmen(QStringLiteral("Frame4"), QStringLiteral("Weiter mit "), {}, this);
-    KeyÜberarbeiten = Bausatz::Knopf(QStringLiteral("KeyÜberarbeiten"), QStringLiteral("&Zurück zu Fragen"),
-                                     QStringLiteral("Vorhandene Ergebnisse überarbeiten [Z]"), Frame4);
-    KeyNeuerTest = Bausatz::Knopf(QStringLiteral("KeyNeuerTest"), QStringLiteral("Ne&uer Test"),
-                                  QStringLiteral("Neuen Test beginnen [U]"), Frame4);
-    KeyEnde = Bausatz::Knopf(QStringLiteral("KeyEnde"), QStringLiteral("&Beenden"),
-                             QStringLiteral("Programm Beenden [B]"), Frame4);
-    Befehlsspalte(Frame4);
+    Frame4 = Befehlsrahmen(this, "Frame4", "Weiter mit ",
+                           {{&frmAusgabe::KeyÜberarbeiten, "KeyÜberarbeiten", "&Zurück zu Fragen",
+                             "Vorhandene Ergebnisse überarbeiten [Z]"},
+                            {&frmAusgabe::KeyNeuerTest, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]"},
+                            {&frmAusgabe::KeyEnde, "KeyEnde", "&Beenden", "Programm Beenden [B]"}});
 }
 
 void frmAusgabe::Verbinden() {
