@@ -23,23 +23,7 @@
 
 namespace {
 
-const QColor Grundfarbe(224, 224, 224);
 const QColor Dateifarbe(255, 224, 192);
-
-QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp, QWidget* parent) {
-    auto* knopf = new QPushButton(text, parent);
-    knopf->setObjectName(name);
-    knopf->setToolTip(tipp);
-    knopf->setAutoDefault(false);
-    knopf->setMinimumHeight(32);
-    return knopf;
-}
-
-QGroupBox* Rahmen(const QString& name, const QString& titel, QWidget* parent) {
-    auto* rahmen = new QGroupBox(titel, parent);
-    rahmen->setObjectName(name);
-    return rahmen;
-}
 
 } // namespace
 
@@ -48,12 +32,9 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     setWindowTitle(QStringLiteral("Ventreldiagnose Datei öffnen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    QPalette grund = palette();
-    grund.setColor(QPalette::Window, Grundfarbe);
-    setPalette(grund);
-    setAutoFillBackground(true);
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
-    Frame1 = Rahmen(QStringLiteral("Frame1"), QStringLiteral("Dateisuche "), this);
+    Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), QStringLiteral("Dateisuche "), {}, this);
     Drive = new Laufwerksliste(Frame1);
     Drive->setObjectName(QStringLiteral("Drive"));
     Dir = new Verzeichnisliste(Frame1);
@@ -64,21 +45,19 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     Drive->setAccessibleName(QStringLiteral("Laufwerk"));
     Dir->setAccessibleName(QStringLiteral("Verzeichnis"));
     File->setAccessibleName(QStringLiteral("Ergebnisdateien"));
-    QPalette dateien = File->palette();
-    dateien.setColor(QPalette::Base, Dateifarbe);
-    File->setPalette(dateien);
+    Bausatz::Farbe(File, QPalette::Base, Dateifarbe);
     auto* suche = new QVBoxLayout(Frame1);
     suche->addWidget(Drive);
     suche->addWidget(Dir, 1);
     suche->addWidget(File, 1);
 
-    Frame3 = Rahmen(QStringLiteral("Frame3"), QStringLiteral("Datei "), this);
-    KeyEinlesen = Knopf(QStringLiteral("KeyEinlesen"), QStringLiteral("&Einlesen"),
-                        QStringLiteral("Diese Datei einlesen"), Frame3);
-    KeyLöschen =
-        Knopf(QStringLiteral("KeyLöschen"), QStringLiteral("&Löschen"), QStringLiteral("Diese Datei löschen"), Frame3);
-    KeyVerlauf = Knopf(QStringLiteral("KeyVerlauf"), QStringLiteral("&Verlauf"),
-                       QStringLiteral("Alle Tests dieser Person vergleichen [V]"), Frame3);
+    Frame3 = Bausatz::Rahmen(QStringLiteral("Frame3"), QStringLiteral("Datei "), {}, this);
+    KeyEinlesen = Bausatz::Knopf(QStringLiteral("KeyEinlesen"), QStringLiteral("&Einlesen"),
+                                 QStringLiteral("Diese Datei einlesen"), Frame3);
+    KeyLöschen = Bausatz::Knopf(QStringLiteral("KeyLöschen"), QStringLiteral("&Löschen"),
+                                QStringLiteral("Diese Datei löschen"), Frame3);
+    KeyVerlauf = Bausatz::Knopf(QStringLiteral("KeyVerlauf"), QStringLiteral("&Verlauf"),
+                                QStringLiteral("Alle Tests dieser Person vergleichen [V]"), Frame3);
     KeyEinlesen->setEnabled(false);
     KeyLöschen->setEnabled(false);
     KeyVerlauf->setEnabled(false);
@@ -87,18 +66,21 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     datei->addWidget(KeyLöschen);
     datei->addWidget(KeyVerlauf);
 
-    Frame2 = Rahmen(QStringLiteral("Frame2"), QStringLiteral("Steuerung "), this);
-    KeyWeiter =
-        Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("&Weiter"), QStringLiteral("Weiter Verarbeiten"), Frame2);
-    KeyZurück = Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück / Neu"),
-                      QStringLiteral("Zurück / Neue  Namens Eingabe"), Frame2);
+    Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral("Steuerung "), {}, this);
+    KeyWeiter = Bausatz::Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("&Weiter"),
+                               QStringLiteral("Weiter Verarbeiten"), Frame2);
+    KeyZurück = Bausatz::Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück / Neu"),
+                               QStringLiteral("Zurück / Neue  Namens Eingabe"), Frame2);
+    for (QPushButton* knopf : {KeyEinlesen, KeyLöschen, KeyVerlauf, KeyWeiter, KeyZurück}) {
+        knopf->setAutoDefault(false);
+        knopf->setMinimumHeight(32);
+    }
     KeyWeiter->setEnabled(false);
     auto* steuerung = new QVBoxLayout(Frame2);
     steuerung->addWidget(KeyWeiter);
     steuerung->addWidget(KeyZurück);
 
-    Lbl_Datei = new QLabel(this);
-    Lbl_Datei->setObjectName(QStringLiteral("Lbl_Datei"));
+    Lbl_Datei = Bausatz::Beschriftung(QStringLiteral("Lbl_Datei"), {}, this);
     Lbl_Datei->setToolTip(QStringLiteral("Dir. Path"));
     Lbl_Datei->setAlignment(Qt::AlignCenter);
     Lbl_Datei->setFrameShape(QFrame::Panel);
@@ -106,7 +88,7 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     Lbl_Datei->setMinimumHeight(26);
     Lbl_Datei->setTextFormat(Qt::PlainText);
     Lbl_Datei->setAutoFillBackground(true);
-    StatusFarbe(224, 224, 224);
+    Bausatz::Farbe(Lbl_Datei, QPalette::Window, Bausatz::Fenstergrau());
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(Frame3);
@@ -169,9 +151,7 @@ void frmDateilesen::showEvent(QShowEvent* ereignis) {
 }
 
 void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {
-    QPalette farbe = Lbl_Datei->palette();
-    farbe.setColor(QPalette::Window, QColor(rot, gruen, blau));
-    Lbl_Datei->setPalette(farbe);
+    Bausatz::Farbe(Lbl_Datei, QPalette::Window, QColor(rot, gruen, blau));
 }
 
 void frmDateilesen::Drive_Change() {

@@ -1,10 +1,15 @@
 #include "frame/Bausatz.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -33,6 +38,14 @@ const QImage& TwipGeraet() {
         return bild;
     }();
     return geraet;
+}
+
+// A widget made with its text and parent, named and given its tooltip (an empty one is none).
+template <typename T> T* Benannt(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    auto* widget = new T(text, eltern);
+    widget->setObjectName(name);
+    widget->setToolTip(tipp);
+    return widget;
 }
 
 QRect VerfuegbareFlaeche(const QWidget* fenster) {
@@ -73,10 +86,45 @@ QColor Fenstergrau() {
 }
 
 void Hintergrund(QWidget* widget, const QColor& farbe) {
-    QPalette farben = widget->palette();
-    farben.setColor(QPalette::Window, farbe);
-    widget->setPalette(farben);
+    Farbe(widget, QPalette::Window, farbe);
     widget->setAutoFillBackground(true);
+}
+
+void Farbe(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette farben = widget->palette();
+    farben.setColor(rolle, farbe);
+    widget->setPalette(farben);
+}
+
+void Textfarbe(QWidget* widget, const QColor& farbe) {
+    Farbe(widget, QPalette::WindowText, farbe);
+}
+
+QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    return Benannt<QPushButton>(name, text, tipp, eltern);
+}
+
+QGroupBox* Rahmen(const QString& name, const QString& titel, const QString& tipp, QWidget* eltern) {
+    return Benannt<QGroupBox>(name, titel, tipp, eltern);
+}
+
+QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern) {
+    return Benannt<QLabel>(name, text, {}, eltern);
+}
+
+QCheckBox* Kasten(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    return Benannt<QCheckBox>(name, text, tipp, eltern);
+}
+
+QLineEdit* Eingabefeld(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
+    return Benannt<QLineEdit>(name, text, tipp, eltern);
+}
+
+QLineEdit* Anzeige(const QString& name, const QString& tipp, Qt::FocusPolicy fokus, QWidget* eltern) {
+    QLineEdit* box = Eingabefeld(name, {}, tipp, eltern);
+    box->setReadOnly(true);
+    box->setFocusPolicy(fokus);
+    return box;
 }
 
 double TextBreiteTwips(const QFont& schrift, const QString& text) {

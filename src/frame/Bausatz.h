@@ -2,14 +2,21 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // The widget kit every screen takes its look from: one mapping of the font names the screens and
-// the printed page use to the fonts installed here, the program's window grey, text widths in
-// twips, and placing a window wholly on the screen.
+// the printed page use to the fonts installed here, the program's window grey, the named widgets
+// the screens are built of, colour setters, text widths in twips, and placing a window wholly on
+// the screen.
 namespace Bausatz {
 
 // The installed font for a named one: "MS Sans Serif" and "Arial" by Liberation Sans, "MS Serif"
@@ -28,6 +35,28 @@ void SchriftenEinrichten();
 QColor Fenstergrau();
 // Gives a widget's window background a colour (the whole window when it is one).
 void Hintergrund(QWidget* widget, const QColor& farbe);
+
+// Gives a widget's palette a colour in one role, leaving the background fill as it is.
+void Farbe(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe);
+// Gives a widget's text (labels, titles, check box captions) a colour.
+void Textfarbe(QWidget* widget, const QColor& farbe);
+
+// The named widgets of the screens: the object name is the one the screen's tests and key tables
+// find it by; an empty tooltip is none. Sizes, fonts and whether Enter presses a button stay
+// with each screen.
+
+// A push button with its caption (an & before the letter of its Alt key) and tooltip.
+QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp = {}, QWidget* eltern = nullptr);
+// A group box with its title and tooltip.
+QGroupBox* Rahmen(const QString& name, const QString& titel = {}, const QString& tipp = {}, QWidget* eltern = nullptr);
+// A label with its text.
+QLabel* Beschriftung(const QString& name, const QString& text = {}, QWidget* eltern = nullptr);
+// A check box with its caption and tooltip.
+QCheckBox* Kasten(const QString& name, const QString& text, const QString& tipp = {}, QWidget* eltern = nullptr);
+// A one-line box for typing, with its starting text and tooltip.
+QLineEdit* Eingabefeld(const QString& name, const QString& text, const QString& tipp, QWidget* eltern = nullptr);
+// A read-only one-line box that shows a value, with its tooltip and how it takes the focus.
+QLineEdit* Anzeige(const QString& name, const QString& tipp, Qt::FocusPolicy fokus, QWidget* eltern = nullptr);
 
 // The width of a text in the font in twips (1/1440 inch), as it comes out on paper.
 double TextBreiteTwips(const QFont& schrift, const QString& text);

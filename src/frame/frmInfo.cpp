@@ -16,29 +16,15 @@
 
 namespace {
 
-const QColor Hellgrau(224, 224, 224);
 const QColor Hellgelb(255, 255, 192);
 const QColor Linienfarbe(192, 255, 255);
-
-QLabel* NeuesLabel(const QString& name, const QString& text, QWidget* eltern) {
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    return label;
-}
-
-void Hintergrund(QWidget* widget, const QColor& farbe) {
-    widget->setAutoFillBackground(true);
-    QPalette farben = widget->palette();
-    farben.setColor(QPalette::Window, farbe);
-    widget->setPalette(farben);
-}
 
 QFrame* NeueLinie(int index, QWidget* eltern) {
     auto* linie = new QFrame(eltern);
     linie->setObjectName(QStringLiteral("Line1_%1").arg(index));
     linie->setFrameShape(QFrame::NoFrame);
     linie->setFixedHeight(2);
-    Hintergrund(linie, Linienfarbe);
+    Bausatz::Hintergrund(linie, Linienfarbe);
     return linie;
 }
 
@@ -49,12 +35,12 @@ frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) {
     // Fixed border, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    picIcon = NeuesLabel(QStringLiteral("picIcon"), QString(), this);
+    picIcon = Bausatz::Beschriftung(QStringLiteral("picIcon"), QString(), this);
     picIcon->setPixmap(Produktbild(64));
     picIcon->setFixedSize(64, 64);
 
-    lblTitle = NeuesLabel(QStringLiteral("lblTitle"), QString(), this);
-    lblVersion = NeuesLabel(QStringLiteral("lblVersion"), QString(), this);
+    lblTitle = Bausatz::Beschriftung(QStringLiteral("lblTitle"), QString(), this);
+    lblVersion = Bausatz::Beschriftung(QStringLiteral("lblVersion"), QString(), this);
     QFont titel = lblTitle->font();
     titel.setPointSizeF(titel.pointSizeF() * 1.6);
     titel.setBold(true);
@@ -62,14 +48,14 @@ frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) {
     lblTitle->setAlignment(Qt::AlignCenter);
     lblVersion->setAlignment(Qt::AlignCenter);
 
-    Label1 = NeuesLabel(QStringLiteral("Label1"), InfoTexte::Mitwirkende(), this);
+    Label1 = Bausatz::Beschriftung(QStringLiteral("Label1"), InfoTexte::Mitwirkende(), this);
     Label1->setAlignment(Qt::AlignCenter);
     for (QLabel* label : {lblTitle, lblVersion, Label1}) {
-        Hintergrund(label, Hellgrau);
+        Bausatz::Hintergrund(label, Bausatz::Fenstergrau());
         label->setContentsMargins(8, 4, 8, 4);
     }
 
-    lblDescription = NeuesLabel(QStringLiteral("lblDescription"), InfoTexte::BewertungsMatrix(), this);
+    lblDescription = Bausatz::Beschriftung(QStringLiteral("lblDescription"), InfoTexte::BewertungsMatrix(), this);
     QFont matrix(QStringLiteral("Courier New"));
     matrix.setStyleHint(QFont::Monospace);
     matrix.setPointSizeF(8.25);
@@ -77,33 +63,32 @@ frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) {
     lblDescription->setTextFormat(Qt::PlainText);
     lblDescription->setWordWrap(false);
 
-    lblDisclaimer = NeuesLabel(QStringLiteral("lblDisclaimer"), InfoTexte::Hinweis(), this);
+    lblDisclaimer = Bausatz::Beschriftung(QStringLiteral("lblDisclaimer"), InfoTexte::Hinweis(), this);
     lblDisclaimer->setWordWrap(true);
 
-    Label4 = NeuesLabel(QStringLiteral("Label4"), InfoTexte::HerstellungTitel(), this);
+    Label4 = Bausatz::Beschriftung(QStringLiteral("Label4"), InfoTexte::HerstellungTitel(), this);
     Label4->setAlignment(Qt::AlignCenter);
-    Label2 = NeuesLabel(QStringLiteral("Label2"), InfoTexte::Herstellung(), this);
+    Label2 = Bausatz::Beschriftung(QStringLiteral("Label2"), InfoTexte::Herstellung(), this);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     QFont fett = Label2->font();
     fett.setBold(true);
     Label2->setFont(fett);
     for (QLabel* label : {Label4, Label2}) {
-        Hintergrund(label, Hellgelb);
+        Bausatz::Hintergrund(label, Hellgelb);
         label->setContentsMargins(10, 4, 10, 4);
     }
 
-    Label3[0] = NeuesLabel(QStringLiteral("Label3_0"), InfoTexte::Rechte(), this);
-    Label3[1] = NeuesLabel(QStringLiteral("Label3_1"), InfoTexte::Literatur(), this);
+    Label3[0] = Bausatz::Beschriftung(QStringLiteral("Label3_0"), InfoTexte::Rechte(), this);
+    Label3[1] = Bausatz::Beschriftung(QStringLiteral("Label3_1"), InfoTexte::Literatur(), this);
     for (QLabel* label : Label3)
         label->setWordWrap(true);
 
     for (int index : {0, 3, 4, 5})
         Line1[index] = NeueLinie(index, this);
 
-    KeyZurueck = new QPushButton(QStringLiteral("&Zurück"), this);
-    KeyZurueck->setObjectName(QStringLiteral("KeyZurueck"));
-    KeyZurueck->setToolTip(QStringLiteral("Weiter [Z]"));
+    KeyZurueck =
+        Bausatz::Knopf(QStringLiteral("KeyZurueck"), QStringLiteral("&Zurück"), QStringLiteral("Weiter [Z]"), this);
     KeyZurueck->setDefault(true);
     KeyZurueck->setAutoDefault(true);
     KeyZurueck->setMinimumWidth(130);

@@ -20,10 +20,7 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
     setWindowTitle(QStringLiteral("LOGO Start"));
     // Fixed border without control box, minimise or maximise; not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(farben);
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
     // An etched box drawn by lines: a group box's frame is a picture that the style first has to
     // load through the image plugins, which held up the splash's first paint by several ms.
@@ -32,40 +29,37 @@ frmLogo::frmLogo() : Bildschirm(Schliessen::Verwirft) {
     fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
     fraMainFrame->setToolTip(QStringLiteral("Start Up"));
 
-    picLogo = new QLabel(fraMainFrame);
-    picLogo->setObjectName(QStringLiteral("picLogo"));
+    picLogo = Bausatz::Beschriftung(QStringLiteral("picLogo"), {}, fraMainFrame);
     picLogo->setToolTip(QStringLiteral("Prisma Lichteffekt: "));
     picLogo->setPixmap(Produktbild(160));
     picLogo->setFixedSize(160, 160);
 
-    lblProductName = new QLabel(QStringLiteral("Ihre Ventrel Blüten Therapie"), fraMainFrame);
-    lblProductName->setObjectName(QStringLiteral("lblProductName"));
+    lblProductName = Bausatz::Beschriftung(QStringLiteral("lblProductName"),
+                                           QStringLiteral("Ihre Ventrel Blüten Therapie"), fraMainFrame);
     QFont gross = lblProductName->font();
     gross.setPointSizeF(24);
     gross.setBold(true);
     lblProductName->setFont(gross);
     lblProductName->setAlignment(Qt::AlignCenter);
 
-    Label1 = new QLabel(QStringLiteral("Nach den Lehren und Erfahrungen der Ventrel-Gesellschaft für Blütentherapie"),
-                        fraMainFrame);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Bausatz::Beschriftung(
+        QStringLiteral("Label1"),
+        QStringLiteral("Nach den Lehren und Erfahrungen der Ventrel-Gesellschaft für Blütentherapie"), fraMainFrame);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
 
-    lblPlatform = new QLabel(QStringLiteral("Produkt of"), fraMainFrame);
-    lblPlatform->setObjectName(QStringLiteral("lblPlatform"));
+    lblPlatform = Bausatz::Beschriftung(QStringLiteral("lblPlatform"), QStringLiteral("Produkt of"), fraMainFrame);
 
-    lblCompanyProduct[0] = new QLabel(QStringLiteral("Ventrel Software-Werkstatt"), fraMainFrame);
-    lblCompanyProduct[0]->setObjectName(QStringLiteral("lblCompanyProduct_0"));
+    lblCompanyProduct[0] = Bausatz::Beschriftung(QStringLiteral("lblCompanyProduct_0"),
+                                                 QStringLiteral("Ventrel Software-Werkstatt"), fraMainFrame);
     lblCompanyProduct[1] =
-        new QLabel(QStringLiteral("im Auftrag der Ventrel-Gesellschaft für Blütentherapie"), fraMainFrame);
-    lblCompanyProduct[1]->setObjectName(QStringLiteral("lblCompanyProduct_1"));
+        Bausatz::Beschriftung(QStringLiteral("lblCompanyProduct_1"),
+                              QStringLiteral("im Auftrag der Ventrel-Gesellschaft für Blütentherapie"), fraMainFrame);
     QFont fett = lblCompanyProduct[0]->font();
     fett.setBold(true);
     lblCompanyProduct[0]->setFont(fett);
 
-    lblVersion = new QLabel(fraMainFrame);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion = Bausatz::Beschriftung(QStringLiteral("lblVersion"), {}, fraMainFrame);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Picture on the left; on the right the product name and credits at the top, the maker

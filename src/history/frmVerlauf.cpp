@@ -1,5 +1,6 @@
 #include "history/frmVerlauf.h"
 
+#include "frame/Bausatz.h"
 #include "frame/Bildschirme.h"
 #include "frame/Dienste.h"
 #include "frame/Regional.h"
@@ -55,15 +56,6 @@ constexpr double MindestFaktor = 0.6;
 
 QDateTime Zeitpunkt(Datum datum) {
     return TagAus(datum).startOfDay();
-}
-
-QPushButton* Knopf(const QString& name, const QString& text, const QString& tipp, QWidget* parent) {
-    auto* knopf = new QPushButton(text, parent);
-    knopf->setObjectName(name);
-    knopf->setToolTip(tipp);
-    knopf->setAutoDefault(false);
-    knopf->setMinimumHeight(32);
-    return knopf;
 }
 
 // The comparison with only its latest `anzahl` tests (at least two when there are two or more,
@@ -188,8 +180,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
 
-    LblPerson = new QLabel(this);
-    LblPerson->setObjectName(QStringLiteral("LblPerson"));
+    LblPerson = Bausatz::Beschriftung(QStringLiteral("LblPerson"), {}, this);
     LblPerson->setTextFormat(Qt::PlainText);
     QFont fett = LblPerson->font();
     fett.setBold(true);
@@ -205,8 +196,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Tabelle->setFont(QFont(QStringLiteral("Arial"), 9));
     Tabelle->FesteFarbeSetzen(FesteFarbe);
     Tabelle->setFocusPolicy(Qt::StrongFocus);
-    LblUebersprungen = new QLabel(oben);
-    LblUebersprungen->setObjectName(QStringLiteral("LblUebersprungen"));
+    LblUebersprungen = Bausatz::Beschriftung(QStringLiteral("LblUebersprungen"), {}, oben);
     LblUebersprungen->setTextFormat(Qt::PlainText);
     LblUebersprungen->setWordWrap(true);
     LblUebersprungen->hide();
@@ -224,10 +214,14 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Teiler->setStretchFactor(0, 2);
     Teiler->setStretchFactor(1, 3);
 
-    KeyDrucken =
-        Knopf(QStringLiteral("KeyDrucken"), QStringLiteral("&Drucken"), QStringLiteral("Verlauf ausdrucken"), this);
-    KeySchliessen =
-        Knopf(QStringLiteral("KeySchliessen"), QStringLiteral("&Schließen"), QStringLiteral("Verlauf schließen"), this);
+    KeyDrucken = Bausatz::Knopf(QStringLiteral("KeyDrucken"), QStringLiteral("&Drucken"),
+                                QStringLiteral("Verlauf ausdrucken"), this);
+    KeySchliessen = Bausatz::Knopf(QStringLiteral("KeySchliessen"), QStringLiteral("&Schließen"),
+                                   QStringLiteral("Verlauf schließen"), this);
+    for (QPushButton* knopf : {KeyDrucken, KeySchliessen}) {
+        knopf->setAutoDefault(false);
+        knopf->setMinimumHeight(32);
+    }
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(KeyDrucken);

@@ -25,37 +25,7 @@
 
 namespace {
 
-const QColor Hellgrau(224, 224, 224);
 const QColor Blau(0, 0, 255);
-
-QLabel* NeuesLabel(const QString& name, const QString& text, QWidget* eltern) {
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    return label;
-}
-
-void Textfarbe(QWidget* widget, const QColor& farbe) {
-    QPalette farben = widget->palette();
-    farben.setColor(QPalette::WindowText, farbe);
-    widget->setPalette(farben);
-}
-
-QLineEdit* NeueBox(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
-    auto* box = new QLineEdit(text, eltern);
-    box->setObjectName(name);
-    box->setToolTip(tipp);
-    return box;
-}
-
-QPushButton* NeuerKnopf(const QString& name, const QString& text, const QString& tipp, QWidget* eltern) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setObjectName(name);
-    knopf->setToolTip(tipp);
-    // Enter presses the button that has the focus, as Space does.
-    knopf->setAutoDefault(true);
-    knopf->setMinimumWidth(130);
-    return knopf;
-}
 
 bool IstEnter(const QKeyEvent* taste) {
     return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
@@ -81,115 +51,24 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
     setObjectName(QStringLiteral("frmNamenEingabe"));
     setWindowTitle(QStringLiteral("Presonen Daten Eingabe"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Hellgrau);
-    setPalette(farben);
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
-    FrameNamen = new QGroupBox(QStringLiteral("Eingabe Dialog"), this);
-    FrameNamen->setObjectName(QStringLiteral("FrameNamen"));
-    FrameDatenEingabe = new QGroupBox(QStringLiteral("Persönliche Daten Eingabe"), FrameNamen);
-    FrameDatenEingabe->setObjectName(QStringLiteral("FrameDatenEingabe"));
-    FrameDatenEingabe->setToolTip(QStringLiteral("Eingabefeld"));
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-
-    LabelVorname = NeuesLabel(QStringLiteral("LabelVorname"), QStringLiteral("Vorname:"), FrameDatenEingabe);
-    LbNachname = NeuesLabel(QStringLiteral("LbNachname"), QStringLiteral("Nachname:"), FrameDatenEingabe);
-    LbGeburtstag = NeuesLabel(QStringLiteral("LbGeburtstag"), QStringLiteral("Geburtstag: "), FrameDatenEingabe);
-    for (QLabel* label : {LabelVorname, LbNachname, LbGeburtstag})
-        Textfarbe(label, Blau);
-    LbFormat = NeuesLabel(QStringLiteral("LbFormat"), QStringLiteral("TT.MM.JJJJ"), FrameDatenEingabe);
-
-    VornameBox = NeueBox(QStringLiteral("VornameBox"), QStringLiteral("Vorname"),
-                         QStringLiteral("Bitte Vornamen eingeben"), FrameDatenEingabe);
-    NachnameBox = NeueBox(QStringLiteral("NachnameBox"), QStringLiteral("Nachname"),
-                          QStringLiteral("Bitte Nachnamen eingeben"), FrameDatenEingabe);
-    GeburtstagBox = NeueBox(QStringLiteral("GeburtstagBox"), QStringLiteral("TT. MM. JJJJ"),
-                            QStringLiteral("Bitte Geburtstag eingeben TT.MM.JJJJ;  bei leeren Feld wird keine "
-                                           "Sternzeichen Bewertung zugewiesen."),
-                            FrameDatenEingabe);
-    // Screen readers name each box by the label beside it.
-    LabelVorname->setBuddy(VornameBox);
-    LbNachname->setBuddy(NachnameBox);
-    LbGeburtstag->setBuddy(GeburtstagBox);
-    VornameBox->setMinimumWidth(240);
-    NachnameBox->setMinimumWidth(240);
-    GeburtstagBox->setFixedWidth(GeburtstagBox->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 24);
-
-    LabelDatum = NeuesLabel(QStringLiteral("LabelDatum"), QString(), FrameNamen);
-    LabelStern = NeuesLabel(QStringLiteral("LabelStern"), QString(), FrameNamen);
-    for (QLabel* label : {LabelDatum, LabelStern}) {
-        label->setAlignment(Qt::AlignCenter);
-        QFont fett = label->font();
-        fett.setBold(true);
-        label->setFont(fett);
-        label->setMinimumHeight(label->fontMetrics().height() + 10);
-        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    FrameNamenBauen();
+    Frame1Bauen();
+    for (QPushButton* knopf : {OKButton, WeiterBottom, KeyEnde, KeyInfo, DateilesenBottem, KeyAusgabe}) {
+        // Enter presses the button that has the focus, as Space does.
+        knopf->setAutoDefault(true);
+        knopf->setMinimumWidth(130);
     }
 
-    OKButton = NeuerKnopf(QStringLiteral("OKButton"), QStringLiteral("Eingabe &OK"),
-                          QStringLiteral("Eingaben übernahme und Kontrolle [O]"), FrameNamen);
-    WeiterBottom = NeuerKnopf(QStringLiteral("WeiterBottom"), QStringLiteral("&Weiter"),
-                              QStringLiteral("Weiter zur Analyse [W]"), FrameNamen);
-    KeyEnde = NeuerKnopf(QStringLiteral("KeyEnde"), QStringLiteral("&Abbruch"), QStringLiteral("Porgramm Ende [A]"),
-                         FrameNamen);
-    KeyInfo = NeuerKnopf(QStringLiteral("KeyInfo"), QStringLiteral("&Info"),
-                         QStringLiteral("Weitere Informationen über die Therapie [I]"), Frame1);
-    DateilesenBottem = NeuerKnopf(QStringLiteral("DateilesenBottem"), QStringLiteral("&Datei Einlesen"),
-                                  QStringLiteral("Eine ältere Datei zum überarbeiten einlesen. [D]"), Frame1);
-    KeyAusgabe = NeuerKnopf(QStringLiteral("KeyAusgabe"), QStringLiteral("&Zur Ausgabe"),
-                            QStringLiteral("Ansicht und Drucken der Daten"), Frame1);
-    WeiterBottom->setEnabled(false);
-    // The row keeps its place while the button is hidden.
-    QSizePolicy platzHalten = KeyAusgabe->sizePolicy();
-    platzHalten.setRetainSizeWhenHidden(true);
-    KeyAusgabe->setSizePolicy(platzHalten);
-    KeyAusgabe->setVisible(false);
-
-    LabelInfo = NeuesLabel(QStringLiteral("LabelInfo"),
-                           QStringLiteral("Hinweis: Wenn der Mauszeiger an den Ein- oder Ausgabefelder oder an den "
-                                          "Tasten steht, wird ein praktischer Hinweis oder Dialog angezeigt.  Eine "
-                                          "Tastaturbedienung ist möglich."),
-                           this);
+    LabelInfo = Bausatz::Beschriftung(
+        QStringLiteral("LabelInfo"),
+        QStringLiteral("Hinweis: Wenn der Mauszeiger an den Ein- oder Ausgabefelder oder an den Tasten steht, wird ein "
+                       "praktischer Hinweis oder Dialog angezeigt.  Eine Tastaturbedienung ist möglich."),
+        this);
     LabelInfo->setAlignment(Qt::AlignCenter);
     LabelInfo->setWordWrap(true);
-    Textfarbe(LabelInfo, Blau);
-
-    // Layout.
-    auto* eingabe = new QGridLayout(FrameDatenEingabe);
-    eingabe->setContentsMargins(14, 12, 14, 12);
-    eingabe->setHorizontalSpacing(10);
-    eingabe->setVerticalSpacing(8);
-    eingabe->addWidget(LabelVorname, 0, 0);
-    eingabe->addWidget(VornameBox, 0, 1, 1, 2);
-    eingabe->addWidget(LbNachname, 1, 0);
-    eingabe->addWidget(NachnameBox, 1, 1, 1, 2);
-    eingabe->addWidget(LbGeburtstag, 2, 0);
-    eingabe->addWidget(GeburtstagBox, 2, 1);
-    eingabe->addWidget(LbFormat, 2, 2);
-    eingabe->setColumnStretch(2, 1);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setSpacing(12);
-    knoepfe->addWidget(OKButton);
-    knoepfe->addWidget(WeiterBottom);
-    knoepfe->addWidget(KeyEnde);
-
-    auto* namen = new QVBoxLayout(FrameNamen);
-    namen->setContentsMargins(12, 12, 12, 12);
-    namen->setSpacing(8);
-    namen->addWidget(FrameDatenEingabe);
-    namen->addWidget(LabelDatum);
-    namen->addWidget(LabelStern);
-    namen->addLayout(knoepfe);
-
-    auto* weitere = new QHBoxLayout(Frame1);
-    weitere->setContentsMargins(12, 10, 12, 10);
-    weitere->setSpacing(12);
-    weitere->addWidget(KeyInfo);
-    weitere->addWidget(DateilesenBottem);
-    weitere->addWidget(KeyAusgabe);
+    Bausatz::Textfarbe(LabelInfo, Blau);
 
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(12, 12, 12, 12);
@@ -204,6 +83,118 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
     for (std::size_t i = 1; i < std::size(reihe); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 
+    Verbinden();
+
+    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
+    // The first-name box has the focus when the screen opens.
+    VornameBox->setFocus(Qt::OtherFocusReason);
+}
+
+void frmNamenEingabe::FrameNamenBauen() {
+    FrameNamen = Bausatz::Rahmen(QStringLiteral("FrameNamen"), QStringLiteral("Eingabe Dialog"), {}, this);
+    FrameDatenEingabeBauen();
+
+    LabelDatum = Bausatz::Beschriftung(QStringLiteral("LabelDatum"), QString(), FrameNamen);
+    LabelStern = Bausatz::Beschriftung(QStringLiteral("LabelStern"), QString(), FrameNamen);
+    for (QLabel* label : {LabelDatum, LabelStern}) {
+        label->setAlignment(Qt::AlignCenter);
+        QFont fett = label->font();
+        fett.setBold(true);
+        label->setFont(fett);
+        label->setMinimumHeight(label->fontMetrics().height() + 10);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    }
+
+    OKButton = Bausatz::Knopf(QStringLiteral("OKButton"), QStringLiteral("Eingabe &OK"),
+                              QStringLiteral("Eingaben übernahme und Kontrolle [O]"), FrameNamen);
+    WeiterBottom = Bausatz::Knopf(QStringLiteral("WeiterBottom"), QStringLiteral("&Weiter"),
+                                  QStringLiteral("Weiter zur Analyse [W]"), FrameNamen);
+    KeyEnde = Bausatz::Knopf(QStringLiteral("KeyEnde"), QStringLiteral("&Abbruch"), QStringLiteral("Porgramm Ende [A]"),
+                             FrameNamen);
+    WeiterBottom->setEnabled(false);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(12);
+    knoepfe->addWidget(OKButton);
+    knoepfe->addWidget(WeiterBottom);
+    knoepfe->addWidget(KeyEnde);
+
+    auto* namen = new QVBoxLayout(FrameNamen);
+    namen->setContentsMargins(12, 12, 12, 12);
+    namen->setSpacing(8);
+    namen->addWidget(FrameDatenEingabe);
+    namen->addWidget(LabelDatum);
+    namen->addWidget(LabelStern);
+    namen->addLayout(knoepfe);
+}
+
+void frmNamenEingabe::FrameDatenEingabeBauen() {
+    FrameDatenEingabe =
+        Bausatz::Rahmen(QStringLiteral("FrameDatenEingabe"), QStringLiteral("Persönliche Daten Eingabe"),
+                        QStringLiteral("Eingabefeld"), FrameNamen);
+
+    LabelVorname = Bausatz::Beschriftung(QStringLiteral("LabelVorname"), QStringLiteral("Vorname:"), FrameDatenEingabe);
+    LbNachname = Bausatz::Beschriftung(QStringLiteral("LbNachname"), QStringLiteral("Nachname:"), FrameDatenEingabe);
+    LbGeburtstag =
+        Bausatz::Beschriftung(QStringLiteral("LbGeburtstag"), QStringLiteral("Geburtstag: "), FrameDatenEingabe);
+    for (QLabel* label : {LabelVorname, LbNachname, LbGeburtstag})
+        Bausatz::Textfarbe(label, Blau);
+    LbFormat = Bausatz::Beschriftung(QStringLiteral("LbFormat"), QStringLiteral("TT.MM.JJJJ"), FrameDatenEingabe);
+
+    VornameBox = Bausatz::Eingabefeld(QStringLiteral("VornameBox"), QStringLiteral("Vorname"),
+                                      QStringLiteral("Bitte Vornamen eingeben"), FrameDatenEingabe);
+    NachnameBox = Bausatz::Eingabefeld(QStringLiteral("NachnameBox"), QStringLiteral("Nachname"),
+                                       QStringLiteral("Bitte Nachnamen eingeben"), FrameDatenEingabe);
+    GeburtstagBox =
+        Bausatz::Eingabefeld(QStringLiteral("GeburtstagBox"), QStringLiteral("TT. MM. JJJJ"),
+                             QStringLiteral("Bitte Geburtstag eingeben TT.MM.JJJJ;  bei leeren Feld wird keine "
+                                            "Sternzeichen Bewertung zugewiesen."),
+                             FrameDatenEingabe);
+    // Screen readers name each box by the label beside it.
+    LabelVorname->setBuddy(VornameBox);
+    LbNachname->setBuddy(NachnameBox);
+    LbGeburtstag->setBuddy(GeburtstagBox);
+    VornameBox->setMinimumWidth(240);
+    NachnameBox->setMinimumWidth(240);
+    GeburtstagBox->setFixedWidth(GeburtstagBox->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 24);
+
+    auto* eingabe = new QGridLayout(FrameDatenEingabe);
+    eingabe->setContentsMargins(14, 12, 14, 12);
+    eingabe->setHorizontalSpacing(10);
+    eingabe->setVerticalSpacing(8);
+    eingabe->addWidget(LabelVorname, 0, 0);
+    eingabe->addWidget(VornameBox, 0, 1, 1, 2);
+    eingabe->addWidget(LbNachname, 1, 0);
+    eingabe->addWidget(NachnameBox, 1, 1, 1, 2);
+    eingabe->addWidget(LbGeburtstag, 2, 0);
+    eingabe->addWidget(GeburtstagBox, 2, 1);
+    eingabe->addWidget(LbFormat, 2, 2);
+    eingabe->setColumnStretch(2, 1);
+}
+
+void frmNamenEingabe::Frame1Bauen() {
+    Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), {}, {}, this);
+    KeyInfo = Bausatz::Knopf(QStringLiteral("KeyInfo"), QStringLiteral("&Info"),
+                             QStringLiteral("Weitere Informationen über die Therapie [I]"), Frame1);
+    DateilesenBottem = Bausatz::Knopf(QStringLiteral("DateilesenBottem"), QStringLiteral("&Datei Einlesen"),
+                                      QStringLiteral("Eine ältere Datei zum überarbeiten einlesen. [D]"), Frame1);
+    KeyAusgabe = Bausatz::Knopf(QStringLiteral("KeyAusgabe"), QStringLiteral("&Zur Ausgabe"),
+                                QStringLiteral("Ansicht und Drucken der Daten"), Frame1);
+    // The row keeps its place while the button is hidden.
+    QSizePolicy platzHalten = KeyAusgabe->sizePolicy();
+    platzHalten.setRetainSizeWhenHidden(true);
+    KeyAusgabe->setSizePolicy(platzHalten);
+    KeyAusgabe->setVisible(false);
+
+    auto* weitere = new QHBoxLayout(Frame1);
+    weitere->setContentsMargins(12, 10, 12, 10);
+    weitere->setSpacing(12);
+    weitere->addWidget(KeyInfo);
+    weitere->addWidget(DateilesenBottem);
+    weitere->addWidget(KeyAusgabe);
+}
+
+void frmNamenEingabe::Verbinden() {
     for (QLineEdit* box : {VornameBox, NachnameBox, GeburtstagBox})
         box->installEventFilter(this);
 
@@ -213,10 +204,6 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
     connect(KeyInfo, &QPushButton::clicked, this, &frmNamenEingabe::KeyInfo_Click);
     connect(DateilesenBottem, &QPushButton::clicked, this, &frmNamenEingabe::DateilesenBottem_Click);
     connect(KeyAusgabe, &QPushButton::clicked, this, &frmNamenEingabe::KeyAusgabe_Click);
-
-    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
-    // The first-name box has the focus when the screen opens.
-    VornameBox->setFocus(Qt::OtherFocusReason);
 }
 
 void frmNamenEingabe::Form_Load() {

@@ -67,6 +67,11 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The screen is built one group box at a time; Verbinden wires the buttons and boxes.
+    void FrameNamenBauen();
+    void FrameDatenEingabeBauen();
+    void Frame1Bauen();
+    void Verbinden();
     void DatumFilternAnwenden();
     void GeburtstagUebernehmenAnzeigen();
     void BoxenAusDateiFuellen();

@@ -31,38 +31,8 @@ const QColor frmDocument::FrageFarbe = QColor(128, 255, 128);
 const QColor frmDocument::KopfFarbe = QColor(128, 128, 255);
 
 namespace {
-const QColor Hintergrund(192, 192, 192);
+const QColor Fensterfarbe(192, 192, 192);
 constexpr int SperrZeit = 1000;
-
-void Einfaerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette farben = widget->palette();
-    farben.setColor(rolle, farbe);
-    widget->setPalette(farben);
-}
-
-QGroupBox* Rahmen(const QString& name, const QString& titel, const QString& tip = {}) {
-    auto* rahmen = new QGroupBox(titel);
-    rahmen->setObjectName(name);
-    rahmen->setToolTip(tip);
-    return rahmen;
-}
-
-QPushButton* Knopf(const QString& name, const QString& text, const QString& tip) {
-    auto* knopf = new QPushButton(text);
-    knopf->setObjectName(name);
-    knopf->setToolTip(tip);
-    knopf->setMinimumHeight(30);
-    return knopf;
-}
-
-QLineEdit* Anzeige(const QString& name, const QString& tip) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setToolTip(tip);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
 
 } // namespace
 
@@ -71,114 +41,23 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     setWindowTitle(
         QStringLiteral("Ventrel Blütentest,  zur Auswahl der richtigen Ventrel Blütenesenzen für eine Therapie"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    Einfaerben(this, QPalette::Window, Hintergrund);
+    Bausatz::Hintergrund(this, Fensterfarbe);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
 
-    LblName = new QLabel(QStringLiteral("Name:"));
-    LblName->setObjectName(QStringLiteral("LblName"));
-    BoxName = Anzeige(QStringLiteral("BoxName"), QStringLiteral("Daten Name"));
+    LblName = Bausatz::Beschriftung(QStringLiteral("LblName"), QStringLiteral("Name:"));
+    BoxName = Bausatz::Anzeige(QStringLiteral("BoxName"), QStringLiteral("Daten Name"), Qt::NoFocus);
     BoxName->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
 
-    Frame3 = Rahmen(QStringLiteral("Frame3"), {});
-    Fragetext = new QTextEdit;
-    Fragetext->setObjectName(QStringLiteral("Fragetext"));
-    Fragetext->setToolTip(QStringLiteral("Fragen Fenster"));
-    Fragetext->setReadOnly(true);
-    Fragetext->setFocusPolicy(Qt::NoFocus);
-    Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-    Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Fragetext->setMinimumHeight(130);
-    QTextOption mitte(Qt::AlignHCenter);
-    mitte.setWrapMode(QTextOption::WordWrap);
-    Fragetext->document()->setDefaultTextOption(mitte);
-    (new QVBoxLayout(Frame3))->addWidget(Fragetext);
-
-    Frame1 = Rahmen(QStringLiteral("Frame1"), QStringLiteral(" Information "), QStringLiteral("Infos"));
-    KeyBlüten = Knopf(QStringLiteral("KeyBlüten"), QStringLiteral("&Blüten Nummer"),
-                      QStringLiteral("Blüten Nummer anzeigen [B]"));
-    FragenNrBox = Anzeige(QStringLiteral("FragenNrBox"), QStringLiteral("Aktuelle Fragen Nr."));
-    GruppenNrBox = Anzeige(QStringLiteral("GruppenNrBox"), QStringLiteral("Aktuelle Gruppen Nr."));
-    GruppenNrBox->setText(QStringLiteral("Gruppen Nr. "));
-    for (QLineEdit* box : {FragenNrBox, GruppenNrBox})
-        box->setAlignment(Qt::AlignCenter);
-    auto* info = new QVBoxLayout(Frame1);
-    for (QWidget* w : std::initializer_list<QWidget*>{KeyBlüten, FragenNrBox, GruppenNrBox}) {
-        PlatzHalten(w);
-        info->addWidget(w);
-    }
-
-    Frame2 = Rahmen(QStringLiteral("Frame2"), QStringLiteral(" Fragensteuerung "));
-    KeyZurück =
-        Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"), QStringLiteral("Zur Vorherige Frage [Z]"));
-    KeyWeiter = Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("W&eiter"),
-                      QStringLiteral("Zur Nexten Frage, ohne Antwort  [W]"));
-    KeyAbbruch =
-        Knopf(QStringLiteral("KeyAbbruch"), QStringLiteral("Abb&ruch"), QStringLiteral("Auswahl Gruppe Abrechen [R]"));
-    auto* steuerung = new QVBoxLayout(Frame2);
-    for (QPushButton* k : {KeyZurück, KeyWeiter, KeyAbbruch}) {
-        PlatzHalten(k);
-        steuerung->addWidget(k);
-    }
-
-    AbfrageFrame = Rahmen(QStringLiteral("AbfrageFrame"), QStringLiteral(" Wie lautet Ihre Antwort "),
-                          QStringLiteral("Abfrage Tasten"));
-    AbfrageFrame->setAutoFillBackground(true);
-    KeyAkut =
-        Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"), QStringLiteral("Ihr Hauptproblem [A]"));
-    KeyJa = Knopf(QStringLiteral("KeyJa"), QStringLiteral("&Ja oder Oft"),
-                  QStringLiteral("Zutreffende Frage oder trifft  oft zu [J]"));
-    KeyManchmal = Knopf(QStringLiteral("KeyManchmal"), QStringLiteral("&Manchmal"),
-                        QStringLiteral("Kommt vor oder Gelegendlich zutreffend [M]"));
-    KeyManchmal->setIcon(QIcon(QStringLiteral(":/bilder/Manchmal.gif")));
-    KeyWeißnicht = Knopf(QStringLiteral("KeyWeißnicht"), QStringLiteral("&Weiß nicht"),
-                         QStringLiteral("Vielleicht Wichtig oder möglicherweise der Fall [W]"));
-    KeyNein =
-        Knopf(QStringLiteral("KeyNein"), QStringLiteral("&Nein"), QStringLiteral("Nicht wichtig, nicht treffend [N]"));
-    auto* antworten = new QVBoxLayout(AbfrageFrame);
-    for (QPushButton* k : {KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein}) {
-        k->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
-        // The buttons keep the screen's colour while the frame changes its own with the lock:
-        // otherwise every answer hands them a new palette, the style draws them afresh and its
-        // picture cache fills up to its limit (10 MB) with copies of the same five buttons.
-        Einfaerben(k, QPalette::Window, Hintergrund);
-        antworten->addWidget(k);
-    }
-    AntwortFrameFaerben(AntwortFrei);
-
-    FrameWeiter = Rahmen(QStringLiteral("FrameWeiter"), QStringLiteral("Info"));
-    KeyWeiter2 = Knopf(QStringLiteral("KeyWeiter2"), QStringLiteral("& Weiter"), QStringLiteral("Click für Weiter"));
-    KeyWeiter2->setFont(QFont(QStringLiteral("MS Sans Serif"), 16, QFont::Bold));
-    KeyWeiter2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    (new QVBoxLayout(FrameWeiter))->addWidget(KeyWeiter2);
-
-    FrameStern = Rahmen(QStringLiteral("FrameStern"), QStringLiteral(" Sternzeichen: "));
-    LabelStern = new QLabel;
-    LabelStern->setObjectName(QStringLiteral("LabelStern"));
-    LabelStern->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
-    Picture1 = new QLabel;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Sternzeichen 1"));
-    Picture2 = new QLabel;
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setToolTip(QStringLiteral("Sternzeichen 2"));
-    auto* stern = new QHBoxLayout(FrameStern);
-    stern->addWidget(LabelStern, 1);
-    for (QLabel* bild : {Picture1, Picture2}) {
-        bild->setFixedSize(64, 64);
-        PlatzHalten(bild);
-        stern->addWidget(bild);
-    }
-    PlatzHalten(FrameStern);
-
-    Frame4 = Rahmen(QStringLiteral("Frame4"), {});
-    BlüteTextBox = Anzeige(QStringLiteral("BlüteTextBox"), QStringLiteral("Zuständige Ventrelblüten Nr."));
-    BlüteTextBox->setAlignment(Qt::AlignCenter);
-    BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
-    Einfaerben(BlüteTextBox, QPalette::Base, FrageFarbe);
-    // The essence number strip takes its room from the question box while it is shown, so the
-    // page has no empty band when it is not.
-    (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+    Frame3Bauen();
+    Frame1Bauen();
+    Frame2Bauen();
+    AbfrageFrameBauen();
+    FrameWeiterBauen();
+    FrameSternBauen();
+    Frame4Bauen();
+    for (QPushButton* k :
+         {KeyBlüten, KeyZurück, KeyWeiter, KeyAbbruch, KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein, KeyWeiter2})
+        k->setMinimumHeight(30);
 
     // Name line, question box, then answers | information | control with the zodiac frame below
     // the last two, and the essence display along the bottom.
@@ -219,6 +98,124 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     TimerKey->setObjectName(QStringLiteral("TimerKey"));
     TimerKey->setInterval(SperrZeit);
 
+    Verbinden();
+}
+
+void frmDocument::Frame3Bauen() {
+    Frame3 = Bausatz::Rahmen(QStringLiteral("Frame3"));
+    Fragetext = new QTextEdit;
+    Fragetext->setObjectName(QStringLiteral("Fragetext"));
+    Fragetext->setToolTip(QStringLiteral("Fragen Fenster"));
+    Fragetext->setReadOnly(true);
+    Fragetext->setFocusPolicy(Qt::NoFocus);
+    Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Fragetext->setMinimumHeight(130);
+    QTextOption mitte(Qt::AlignHCenter);
+    mitte.setWrapMode(QTextOption::WordWrap);
+    Fragetext->document()->setDefaultTextOption(mitte);
+    (new QVBoxLayout(Frame3))->addWidget(Fragetext);
+}
+
+void frmDocument::Frame1Bauen() {
+    Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), QStringLiteral(" Information "), QStringLiteral("Infos"));
+    KeyBlüten = Bausatz::Knopf(QStringLiteral("KeyBlüten"), QStringLiteral("&Blüten Nummer"),
+                               QStringLiteral("Blüten Nummer anzeigen [B]"));
+    FragenNrBox = Bausatz::Anzeige(QStringLiteral("FragenNrBox"), QStringLiteral("Aktuelle Fragen Nr."), Qt::NoFocus);
+    GruppenNrBox =
+        Bausatz::Anzeige(QStringLiteral("GruppenNrBox"), QStringLiteral("Aktuelle Gruppen Nr."), Qt::NoFocus);
+    GruppenNrBox->setText(QStringLiteral("Gruppen Nr. "));
+    for (QLineEdit* box : {FragenNrBox, GruppenNrBox})
+        box->setAlignment(Qt::AlignCenter);
+    auto* info = new QVBoxLayout(Frame1);
+    for (QWidget* w : std::initializer_list<QWidget*>{KeyBlüten, FragenNrBox, GruppenNrBox}) {
+        PlatzHalten(w);
+        info->addWidget(w);
+    }
+}
+
+void frmDocument::Frame2Bauen() {
+    Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral(" Fragensteuerung "));
+    KeyZurück = Bausatz::Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"),
+                               QStringLiteral("Zur Vorherige Frage [Z]"));
+    KeyWeiter = Bausatz::Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("W&eiter"),
+                               QStringLiteral("Zur Nexten Frage, ohne Antwort  [W]"));
+    KeyAbbruch = Bausatz::Knopf(QStringLiteral("KeyAbbruch"), QStringLiteral("Abb&ruch"),
+                                QStringLiteral("Auswahl Gruppe Abrechen [R]"));
+    auto* steuerung = new QVBoxLayout(Frame2);
+    for (QPushButton* k : {KeyZurück, KeyWeiter, KeyAbbruch}) {
+        PlatzHalten(k);
+        steuerung->addWidget(k);
+    }
+}
+
+void frmDocument::AbfrageFrameBauen() {
+    AbfrageFrame = Bausatz::Rahmen(QStringLiteral("AbfrageFrame"), QStringLiteral(" Wie lautet Ihre Antwort "),
+                                   QStringLiteral("Abfrage Tasten"));
+    AbfrageFrame->setAutoFillBackground(true);
+    KeyAkut = Bausatz::Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"),
+                             QStringLiteral("Ihr Hauptproblem [A]"));
+    KeyJa = Bausatz::Knopf(QStringLiteral("KeyJa"), QStringLiteral("&Ja oder Oft"),
+                           QStringLiteral("Zutreffende Frage oder trifft  oft zu [J]"));
+    KeyManchmal = Bausatz::Knopf(QStringLiteral("KeyManchmal"), QStringLiteral("&Manchmal"),
+                                 QStringLiteral("Kommt vor oder Gelegendlich zutreffend [M]"));
+    KeyManchmal->setIcon(QIcon(QStringLiteral(":/bilder/Manchmal.gif")));
+    KeyWeißnicht = Bausatz::Knopf(QStringLiteral("KeyWeißnicht"), QStringLiteral("&Weiß nicht"),
+                                  QStringLiteral("Vielleicht Wichtig oder möglicherweise der Fall [W]"));
+    KeyNein = Bausatz::Knopf(QStringLiteral("KeyNein"), QStringLiteral("&Nein"),
+                             QStringLiteral("Nicht wichtig, nicht treffend [N]"));
+    auto* antworten = new QVBoxLayout(AbfrageFrame);
+    for (QPushButton* k : {KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein}) {
+        k->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
+        // The buttons keep the screen's colour while the frame changes its own with the lock:
+        // otherwise every answer hands them a new palette, the style draws them afresh and its
+        // picture cache fills up to its limit (10 MB) with copies of the same five buttons.
+        Bausatz::Farbe(k, QPalette::Window, Fensterfarbe);
+        antworten->addWidget(k);
+    }
+    AntwortFrameFaerben(AntwortFrei);
+}
+
+void frmDocument::FrameWeiterBauen() {
+    FrameWeiter = Bausatz::Rahmen(QStringLiteral("FrameWeiter"), QStringLiteral("Info"));
+    KeyWeiter2 =
+        Bausatz::Knopf(QStringLiteral("KeyWeiter2"), QStringLiteral("& Weiter"), QStringLiteral("Click für Weiter"));
+    KeyWeiter2->setFont(QFont(QStringLiteral("MS Sans Serif"), 16, QFont::Bold));
+    KeyWeiter2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(FrameWeiter))->addWidget(KeyWeiter2);
+}
+
+void frmDocument::FrameSternBauen() {
+    FrameStern = Bausatz::Rahmen(QStringLiteral("FrameStern"), QStringLiteral(" Sternzeichen: "));
+    LabelStern = Bausatz::Beschriftung(QStringLiteral("LabelStern"));
+    LabelStern->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    Picture1 = Bausatz::Beschriftung(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Sternzeichen 1"));
+    Picture2 = Bausatz::Beschriftung(QStringLiteral("Picture2"));
+    Picture2->setToolTip(QStringLiteral("Sternzeichen 2"));
+    auto* stern = new QHBoxLayout(FrameStern);
+    stern->addWidget(LabelStern, 1);
+    for (QLabel* bild : {Picture1, Picture2}) {
+        bild->setFixedSize(64, 64);
+        PlatzHalten(bild);
+        stern->addWidget(bild);
+    }
+    PlatzHalten(FrameStern);
+}
+
+void frmDocument::Frame4Bauen() {
+    Frame4 = Bausatz::Rahmen(QStringLiteral("Frame4"));
+    BlüteTextBox =
+        Bausatz::Anzeige(QStringLiteral("BlüteTextBox"), QStringLiteral("Zuständige Ventrelblüten Nr."), Qt::NoFocus);
+    BlüteTextBox->setAlignment(Qt::AlignCenter);
+    BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    Bausatz::Farbe(BlüteTextBox, QPalette::Base, FrageFarbe);
+    // The essence number strip takes its room from the question box while it is shown, so the
+    // page has no empty band when it is not.
+    (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+}
+
+void frmDocument::Verbinden() {
     connect(KeyAkut, &QPushButton::clicked, this, &frmDocument::KeyAkut_Click);
     connect(KeyJa, &QPushButton::clicked, this, &frmDocument::KeyJa_Click);
     connect(KeyManchmal, &QPushButton::clicked, this, &frmDocument::KeyManchmal_Click);
@@ -238,7 +235,7 @@ void frmDocument::Form_Load() {
     KeyPreviewSetzen(true);
     KatalogLaden(Tabellen, TestDaten);
 
-    Einfaerben(Fragetext, QPalette::Base, KopfFarbe);
+    Bausatz::Farbe(Fragetext, QPalette::Base, KopfFarbe);
     for (QWidget* w :
          std::initializer_list<QWidget*>{BlüteTextBox, Frame4, AbfrageFrame, KeyZurück, KeyBlüten, FragenNrBox})
         w->hide();
@@ -294,7 +291,7 @@ void frmDocument::FrageAnzeigen() {
     const int frage = Navigation.FrageNr;
     const int gruppe = Navigation.GruppenNr;
     const bool fragenSeite = frage != 0;
-    Einfaerben(Fragetext, QPalette::Base, fragenSeite ? FrageFarbe : KopfFarbe);
+    Bausatz::Farbe(Fragetext, QPalette::Base, fragenSeite ? FrageFarbe : KopfFarbe);
     KeyBlüten->setVisible(fragenSeite);
     FragenNrBox->setVisible(fragenSeite);
     AbfrageFrame->setVisible(fragenSeite);
@@ -341,7 +338,7 @@ void frmDocument::Sperren() {
 }
 
 void frmDocument::AntwortFrameFaerben(const QColor& farbe) {
-    Einfaerben(AbfrageFrame, QPalette::Window, farbe);
+    Bausatz::Farbe(AbfrageFrame, QPalette::Window, farbe);
 }
 
 void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {

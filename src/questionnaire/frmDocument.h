@@ -85,6 +85,15 @@ public:
     static const QColor KopfFarbe;
 
 private:
+    // The screen is built one group box at a time; Verbinden wires the buttons and the lock.
+    void Frame3Bauen();
+    void Frame1Bauen();
+    void Frame2Bauen();
+    void AbfrageFrameBauen();
+    void FrameWeiterBauen();
+    void FrameSternBauen();
+    void Frame4Bauen();
+    void Verbinden();
     void ZurueckZeigen() override;
     void AnfangErreicht() override;
     void TestEnde() override;

@@ -74,47 +74,64 @@ void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
     }
 }
 
-QFont Schrift(const char* familie, double punkte, bool fett) {
-    return Bausatz::Schrift(QString::fromLatin1(familie), punkte, fett);
-}
+// A header field: its label and the read-only box beside it, as wide as the given number of
+// average characters of its font, each with the window's member it is kept in.
+struct Kopffeld {
+    QLabel* frmAusgabe::*Label;
+    const char* LabelName;
+    const char* LabelText;
+    QLineEdit* frmAusgabe::*Box;
+    const char* BoxName;
+    const char* Tipp;
+    int Zeichen;
+};
 
-QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), eltern);
-    label->setObjectName(QString::fromUtf8(name));
-    return label;
-}
+// The header fields in their order on the screen: the first line to Alter, the second after it.
+const Kopffeld Kopffelder[] = {
+    {&frmAusgabe::LblName, "LblName", "Name:", &frmAusgabe::NameBox, "NameBox", "Name", 34},
+    {&frmAusgabe::LblSternzeichen, "LblSternzeichen", "Sternzeichen:", &frmAusgabe::SternzeichenBox, "SternzeichenBox",
+     "Sternzeichen", 24},
+    {&frmAusgabe::LblAlter, "LblAlter", "Alter:", &frmAusgabe::AlterBox, "AlterBox", "Alter in Jahren", 7},
+    {&frmAusgabe::LblDatum, "LblDatum", "Test vom:", &frmAusgabe::DatumBox, "DatumBox", "Datum Heute", 11},
+    {&frmAusgabe::LblGeboren, "LblGeboren", "Geboren am:", &frmAusgabe::GeborenBox, "GeborenBox", "Datum Geburtstag",
+     11},
+    {&frmAusgabe::LblGesammt, "LblGesammt", "Testsumme:", &frmAusgabe::SummenBox, "SummenBox", "Max. Punktezahl", 7},
+    {&frmAusgabe::LblWert, "LblWert", "Max. Wert:", &frmAusgabe::WertBox, "WertBox", "Höchster einzel Wert", 6},
+};
 
-QLineEdit* Feld(QWidget* eltern, const char* name, const char* tipp, int zeichen) {
-    auto* box = new QLineEdit(eltern);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setToolTip(QString::fromUtf8(tipp));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    box->setFixedWidth(box->fontMetrics().averageCharWidth() * zeichen + 12);
-    return box;
-}
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
-    auto* knopf = new QPushButton(QString::fromUtf8(text), eltern);
-    knopf->setObjectName(QString::fromUtf8(name));
-    knopf->setToolTip(QString::fromUtf8(tipp));
-    knopf->setFont(Schrift("MS Sans Serif", 9.75, true));
-    knopf->setAutoDefault(false);
-    return knopf;
-}
-
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel) {
-    auto* rahmen = new QGroupBox(QString::fromUtf8(titel), eltern);
-    rahmen->setObjectName(QString::fromUtf8(name));
-    return rahmen;
-}
-
-QFrame* Linie(QWidget* eltern, const char* name) {
+// The etched line between the header, the main area and the commands.
+QFrame* Linie(const QString& name, QWidget* eltern) {
     auto* linie = new QFrame(eltern);
-    linie->setObjectName(QString::fromUtf8(name));
+    linie->setObjectName(name);
     linie->setFrameShape(QFrame::HLine);
     linie->setFrameShadow(QFrame::Sunken);
     return linie;
+}
+
+// A button of a command frame: the window's member it is kept in, its object name, caption and
+// tooltip.
+struct Befehl {
+    QPushButton* frmAusgabe::*Knopf;
+    const char* Name;
+    const char* Text;
+    const char* Tipp;
+};
+
+// A command frame of the window: its buttons one below the other, in the order given.
+QGroupBox* Befehlsrahmen(frmAusgabe* fenster, const char* name, const char* titel,
+                         std::initializer_list<Befehl> befehle) {
+    QGroupBox* rahmen = Bausatz::Rahmen(QString::fromUtf8(name), QString::fromUtf8(titel), {}, fenster);
+    rahmen->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    auto* spalte = new QVBoxLayout(rahmen);
+    for (const Befehl& befehl : befehle) {
+        QPushButton* knopf = Bausatz::Knopf(QString::fromUtf8(befehl.Name), QString::fromUtf8(befehl.Text),
+                                            QString::fromUtf8(befehl.Tipp), rahmen);
+        knopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+        knopf->setAutoDefault(false);
+        spalte->addWidget(knopf);
+        fenster->*befehl.Knopf = knopf;
+    }
+    return rahmen;
 }
 
 QString Zahl(int wert) {
@@ -128,26 +145,70 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     setWindowTitle(QStringLiteral("Ausgabe der Daten / Ergebnisse"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(Schrift("MS Sans Serif", 8.25, false));
+    setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, false));
     Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
+    QWidget* kopf = KopfBauen();
+    Line1 = Linie(QStringLiteral("Line1"), this);
+    Line2 = Linie(QStringLiteral("Line2"), this);
+    HauptbereichBauen();
+    Frame2Bauen();
+    // Command frames side by side; Info below the middle one.
+    Frame1Bauen();
+    Frame3Bauen();
+    Frame4Bauen();
+    KeyInfo = Bausatz::Knopf(QStringLiteral("KeyInfo"), QStringLiteral("&Info"),
+                             QStringLiteral("Weitere Informationen über die Therapie [I]"), this);
+    KeyInfo->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+    KeyInfo->setAutoDefault(false);
+
+    auto* befehle = new QGridLayout;
+    befehle->setHorizontalSpacing(10);
+    befehle->addWidget(Frame1, 0, 0);
+    befehle->addWidget(Frame3, 0, 1);
+    befehle->addWidget(Frame4, 0, 2);
+    befehle->addWidget(KeyInfo, 1, 1);
+    befehle->setColumnStretch(0, 1);
+    befehle->setColumnStretch(1, 1);
+    befehle->setColumnStretch(2, 1);
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setSizeConstraint(QLayout::SetFixedSize);
+    fenster->addWidget(kopf);
+    fenster->addWidget(Line1);
+    fenster->addWidget(m_hauptbereich);
+    fenster->addWidget(Line2);
+    fenster->addLayout(befehle);
+    HauptbereichAnpassen();
+
+    // The evaluation runs as soon as the event loop is free again after an activation, which is
+    // after the window has been drawn; the grids never show earlier figures for long.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(0);
+
+    TimerKey2 = new QTimer(this);
+    TimerKey2->setObjectName(QStringLiteral("TimerKey2"));
+    TimerKey2->setInterval(1000);
+
+    Verbinden();
+    TimerKey2->start();
+
+    KeyPreviewSetzen(true);
+}
+
+QWidget* frmAusgabe::KopfBauen() {
     // Header fields: bold, read-only boxes with their labels to the left.
     QWidget* kopf = new QWidget(this);
-    kopf->setFont(Schrift("MS Sans Serif", 8.25, true));
-    LblName = Beschriftung(kopf, "LblName", "Name:");
-    NameBox = Feld(kopf, "NameBox", "Name", 34);
-    LblSternzeichen = Beschriftung(kopf, "LblSternzeichen", "Sternzeichen:");
-    SternzeichenBox = Feld(kopf, "SternzeichenBox", "Sternzeichen", 24);
-    LblAlter = Beschriftung(kopf, "LblAlter", "Alter:");
-    AlterBox = Feld(kopf, "AlterBox", "Alter in Jahren", 7);
-    LblDatum = Beschriftung(kopf, "LblDatum", "Test vom:");
-    DatumBox = Feld(kopf, "DatumBox", "Datum Heute", 11);
-    LblGeboren = Beschriftung(kopf, "LblGeboren", "Geboren am:");
-    GeborenBox = Feld(kopf, "GeborenBox", "Datum Geburtstag", 11);
-    LblGesammt = Beschriftung(kopf, "LblGesammt", "Testsumme:");
-    SummenBox = Feld(kopf, "SummenBox", "Max. Punktezahl", 7);
-    LblWert = Beschriftung(kopf, "LblWert", "Max. Wert:");
-    WertBox = Feld(kopf, "WertBox", "Höchster einzel Wert", 6);
+    kopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    for (const Kopffeld& feld : Kopffelder) {
+        this->*feld.Label =
+            Bausatz::Beschriftung(QString::fromUtf8(feld.LabelName), QString::fromUtf8(feld.LabelText), kopf);
+        QLineEdit* box =
+            Bausatz::Anzeige(QString::fromUtf8(feld.BoxName), QString::fromUtf8(feld.Tipp), Qt::ClickFocus, kopf);
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * feld.Zeichen + 12);
+        this->*feld.Box = box;
+    }
     for (QWidget* w : {static_cast<QWidget*>(LblAlter), static_cast<QWidget*>(AlterBox),
                        static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(GeborenBox)})
         PlatzHalten(w);
@@ -172,21 +233,21 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     zweiteZeile->addStretch();
     kopfRaster->addLayout(ersteZeile, 0, 0);
     kopfRaster->addLayout(zweiteZeile, 1, 0);
+    return kopf;
+}
 
-    Line1 = Linie(this, "Line1");
-    Line2 = Linie(this, "Line2");
-
+void frmAusgabe::HauptbereichBauen() {
     // Main area: the diagnosis grid covers the evaluation grid's place.
     auto* hauptbereich = new QWidget(this);
     hauptbereich->setObjectName(QStringLiteral("Hauptbereich"));
     MSFlexGrid1 = new Gitter(hauptbereich);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setFont(Schrift("Arial", 8.25, false));
+    MSFlexGrid1->setFont(Bausatz::Schrift(QStringLiteral("Arial"), 8.25, false));
     MSFlexGrid1->ZeilenAnzahlSetzen(DiagnoseZeilen);
     Grid1Anlegen();
     MSFlexGrid2 = new Gitter(hauptbereich);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    MSFlexGrid2->setFont(Schrift("Arial", 9, true));
+    MSFlexGrid2->setFont(Bausatz::Schrift(QStringLiteral("Arial"), 9, true));
     MSFlexGrid2->ZeilenAnzahlSetzen(Zeilen);
     Grid2Anlegen();
     m_hauptbereich = hauptbereich;
@@ -194,18 +255,20 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     // The grids' names for screen readers: the headings they carry on the printed page.
     MSFlexGrid1->setAccessibleName(DruckTexte::Diagnose);
     MSFlexGrid2->setAccessibleName(DruckTexte::Bewertung);
+}
 
+void frmAusgabe::Frame2Bauen() {
     // Print-only grids, never shown.
-    Frame2 = Rahmen(this, "Frame2", "Drucken Frame");
+    Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral("Drucken Frame"), {}, this);
     MSFlexName = new Gitter(Frame2);
     MSFlexName->setObjectName(QStringLiteral("MSFlexName"));
-    MSFlexName->setFont(Schrift("MS Sans Serif", 8.25, true));
+    MSFlexName->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     MSFlexName->ZeilenAnzahlSetzen(6);
     MSFlexName->SpaltenAnzahlSetzen(2);
     MSFlexName->setGeometry(10, 20, MSFlexName->Pixel(2775), MSFlexName->Pixel(2415));
     MSFlexRezept = new Gitter(Frame2);
     MSFlexRezept->setObjectName(QStringLiteral("MSFlexRezept"));
-    MSFlexRezept->setFont(Schrift("MS Serif", 8.25, true));
+    MSFlexRezept->setFont(Bausatz::Schrift(QStringLiteral("MS Serif"), 8.25, true));
     MSFlexRezept->ZeilenAnzahlSetzen(8);
     MSFlexRezept->SpaltenAnzahlSetzen(4);
     MSFlexRezept->setGeometry(MSFlexName->geometry().right() + 10, 20, MSFlexRezept->Pixel(5535),
@@ -213,47 +276,33 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     Frame2->resize(MSFlexRezept->geometry().right() + 10, MSFlexRezept->geometry().bottom() + 10);
     Frame2->hide();
     Frame2->setEnabled(false);
+}
 
-    // Command frames side by side; Info below the middle one.
-    Frame1 = Rahmen(this, "Frame1", "Auswertungsdiagramm");
-    KeyAuswertung = Knopf(Frame1, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]");
-    KeyDiagnose = Knopf(Frame1, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]");
-    KeySortieren = Knopf(Frame1, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]");
-    Frame3 = Rahmen(this, "Frame3", "Die Ergebnisse ");
-    KeyDrucken = Knopf(Frame3, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]");
-    KeyDrucken2 = Knopf(Frame3, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]");
-    KeySpeichern = Knopf(Frame3, "KeySpeichern", "&Speichern", "Die Daten speichern [S]");
-    Frame4 = Rahmen(this, "Frame4", "Weiter mit ");
-    KeyÜberarbeiten = Knopf(Frame4, "KeyÜberarbeiten", "&Zurück zu Fragen", "Vorhandene Ergebnisse überarbeiten [Z]");
-    KeyNeuerTest = Knopf(Frame4, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]");
-    KeyEnde = Knopf(Frame4, "KeyEnde", "&Beenden", "Programm Beenden [B]");
-    KeyInfo = Knopf(this, "KeyInfo", "&Info", "Weitere Informationen über die Therapie [I]");
+void frmAusgabe::Frame1Bauen() {
+    Frame1 = Befehlsrahmen(
+        this, "Frame1", "Auswertungsdiagramm",
+        {{&frmAusgabe::KeyAuswertung, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]"},
+         {&frmAusgabe::KeyDiagnose, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]"},
+         {&frmAusgabe::KeySortieren, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]"}});
     KeyAuswertung->setEnabled(false);
-    for (QGroupBox* rahmen : {Frame1, Frame3, Frame4}) {
-        rahmen->setFont(Schrift("MS Sans Serif", 8.25, true));
-        auto* spalte = new QVBoxLayout(rahmen);
-        for (QPushButton* knopf : rahmen->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-            spalte->addWidget(knopf);
-    }
-    auto* befehle = new QGridLayout;
-    befehle->setHorizontalSpacing(10);
-    befehle->addWidget(Frame1, 0, 0);
-    befehle->addWidget(Frame3, 0, 1);
-    befehle->addWidget(Frame4, 0, 2);
-    befehle->addWidget(KeyInfo, 1, 1);
-    befehle->setColumnStretch(0, 1);
-    befehle->setColumnStretch(1, 1);
-    befehle->setColumnStretch(2, 1);
+}
 
-    auto* fenster = new QVBoxLayout(this);
-    fenster->setSizeConstraint(QLayout::SetFixedSize);
-    fenster->addWidget(kopf);
-    fenster->addWidget(Line1);
-    fenster->addWidget(hauptbereich);
-    fenster->addWidget(Line2);
-    fenster->addLayout(befehle);
-    HauptbereichAnpassen();
+void frmAusgabe::Frame3Bauen() {
+    Frame3 = Befehlsrahmen(this, "Frame3", "Die Ergebnisse ",
+                           {{&frmAusgabe::KeyDrucken, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]"},
+                            {&frmAusgabe::KeyDrucken2, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]"},
+                            {&frmAusgabe::KeySpeichern, "KeySpeichern", "&Speichern", "Die Daten speichern [S]"}});
+}
 
+void frmAusgabe::Frame4Bauen() {
+    Frame4 = Befehlsrahmen(this, "Frame4", "Weiter mit ",
+                           {{&frmAusgabe::KeyÜberarbeiten, "KeyÜberarbeiten", "&Zurück zu Fragen",
+                             "Vorhandene Ergebnisse überarbeiten [Z]"},
+                            {&frmAusgabe::KeyNeuerTest, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]"},
+                            {&frmAusgabe::KeyEnde, "KeyEnde", "&Beenden", "Programm Beenden [B]"}});
+}
+
+void frmAusgabe::Verbinden() {
     connect(KeyAuswertung, &QPushButton::clicked, this, &frmAusgabe::KeyAuswertung_Click);
     connect(KeyDiagnose, &QPushButton::clicked, this, &frmAusgabe::KeyDiagnose_Click);
     connect(KeySortieren, &QPushButton::clicked, this, &frmAusgabe::KeySortieren_Click);
@@ -264,21 +313,8 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     connect(KeyNeuerTest, &QPushButton::clicked, this, &frmAusgabe::KeyNeuerTest_Click);
     connect(KeyEnde, &QPushButton::clicked, this, &frmAusgabe::KeyEnde_Click);
     connect(KeyInfo, &QPushButton::clicked, this, &frmAusgabe::KeyInfo_Click);
-
-    // The evaluation runs as soon as the event loop is free again after an activation, which is
-    // after the window has been drawn; the grids never show earlier figures for long.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(0);
     connect(Timer1, &QTimer::timeout, this, &frmAusgabe::Timer1_Tick);
-
-    TimerKey2 = new QTimer(this);
-    TimerKey2->setObjectName(QStringLiteral("TimerKey2"));
-    TimerKey2->setInterval(1000);
     connect(TimerKey2, &QTimer::timeout, this, &frmAusgabe::TimerKey2_Tick);
-    TimerKey2->start();
-
-    KeyPreviewSetzen(true);
 }
 
 void frmAusgabe::Form_Load() {}

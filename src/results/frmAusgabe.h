@@ -111,6 +111,15 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // The window is built one part at a time: the header fields, the main area with the two grids,
+    // the print-only frame and the three command frames; Verbinden wires the buttons and timers.
+    QWidget* KopfBauen();
+    void HauptbereichBauen();
+    void Frame2Bauen();
+    void Frame1Bauen();
+    void Frame3Bauen();
+    void Frame4Bauen();
+    void Verbinden();
     void Grid1Anlegen();
     void Grid2Anlegen();
     void KopfFarbeSetzen(int rot, int gruen, int blau);

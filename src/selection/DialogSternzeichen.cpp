@@ -23,21 +23,10 @@ const QString Stern2Text = QStringLiteral("Wertung Sternzeichen 2:  ");
 const QString IhrSternzeichen = QStringLiteral("Ihr Sternzeichen: ");
 
 QLabel* Ueberschrift(const QString& name, const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    QFont schrift(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
-    label->setFont(schrift);
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    label->setPalette(farben);
+    QLabel* label = Bausatz::Beschriftung(name, text);
+    label->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    Bausatz::Textfarbe(label, QColor(128, 0, 0));
     return label;
-}
-
-QCheckBox* Kasten(const QString& name, const QString& text, const QString& tip = {}) {
-    auto* box = new QCheckBox(text);
-    box->setObjectName(name);
-    box->setToolTip(tip);
-    return box;
 }
 } // namespace
 
@@ -49,22 +38,20 @@ DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
     Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), {}, {}, this);
     lbSternzeichen = Ueberschrift(QStringLiteral("lbSternzeichen"), IhrSternzeichen);
-    CheckOhne = Kasten(QStringLiteral("CheckOhne"), QStringLiteral("Test ohne Sternzeichen indikation, ohne Wertung"),
-                       SternTip);
-    CheckStern1 = Kasten(QStringLiteral("CheckStern1"), Stern1Text, SternTip);
+    CheckOhne = Bausatz::Kasten(QStringLiteral("CheckOhne"),
+                                QStringLiteral("Test ohne Sternzeichen indikation, ohne Wertung"), SternTip);
+    CheckStern1 = Bausatz::Kasten(QStringLiteral("CheckStern1"), Stern1Text, SternTip);
     CheckStern1->setChecked(true);
-    CheckStern2 = Kasten(QStringLiteral("CheckStern2"), Stern2Text, SternTip);
-    Label1 = new QLabel(QStringLiteral("Sie sind im Grenzbereich, es stehen 2 Sternzeichen zur Auswahl, je nach "
-                                       "Charaktertype können Sie auswählen: Sternzeichen 1 oder 2 oder beide."));
-    Label1->setObjectName(QStringLiteral("Label1"));
+    CheckStern2 = Bausatz::Kasten(QStringLiteral("CheckStern2"), Stern2Text, SternTip);
+    Label1 = Bausatz::Beschriftung(QStringLiteral("Label1"),
+                                   QStringLiteral("Sie sind im Grenzbereich, es stehen 2 Sternzeichen zur Auswahl, je "
+                                                  "nach Charaktertype können Sie auswählen: Sternzeichen 1 oder 2 oder "
+                                                  "beide."));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    QPalette blau = Label1->palette();
-    blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(blau);
+    Bausatz::Textfarbe(Label1, QColor(0, 0, 255));
     auto* oben = new QVBoxLayout(Frame1);
     oben->addWidget(lbSternzeichen);
     oben->addWidget(CheckOhne);
@@ -72,27 +59,27 @@ DialogSternzeichen::DialogSternzeichen() : Bildschirm(Schliessen::Verwirft) {
     oben->addWidget(CheckStern2);
     oben->addWidget(Label1);
 
-    frmGruppe = new QGroupBox(this);
-    frmGruppe->setObjectName(QStringLiteral("frmGruppe"));
+    frmGruppe = Bausatz::Rahmen(QStringLiteral("frmGruppe"), {}, {}, this);
     LabelGruppe = Ueberschrift(QStringLiteral("LabelGruppe"), QStringLiteral("Wählen sie ihre Fragengruppe aus"));
-    CheckAlles = Kasten(QStringLiteral("CheckAlles"), QStringLiteral("Gesamter Test (immer empfohlen, normal)"));
+    CheckAlles =
+        Bausatz::Kasten(QStringLiteral("CheckAlles"), QStringLiteral("Gesamter Test (immer empfohlen, normal)"));
     CheckAlles->setChecked(true);
-    CheckPycho =
-        Kasten(QStringLiteral("CheckPycho"), QStringLiteral("Pychosomatische Bewertung (Krankheitsbedingte Fragen)"));
-    CheckGruppe1 = Kasten(QStringLiteral("CheckGruppe1"), QStringLiteral("Gruppe 1 (Meine aktuelle Situation)"));
+    CheckPycho = Bausatz::Kasten(QStringLiteral("CheckPycho"),
+                                 QStringLiteral("Pychosomatische Bewertung (Krankheitsbedingte Fragen)"));
+    CheckGruppe1 =
+        Bausatz::Kasten(QStringLiteral("CheckGruppe1"), QStringLiteral("Gruppe 1 (Meine aktuelle Situation)"));
     // Groups 2 and 3 are named after the headers their statements show.
-    CheckGruppe2 = Kasten(QStringLiteral("CheckGruppe2"),
-                          QStringLiteral("Gruppe 2 (Fragen über Schwierigkeiten und Eigenheiten)"));
-    CheckGruppe3 = Kasten(QStringLiteral("CheckGruppe3"), QStringLiteral("Gruppe 3 (Ich und meine Umwelt)"));
-    CheckGruppe4 = Kasten(QStringLiteral("CheckGruppe4"), QStringLiteral("Gruppe 4 (Fragen über die Vergangenheit)"));
+    CheckGruppe2 = Bausatz::Kasten(QStringLiteral("CheckGruppe2"),
+                                   QStringLiteral("Gruppe 2 (Fragen über Schwierigkeiten und Eigenheiten)"));
+    CheckGruppe3 = Bausatz::Kasten(QStringLiteral("CheckGruppe3"), QStringLiteral("Gruppe 3 (Ich und meine Umwelt)"));
+    CheckGruppe4 =
+        Bausatz::Kasten(QStringLiteral("CheckGruppe4"), QStringLiteral("Gruppe 4 (Fragen über die Vergangenheit)"));
     auto* unten = new QVBoxLayout(frmGruppe);
     unten->addWidget(LabelGruppe);
     for (QCheckBox* box : {CheckAlles, CheckPycho, CheckGruppe1, CheckGruppe2, CheckGruppe3, CheckGruppe4})
         unten->addWidget(box);
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setToolTip(QStringLiteral("Weiter [O]"));
+    OKButton = Bausatz::Knopf(QStringLiteral("OKButton"), QStringLiteral("&OK"), QStringLiteral("Weiter [O]"), this);
     OKButton->setMinimumWidth(120);
     // Enter presses the focused button, as Space does: OK has the focus when the dialog opens.
     OKButton->setAutoDefault(true);
