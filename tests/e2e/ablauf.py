@@ -96,6 +96,14 @@ def speichern(s, vorname, nachname, testdatum):
         return datei.read()
 
 
+def speichern_und_pruefen(s, vorname, nachname, geburtstag, stern, testdatum, bogen):
+    """Saves on the results window and compares the file with what the rules expect for that
+    person, sign and questionnaire."""
+    ist = speichern(s, vorname, nachname, testdatum)
+    soll = regeln.datei_bytes(regeln.ergebniszeilen(vorname, nachname, geburtstag, stern, testdatum, bogen))
+    vergleichen(ist, soll, "the saved result file")
+
+
 def beenden(s):
     """"&Beenden" on the results window (B), answered Yes; the program must end with code 0."""
     s.fenster(AUSGABE)

@@ -34,9 +34,7 @@ def main():
         bogen = regeln.Fragebogen("alles")
         ablauf.fragen_beantworten(s, bogen, TASTEN)
 
-        ist = ablauf.speichern(s, VORNAME, NACHNAME, heute)
-        soll = regeln.datei_bytes(regeln.ergebniszeilen(VORNAME, NACHNAME, None, "kein Sternzeichen", heute, bogen))
-        ablauf.vergleichen(ist, soll, "the saved result file")
+        ablauf.speichern_und_pruefen(s, VORNAME, NACHNAME, None, "kein Sternzeichen", heute, bogen)
         ablauf.beenden(s)
     print(f"PASSED in {time.monotonic() - start:.0f} s")
 

@@ -56,9 +56,7 @@ def main():
         bogen = regeln.Fragebogen([0], sterne=[stern])
         ablauf.fragen_beantworten(s, bogen, TASTEN)
 
-        ist = ablauf.speichern(s, VORNAME, NACHNAME, heute)
-        soll = regeln.datei_bytes(regeln.ergebniszeilen(VORNAME, NACHNAME, geburtstag, stern, heute, bogen))
-        ablauf.vergleichen(ist, soll, "the saved result file")
+        ablauf.speichern_und_pruefen(s, VORNAME, NACHNAME, geburtstag, stern, heute, bogen)
         ablauf.beenden(s)
     print(f"PASSED in {time.monotonic() - start:.0f} s")
 
