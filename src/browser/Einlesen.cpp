@@ -45,3 +45,21 @@ void StartdateiOeffnen(const QString& pfad) {
         }
     }
 }
+
+void ErgebnisdateiAusVerlaufOeffnen(const QString& pfad) {
+    for (;;) {
+        switch (ErgebnisdateiEinlesen(pfad)) {
+        case EinleseAusgang::Gelesen:
+            Bildschirme::Verwerfen<frmDateilesen>();
+            Bildschirme::Zeigen<frmAusgabe>();
+            return;
+        case EinleseAusgang::Wiederholen:
+            continue;
+        case EinleseAusgang::Abgebrochen:
+            Bildschirme::Verwerfen<frmDateilesen>();
+            Bildschirme::Zeigen<frmNamenEingabe>();
+            TestDaten.AbgebrochenesLesenLeeren();
+            return;
+        }
+    }
+}

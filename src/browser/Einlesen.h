@@ -20,3 +20,8 @@ EinleseAusgang ErgebnisdateiEinlesen(const QString& pfad);
 // ErgebnisdateiEinlesen, and the results window comes up. Retry reads again; Cancel leads to an
 // empty person entry.
 void StartdateiOeffnen(const QString& pfad);
+
+// A test opened from the history window: the file is read into TestDaten as "&Einlesen" reads it;
+// read, the file browser closes as after its "&Weiter" and the results window comes up. Retry reads
+// again; Cancel leaves to the person entry as the browser does. The history window stays open.
+void ErgebnisdateiAusVerlaufOeffnen(const QString& pfad);

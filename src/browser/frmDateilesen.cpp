@@ -247,7 +247,7 @@ void frmDateilesen::KeyVerlauf_Click() {
                QString::number(ergebnis.Fehler));
         return;
     }
-    VerlaufOeffnen(this, DirPfad, gewaehlt.Vorname, gewaehlt.Nachname);
+    VerlaufOeffnen(this, DirPfad, gewaehlt.Vorname, gewaehlt.Nachname, gewaehlt.Geburtstag);
 }
 
 void frmDateilesen::KeyWeiter_Click() {

@@ -2,7 +2,8 @@
 // so that its start does not load the chart library.
 #include "history/frmVerlauf.h"
 
-extern "C" Q_DECL_EXPORT void VentrelVerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
-                                                    const QString& nachname) {
-    frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
+extern "C" Q_DECL_EXPORT QWidget* VentrelVerlaufOeffnen(QWidget* ueber, const QString& verzeichnis,
+                                                        const QString& vorname, const QString& nachname,
+                                                        Datum geburtstag) {
+    return frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname, geburtstag);
 }

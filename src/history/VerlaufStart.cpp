@@ -1,18 +1,31 @@
 #include "history/VerlaufStart.h"
 
+#include "browser/Einlesen.h"
 #include "frame/Dienste.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QWidget>
 
 namespace {
+
+// Receives a test opened from the history window: read as "&Einlesen" reads, shown in the results.
+class TestOeffner : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+public Q_SLOTS:
+    void Oeffnen(const QString& datei) { ErgebnisdateiAusVerlaufOeffnen(datei); }
+};
 
 VerlaufOeffner& Oeffner() {
     static VerlaufOeffner oeffner;
     return oeffner;
 }
 
-using Einstieg = void (*)(QWidget*, const QString&, const QString&, const QString&);
+using Einstieg = QWidget* (*)(QWidget*, const QString&, const QString&, const QString&, Datum);
 
 // The history window's module: beside the program in the build, in lib/ventrel beside bin/ when
 // installed.
@@ -40,7 +53,8 @@ void VerlaufOeffnerSetzen(VerlaufOeffner oeffner) {
     Oeffner() = std::move(oeffner);
 }
 
-bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname) {
+bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
+                    Datum geburtstag) {
     if (!Oeffner()) {
         QString fehler;
         Oeffner() = ModulLaden(&fehler);
@@ -49,6 +63,11 @@ bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& v
             return false;
         }
     }
-    Oeffner()(ueber, verzeichnis, vorname, nachname);
+    QWidget* fenster = Oeffner()(ueber, verzeichnis, vorname, nachname, geburtstag);
+    // The window's signal by name: the window's code lives in the module.
+    if (fenster != nullptr && fenster->findChild<TestOeffner*>() == nullptr)
+        QObject::connect(fenster, SIGNAL(TestOeffnen(QString)), new TestOeffner(fenster), SLOT(Oeffnen(QString)));
     return true;
 }
+
+#include "VerlaufStart.moc"

@@ -23,29 +23,18 @@ void ProgrammDruckerLoeschen() {
     programmDrucker = nullptr;
 }
 
-// One step of the page: one printer operation with its values.
-struct Schritt {
-    enum class Art { SchriftName, SchriftGroesse, Fett, Unterstrichen, Position, Text, Bild, NeueSeite, Ende };
-    Art art;
-    QString text{};
-    double a = 0; // font size, on/off, x
-    double b = 0; // y
-    const GitterBild* bild = nullptr;
-};
-
 // Room left between an element and one it was moved below.
 constexpr double Abstand = 120;
-// Where a new page begins: the title's height on the first page.
-constexpr double SeitenAnfang = 550;
 
-using A = Schritt::Art;
+using A = Seitenschritt::Art;
+using Schritt = Seitenschritt;
 
 // The page in the order it is produced, at the tabled positions. Bold and the font name are set
 // once, for the title, and stay in force for every later text. Each element is tagged with its
 // block; a block (the title, the person block with the label, a heading with its grid) goes to
 // a new page as a whole.
-QList<std::pair<int, Schritt>> TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose) {
-    QList<std::pair<int, Schritt>> seite{
+Seitenbeschreibung TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose) {
+    Seitenbeschreibung seite{
         {0, {A::Position, {}, 3700, 550}},
         {0, {A::SchriftGroesse, {}, 16}},
         {0, {A::SchriftName, QStringLiteral("Arial")}},
@@ -92,7 +81,7 @@ QSizeF TextGroesse(const QFont& schrift, const QString& text) {
     return {Bausatz::TextBreiteTwips(schrift, text), metrik.ascent() + metrik.descent()};
 }
 
-QList<Kasten> Kaesten(const QList<std::pair<int, Schritt>>& seite) {
+QList<Kasten> Kaesten(const Seitenbeschreibung& seite) {
     QList<Kasten> kaesten;
     QFont schrift = Bausatz::Schrift(QStringLiteral("Arial"), 8);
     qsizetype position = -1;
@@ -131,10 +120,9 @@ QList<Kasten> Kaesten(const QList<std::pair<int, Schritt>>& seite) {
     return kaesten;
 }
 
-// The page as printed: every element at its tabled position moved down by what the elements
-// before it pushed, blocks that do not fit below the page's height on a new page.
-QList<Schritt> Seite(const DruckGitter& gitter, bool mitDiagnose, double seitenHoehe) {
-    QList<std::pair<int, Schritt>> seite = TabellierteSeite(gitter, mitDiagnose);
+} // namespace
+
+QList<Seitenschritt> SeiteAnordnen(Seitenbeschreibung seite, double seitenHoehe, double seitenAnfang) {
     const QList<Kasten> kaesten = Kaesten(seite);
 
     QList<QRectF> aufDerSeite; // boxes already on the current page
@@ -177,7 +165,7 @@ QList<Schritt> Seite(const DruckGitter& gitter, bool mitDiagnose, double seitenH
             neueSeiteVor.append(block);
             aufDerSeite.clear();
             platziert.clear();
-            nachher = platzieren(SeitenAnfang - kaesten[anfang].rahmen.top(), platziert);
+            nachher = platzieren(seitenAnfang - kaesten[anfang].rahmen.top(), platziert);
         }
         for (qsizetype k = anfang; k < ende; ++k) {
             Schritt& s = seite[kaesten[k].schritt].second;
@@ -199,6 +187,8 @@ QList<Schritt> Seite(const DruckGitter& gitter, bool mitDiagnose, double seitenH
     ergebnis.append({A::Ende});
     return ergebnis;
 }
+
+namespace {
 
 void Ausfuehren(Drucker& drucker, const Schritt& s) {
     switch (s.art) {
@@ -292,13 +282,19 @@ void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool
     if (!Versuchen(drucker, [&] { kopien = drucker.DruckerDialog(); }))
         return;
 
-    const QList<Schritt> seite = Seite(gitter, druckAlles.value_or(false), drucker.SeitenHoeheTwips());
+    SeiteAusgeben(drucker,
+                  SeiteAnordnen(TabellierteSeite(gitter, druckAlles.value_or(false)), drucker.SeitenHoeheTwips()),
+                  kopien);
+}
+
+bool SeiteAusgeben(Drucker& drucker, const QList<Seitenschritt>& seite, int kopien) {
     for (int kopie = 1; kopie <= kopien; ++kopie) {
-        for (const Schritt& schritt : seite) {
+        for (const Seitenschritt& schritt : seite) {
             if (!Versuchen(drucker, [&] { Ausfuehren(drucker, schritt); }))
-                return;
+                return false;
         }
     }
+    return true;
 }
 
 bool DruckSchritt(Drucker& drucker, const std::function<void()>& schritt) {

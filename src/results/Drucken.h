@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -104,3 +105,25 @@ void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool
 // the document in progress discarded and the operation tried again. False when the command is to
 // end (a second cancel of the dialog in a row, or the third failure of the operation).
 bool DruckSchritt(Drucker& drucker, const std::function<void()>& schritt);
+
+// A printed page as data: one printer operation per step, each step tagged with the block it
+// belongs to (a block moves to a new page as a whole). A text stands at the position set before
+// it; a picture at its own position.
+struct Seitenschritt {
+    enum class Art { SchriftName, SchriftGroesse, Fett, Unterstrichen, Position, Text, Bild, NeueSeite, Ende };
+    Art art;
+    QString text{};
+    double a = 0; // font size, on/off, x
+    double b = 0; // y
+    const GitterBild* bild = nullptr;
+};
+using Seitenbeschreibung = QList<std::pair<int, Seitenschritt>>;
+
+// The push-down pass: every element at its tabled position, moved down by what the elements
+// before it pushed; a block that does not fit below the page's height goes to a new page, its
+// first element at seitenAnfang. The steps as printed, ended by the end of the document.
+QList<Seitenschritt> SeiteAnordnen(Seitenbeschreibung seite, double seitenHoehe, double seitenAnfang = 550);
+
+// Prints the laid-out steps once per copy, each step under the print command's failure handling.
+// False when the command is to end.
+bool SeiteAusgeben(Drucker& drucker, const QList<Seitenschritt>& seite, int kopien);

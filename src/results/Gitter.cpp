@@ -82,48 +82,107 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
 
     // The fixed row as a view of its own over the top of the grid's viewport, on the same model
     // and painter: while the data rows scroll, the header stays where it is.
-    m_kopfzeile = new QTableView(this);
-    m_kopfzeile->setObjectName(QStringLiteral("Kopfzeile"));
-    m_kopfzeile->setModel(model());
-    m_kopfzeile->setItemDelegate(itemDelegate());
-    m_kopfzeile->horizontalHeader()->hide();
-    m_kopfzeile->verticalHeader()->hide();
-    m_kopfzeile->horizontalHeader()->setMinimumSectionSize(0);
-    m_kopfzeile->verticalHeader()->setMinimumSectionSize(0);
-    m_kopfzeile->setFrameShape(QFrame::NoFrame);
-    m_kopfzeile->setFocusPolicy(Qt::NoFocus);
-    m_kopfzeile->setSelectionMode(QAbstractItemView::NoSelection);
-    m_kopfzeile->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_kopfzeile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_kopfzeile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_kopfzeile->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_kopfzeile->setWordWrap(false);
-    m_kopfzeile->viewport()->setBackgroundRole(QPalette::Window);
+    m_kopfzeile = Ueberlagerung(QStringLiteral("Kopfzeile"));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopfzeile->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::KopfzeileLegen);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &Gitter::KopfzeileLegen);
     connect(model(), &QAbstractItemModel::columnsInserted, this, &Gitter::KopfzeileLegen);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int spalte) {
+        if (zeile == 0)
+            Q_EMIT KopfDoppelklick(spalte);
+    });
     ZeilenHoehenSetzen();
+}
+
+QTableView* Gitter::Ueberlagerung(const QString& name) {
+    auto* ansicht = new QTableView(this);
+    ansicht->setObjectName(name);
+    ansicht->setModel(model());
+    ansicht->setItemDelegate(itemDelegate());
+    ansicht->horizontalHeader()->hide();
+    ansicht->verticalHeader()->hide();
+    ansicht->horizontalHeader()->setMinimumSectionSize(0);
+    ansicht->verticalHeader()->setMinimumSectionSize(0);
+    ansicht->setFrameShape(QFrame::NoFrame);
+    ansicht->setFocusPolicy(Qt::NoFocus);
+    ansicht->setSelectionMode(QAbstractItemView::NoSelection);
+    ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ansicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ansicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ansicht->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ansicht->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ansicht->setWordWrap(false);
+    ansicht->viewport()->setBackgroundRole(QPalette::Window);
+    connect(ansicht, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.row() == 0)
+            Q_EMIT KopfDoppelklick(index.column());
+    });
+    return ansicht;
+}
+
+void Gitter::FesteSpaltenSetzen(int anzahl) {
+    m_festeSpalten = std::max(anzahl, 0);
+    if (m_festeSpalten > 0 && m_linke == nullptr) {
+        m_linke = Ueberlagerung(QStringLiteral("FesteSpalten"));
+        m_ecke = Ueberlagerung(QStringLiteral("Ecke"));
+        // The held columns follow the rows up and down, and a wheel turned over them moves the rows.
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_linke->verticalScrollBar(), &QScrollBar::setValue);
+        connect(m_linke->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        m_ecke->raise();
+    }
+    KopfzeileLegen();
 }
 
 void Gitter::KopfzeileLegen() {
     if (m_kopfzeile == nullptr)
         return;
     const bool zeigen = rowCount() > 0 && columnCount() > 0;
+    const bool links = zeigen && m_linke != nullptr && m_festeSpalten > 0 && m_festeSpalten < columnCount();
     m_kopfzeile->setVisible(zeigen);
+    if (m_linke != nullptr) {
+        m_linke->setVisible(links);
+        m_ecke->setVisible(links);
+    }
     if (!zeigen)
         return;
-    for (int zeile = 1; zeile < rowCount(); ++zeile)
-        m_kopfzeile->setRowHidden(zeile, true);
-    m_kopfzeile->setRowHidden(0, false);
-    m_kopfzeile->setRowHeight(0, rowHeight(0));
-    for (int spalte = 0; spalte < columnCount(); ++spalte)
-        m_kopfzeile->setColumnWidth(spalte, columnWidth(spalte));
     const QRect bereich = viewport()->geometry();
+    int linksBreite = 0;
+    for (int spalte = 0; spalte < std::min(m_festeSpalten, columnCount()); ++spalte)
+        linksBreite += columnWidth(spalte);
+    for (QTableView* ansicht : {m_kopfzeile, m_linke, m_ecke}) {
+        if (ansicht == nullptr)
+            continue;
+        const bool nurKopf = ansicht != m_linke;
+        for (int zeile = 0; zeile < rowCount(); ++zeile) {
+            ansicht->setRowHidden(zeile, nurKopf && zeile > 0);
+            ansicht->setRowHeight(zeile, rowHeight(zeile));
+        }
+        for (int spalte = 0; spalte < columnCount(); ++spalte) {
+            ansicht->setColumnWidth(spalte, columnWidth(spalte));
+            ansicht->setColumnHidden(spalte, ansicht != m_kopfzeile && spalte >= m_festeSpalten);
+        }
+        ansicht->viewport()->update();
+    }
     m_kopfzeile->setGeometry(bereich.left(), bereich.top(), bereich.width(), rowHeight(0));
     m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    m_kopfzeile->viewport()->update();
+    if (links) {
+        m_linke->setGeometry(bereich.left(), bereich.top(), std::min(linksBreite, bereich.width()), bereich.height());
+        m_linke->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        m_ecke->setGeometry(bereich.left(), bereich.top(), std::min(linksBreite, bereich.width()), rowHeight(0));
+        m_linke->raise();
+        m_ecke->raise();
+    }
+}
+
+void Gitter::KopfZeilenPruefen() {
+    int zeilen = 1;
+    for (int spalte = 0; rowCount() > 0 && spalte < columnCount(); ++spalte)
+        zeilen = std::max(zeilen, static_cast<int>(Text(0, spalte).count(QLatin1Char('\n'))) + 1);
+    if (zeilen == m_kopfZeilen)
+        return;
+    m_kopfZeilen = zeilen;
+    ZeilenHoehenSetzen();
 }
 
 void Gitter::resizeEvent(QResizeEvent* ereignis) {
@@ -134,6 +193,8 @@ void Gitter::resizeEvent(QResizeEvent* ereignis) {
 void Gitter::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
     m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    if (m_linke != nullptr)
+        m_linke->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void Gitter::ZeilenAnzahlSetzen(int anzahl) {
@@ -143,6 +204,7 @@ void Gitter::ZeilenAnzahlSetzen(int anzahl) {
         for (int spalte = 0; spalte < columnCount(); ++spalte)
             BreiteAnpassen(spalte);
     }
+    KopfZeilenPruefen();
     KopfzeileLegen();
     m_zeile = std::min(m_zeile, std::max(rowCount() - 1, 0));
 }
@@ -186,11 +248,19 @@ void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
     const int neu = Bedarf(text);
     if (neu > m_textBreiten[spalte] || (alt >= m_textBreiten[spalte] && neu < alt))
         BreiteAnpassen(spalte);
+    if (zeile == 0)
+        KopfZeilenPruefen();
 }
 
 int Gitter::Bedarf(const QString& text) const {
     if (text.isEmpty())
         return 0;
+    if (text.contains(QLatin1Char('\n'))) {
+        int breiteste = 0;
+        for (const QString& zeile : text.split(QLatin1Char('\n')))
+            breiteste = std::max(breiteste, Bedarf(zeile));
+        return breiteste;
+    }
     // On paper the text takes its width in twips; on screen it may take a pixel more by hinting.
     const double papier = Bausatz::TextBreiteTwips(font(), text);
     const double bildschirm = fontMetrics().horizontalAdvance(text) * 1440.0 / std::max(logicalDpiX(), 1);
@@ -244,7 +314,7 @@ int Gitter::ZeilenHoeheTwips() const {
 void Gitter::ZeilenHoehenSetzen() {
     verticalHeader()->setDefaultSectionSize(Pixel(ZeilenHoeheTwips()));
     for (int zeile = 0; zeile < rowCount(); ++zeile)
-        setRowHeight(zeile, Pixel(ZeilenHoeheTwips()));
+        setRowHeight(zeile, Pixel(zeile == 0 ? KopfHoeheTwips() : ZeilenHoeheTwips()));
     KopfzeileLegen();
 }
 
@@ -361,7 +431,7 @@ QSize Gitter::GanzeGroesse() const {
     int breite = 0;
     for (int spalte = 0; spalte < columnCount(); ++spalte)
         breite += columnWidth(spalte);
-    const int hoehe = rowCount() * Pixel(ZeilenHoeheTwips());
+    const int hoehe = rowCount() > 0 ? Pixel(KopfHoeheTwips()) + (rowCount() - 1) * Pixel(ZeilenHoeheTwips()) : 0;
     return {breite + 2 * frameWidth(), hoehe + 2 * frameWidth()};
 }
 
@@ -369,7 +439,8 @@ QSizeF Gitter::GroesseTwips() const {
     double breite = 0;
     for (int spalte = 0; spalte < columnCount(); ++spalte)
         breite += SpaltenBreite(spalte);
-    return {breite, static_cast<double>(rowCount()) * ZeilenHoeheTwips()};
+    return {breite,
+            rowCount() > 0 ? static_cast<double>(KopfHoeheTwips()) + (rowCount() - 1.0) * ZeilenHoeheTwips() : 0.0};
 }
 
 void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const {
@@ -399,7 +470,8 @@ void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int 
         QRectF innen = rechteck.adjusted(TextRand * geraeteProTwip, 0, -TextRand * geraeteProTwip, 0);
         if (ausrichtung & Qt::AlignBottom)
             innen.adjust(0, 0, 0, -UntenRand * geraeteProTwip);
-        maler.drawText(innen, static_cast<int>(ausrichtung | Qt::TextSingleLine), text);
+        const int einzeilig = text.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
+        maler.drawText(innen, static_cast<int>(ausrichtung) | einzeilig, text);
     }
     maler.restore();
 }
@@ -411,20 +483,23 @@ void Gitter::Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip)
     for (int spalte = 0; spalte < spalten; ++spalte)
         kanten[spalte + 1] = kanten[spalte] + SpaltenBreite(spalte) * geraeteProTwip;
 
+    // Row 0 may be taller than the others.
+    const double kopf = KopfHoeheTwips() * geraeteProTwip;
+    const auto oben = [&](int zeile) { return obenLinks.y() + (zeile == 0 ? 0 : kopf + (zeile - 1) * hoehe); };
     for (int zeile = 0; zeile < rowCount(); ++zeile) {
-        const double y = obenLinks.y() + zeile * hoehe;
+        const double y = oben(zeile);
         for (int spalte = 0; spalte < spalten; ++spalte)
-            ZelleMalen(maler, QRectF(kanten[spalte], y, kanten[spalte + 1] - kanten[spalte], hoehe), zeile, spalte,
-                       geraeteProTwip);
+            ZelleMalen(maler, QRectF(kanten[spalte], y, kanten[spalte + 1] - kanten[spalte], zeile == 0 ? kopf : hoehe),
+                       zeile, spalte, geraeteProTwip);
     }
 
     maler.save();
     QPen stift(LinienFarbe);
     stift.setWidthF(LinienBreite * geraeteProTwip);
     maler.setPen(stift);
-    const double unten = obenLinks.y() + rowCount() * hoehe;
+    const double unten = oben(rowCount());
     for (int zeile = 0; zeile <= rowCount(); ++zeile) {
-        const double y = obenLinks.y() + zeile * hoehe;
+        const double y = oben(zeile);
         maler.drawLine(QPointF(kanten.front(), y), QPointF(kanten.back(), y));
     }
     for (double x : kanten)

@@ -16,6 +16,10 @@
 // in the grid's font, on screen and in the picture, so no text is cut. When the grid is shorter
 // than its rows, the fixed row stays in view at the top while the data rows scroll under it.
 //
+// Row 0 may hold texts of several lines ("\n"): it then grows by a row height per line.
+// Leading columns can be held in place (FesteSpaltenSetzen): they stay at the left while the
+// other columns scroll sideways under them.
+//
 // The current cell is the program's, as in the grid it stands for: it is set by the code that
 // fills the grid and names the first key column of a sort. A cell the user selects with the
 // mouse does not move it, so a stray click never changes the order a sort command gives.
@@ -50,6 +54,12 @@ public:
     // The width a column has: the least width, or more where a text needs it.
     int SpaltenBreite(int spalte) const;
     int ZeilenHoeheTwips() const;
+    // The height of row 0: a row height per line of its tallest text.
+    int KopfHoeheTwips() const { return ZeilenHoeheTwips() * m_kopfZeilen; }
+
+    // Holds the first `anzahl` columns in place while the others scroll sideways (0: none).
+    void FesteSpaltenSetzen(int anzahl);
+    int FesteSpalten() const { return m_festeSpalten; }
 
     // Alignment of the fixed cells of a column (for column 0: the whole column).
     void FesteAusrichtungSetzen(int spalte, Ausrichtung ausrichtung);
@@ -91,6 +101,10 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void scrollContentsBy(int dx, int dy) override;
 
+Q_SIGNALS:
+    // A double-click on a cell of row 0 (in whichever part of the grid shows it).
+    void KopfDoppelklick(int spalte);
+
 private:
     void ZeilenHoehenSetzen();
     // The width in twips a text needs in a cell, its margins included.
@@ -98,11 +112,17 @@ private:
     // Widens or narrows a column to its least width or its longest text.
     void BreiteAnpassen(int spalte);
     void KopfzeileLegen();
+    void KopfZeilenPruefen();
+    QTableView* Ueberlagerung(const QString& name);
     QTableWidgetItem* Zelle(int zeile, int spalte);
 
     std::vector<int> m_breiten;        // least widths, as set
     std::vector<int> m_textBreiten;    // what the longest text of each column needs
     QTableView* m_kopfzeile = nullptr; // the fixed row, standing over the scrolling rows
+    QTableView* m_linke = nullptr;     // the columns held in place, over the left of the rows
+    QTableView* m_ecke = nullptr;      // their part of row 0, over both
+    int m_festeSpalten = 0;
+    int m_kopfZeilen = 1;
     std::vector<Ausrichtung> m_festeAusrichtung;
     std::vector<Ausrichtung> m_spaltenAusrichtung;
     QColor m_festeFarbe{224, 224, 224};
