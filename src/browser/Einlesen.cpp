@@ -49,15 +49,17 @@ void StartdateiOeffnen(const QString& pfad) {
 void ErgebnisdateiAusVerlaufOeffnen(const QString& pfad) {
     for (;;) {
         switch (ErgebnisdateiEinlesen(pfad)) {
+        // The results window and the person entry hide the browser (creating it unseen when it is
+        // absent, which would clear DateiGeladen); it is discarded after that, as after its own commands.
         case EinleseAusgang::Gelesen:
-            Bildschirme::Verwerfen<frmDateilesen>();
             Bildschirme::Zeigen<frmAusgabe>();
+            Bildschirme::Verwerfen<frmDateilesen>();
             return;
         case EinleseAusgang::Wiederholen:
             continue;
         case EinleseAusgang::Abgebrochen:
-            Bildschirme::Verwerfen<frmDateilesen>();
             Bildschirme::Zeigen<frmNamenEingabe>();
+            Bildschirme::Verwerfen<frmDateilesen>();
             TestDaten.AbgebrochenesLesenLeeren();
             return;
         }

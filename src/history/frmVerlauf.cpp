@@ -115,7 +115,7 @@ VerlaufDiagramm::Stil VerlaufDiagramm::StilFuer(int nummer) {
     return {LinienFarben[nummer % farben], LinienArten[nummer / farben]};
 }
 
-QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis) {
+QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis, bool punkt) {
     QPixmap bild(groesse * pixelVerhaeltnis);
     bild.setDevicePixelRatio(pixelVerhaeltnis);
     bild.fill(Qt::transparent);
@@ -126,9 +126,11 @@ QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, 
     maler.setPen(stift);
     const double mitte = groesse.height() / 2.0;
     maler.drawLine(QPointF(1, mitte), QPointF(groesse.width() - 1, mitte));
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(stil.Farbe);
-    maler.drawEllipse(QPointF(groesse.width() / 2.0, mitte), 3, 3);
+    if (punkt) {
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(stil.Farbe);
+        maler.drawEllipse(QPointF(groesse.width() / 2.0, mitte), 3, 3);
+    }
     return bild;
 }
 
@@ -148,18 +150,22 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int b
     for (const Verlauf::Spalte& spalte : v.Spalten)
         daten.push_back(spalte.TestDatum);
     const double spanne = daten.back() - daten.front();
-    const double rand = spanne > 0 ? std::max(spanne * 0.03, 0.5) : 1.0;
     auto* zeit = new QCategoryAxis;
     zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     zeit->setTitleText(QStringLiteral("Test vom"));
-    zeit->setRange(daten.front() - rand, daten.back() + rand);
-    zeit->setStartValue(daten.front() - rand);
     const QFontMetricsF metrik(zeit->labelsFont());
     double labelBreite = 0;
     for (int i = 0; i < tests; ++i)
         for (const QString& teil : Achsentext(v, i).split(QStringLiteral("<br>")))
             labelBreite = std::max(labelBreite, metrik.horizontalAdvance(teil));
-    const double flaeche = std::max(breitePixel - 90, 100) * spanne / (spanne + 2 * rand);
+    // Room on both sides for half a label, so the first and last labels stand whole inside the
+    // plot and clear of the points axis.
+    const double breite = std::max(breitePixel - 90, 100);
+    const double halb = std::min(labelBreite / 2 + 6, breite / 4);
+    const double rand = spanne > 0 ? std::max(halb * spanne / (breite - 2 * halb), spanne * 0.02) : 1.0;
+    zeit->setRange(daten.front() - rand, daten.back() + rand);
+    zeit->setStartValue(daten.front() - rand);
+    const double flaeche = breite * spanne / (spanne + 2 * rand);
     for (int i : Verlauf::DatumsMarken(daten, flaeche, labelBreite + 12))
         zeit->append(Achsentext(v, i), daten[i]);
     diagramm.addAxis(zeit, Qt::AlignBottom);
@@ -538,7 +544,8 @@ void frmVerlauf::DiagrammFuellen() {
                                                    naechste->Kopf + QStringLiteral(" – ") + naechste->Umfang.Text());
         });
     }
-    QPixmap schwelle = VerlaufDiagramm::Muster({Qt::black, Qt::DashLine}, Legende->iconSize(), true, verhaeltnis);
+    QPixmap schwelle =
+        VerlaufDiagramm::Muster({Qt::black, Qt::DashLine}, Legende->iconSize(), true, verhaeltnis, false);
     // The threshold's entry stands above the list and never scrolls away: sample and name.
     auto* muster = LblSchwelle->findChild<QLabel*>(QStringLiteral("MusterSchwelle"));
     if (muster == nullptr) {
@@ -681,41 +688,71 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
         drucker.QuerformatSetzen(vorher);
         return;
     }
-    const double unten = std::min(SeiteUnten, drucker.SeitenHoeheTwips() - 200);
+    // The page's height as the paper chosen gives it; the width one that A4 and Letter both hold.
+    const double unten = std::clamp(drucker.SeitenHoeheTwips() - 150, SeiteUnten - 4000, SeiteUnten + 1000);
 
-    // The latest tests whose table fits the page's width at no less than the smallest factor.
-    int anzahl = tests;
-    Verlauf::Vergleich teil = v;
-    frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, teil);
-    while (anzahl > 2 && fenster.DruckTabelle->GroesseTwips().width() * MindestFaktor > SeiteBreite) {
-        teil = Letzte(v, --anzahl);
-        frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, teil);
-    }
-
-    // The notes under the person line, broken to the page's width.
-    QStringList hinweise;
+    // The notes under the person line, broken to the page's width; the last one names the tests
+    // left off the table.
     const QFont hinweisSchrift = Bausatz::Schrift(QStringLiteral("Arial"), 9);
-    for (const QString& text :
-         {Verlauf::UmfangHinweis(v), Verlauf::NamensvetternText(v),
-          anzahl < tests
-              ? QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm zeigt alle.").arg(anzahl).arg(tests)
-              : QString()})
-        if (!text.isEmpty())
-            hinweise += Umbrechen(text, hinweisSchrift, SeiteBreite);
-    const double tabelleOben = HinweisOben + hinweise.size() * HinweisZeile + (hinweise.isEmpty() ? 0 : 120);
+    const auto notizen = [&](int anzahl) {
+        QStringList zeilen;
+        for (const QString& text :
+             {Verlauf::UmfangHinweis(v), Verlauf::NamensvetternText(v),
+              anzahl < tests ? QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm zeigt alle.")
+                                   .arg(anzahl)
+                                   .arg(tests)
+                             : QString()})
+            if (!text.isEmpty())
+                zeilen += Umbrechen(text, hinweisSchrift, SeiteBreite);
+        return zeilen;
+    };
+    const auto tabellenOben = [&](int anzahl) {
+        const qsizetype zeilen = notizen(anzahl).size();
+        return HinweisOben + zeilen * HinweisZeile + (zeilen == 0 ? 0 : 120);
+    };
 
-    // Table and chart one above the other, or side by side: whichever shows the table larger; the
-    // chart takes the rest of the page.
+    // Table and chart one above the other (the table up to about half the height) or side by side
+    // (the table up to half the width): whichever shows the table in the larger print, with the
+    // latest tests that fit; the chart takes the rest of the page.
+    struct Wahl {
+        bool nebeneinander;
+        int anzahl;
+        double faktor;
+    };
+    const auto ausmessen = [&](bool nebeneinander) {
+        int anzahl = tests;
+        Verlauf::Vergleich teil = v;
+        for (;;) {
+            frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, teil);
+            const QSizeF groesse = fenster.DruckTabelle->GroesseTwips();
+            const double hoehe = unten - tabellenOben(anzahl);
+            const double breite = nebeneinander ? SeiteBreite * 0.5 : SeiteBreite;
+            double faktor = 1;
+            if (groesse.width() > 0 && groesse.height() > 0)
+                faktor = std::min(
+                    {1.0, (nebeneinander ? hoehe : hoehe * 0.55) / groesse.height(), breite / groesse.width()});
+            const double hoehenFaktor =
+                groesse.height() > 0 ? std::min(1.0, (nebeneinander ? hoehe : hoehe * 0.55) / groesse.height()) : 1;
+            // Older tests leave the table while its width keeps it smaller than its height allows
+            // (down to the readable size).
+            if (anzahl > 2 && faktor < std::min(hoehenFaktor, MindestFaktor + 0.15) - 1e-9) {
+                teil = Letzte(v, --anzahl);
+                continue;
+            }
+            return Wahl{nebeneinander, anzahl, faktor};
+        }
+    };
+    const Wahl ueber = ausmessen(false);
+    const Wahl neben = ausmessen(true);
+    const Wahl wahl = neben.faktor > ueber.faktor + 0.05 ? neben : ueber;
+    const bool nebeneinander = wahl.nebeneinander;
+    const int anzahl = wahl.anzahl;
+    const double faktor = wahl.faktor;
+    frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, Letzte(v, anzahl));
+    const QStringList hinweise = notizen(anzahl);
+    const double tabelleOben = tabellenOben(anzahl);
     const QSizeF tabelle = fenster.DruckTabelle->GroesseTwips();
     const double hoehe = unten - tabelleOben;
-    double faktorUeber = 1;
-    double faktorNeben = 1;
-    if (tabelle.width() > 0 && tabelle.height() > 0) {
-        faktorUeber = std::min({1.0, SeiteBreite / tabelle.width(), hoehe * 0.55 / tabelle.height()});
-        faktorNeben = std::min({1.0, SeiteBreite * 0.6 / tabelle.width(), hoehe / tabelle.height()});
-    }
-    const bool nebeneinander = faktorNeben > faktorUeber;
-    const double faktor = nebeneinander ? faktorNeben : faktorUeber;
     const SkaliertesBild tabellenBild(*fenster.DruckTabelle, faktor);
     QPointF diagrammOrt;
     QSizeF diagrammGroesse;

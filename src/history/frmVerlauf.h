@@ -34,8 +34,8 @@ struct Stil {
     friend bool operator==(const Stil&, const Stil&) = default;
 };
 Stil StilFuer(int nummer);
-// A small picture of a line in its style with a marker, as the legend shows it (pale when hidden).
-QPixmap Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis = 1.0);
+// A small picture of a line in its style with a marker (punkt), as the legend shows it (pale when hidden).
+QPixmap Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis = 1.0, bool punkt = true);
 // Builds the chart: series in the order of the table's rows, the threshold last.
 void Bauen(QChart& diagramm, const Verlauf::Vergleich& vergleich, int breitePixel);
 // The name of the threshold line in the legend.
