@@ -1,8 +1,11 @@
-"""End-to-end run: two result files of one person and one of another person lie in the start
-directory. From the person entry to the file browser ("&Datei Einlesen"), a file chosen by keys,
-"&Verlauf": the history window opens and its table shows two test columns (counted on the screen
-by the cells of each test's mixture, which are drawn on their own colour); Esc closes it, the
-browser stays, and "&Zurück / Neu" and "&Abbruch" end the program."""
+"""End-to-end run: two result files of one person (a whole test, then a test of group 1 alone) and
+one of another person lie in the start directory. From the person entry to the file browser
+("&Datei Einlesen"), a file chosen by keys, "&Verlauf": the history window opens and its table
+shows two test columns (counted on the screen by the cells of each test's mixture, which are drawn
+on their own colour); Esc closes it and the browser stays. Opened again: the tests cover different groups, so the window offers the full sums (its
+check box, Alt+V, changes the table); a double-click on the older test's column header shows that
+test in the results window, the history window staying open, and saving there writes the older
+test's file; "&Beenden" ends the program."""
 
 import os
 import subprocess
@@ -14,17 +17,28 @@ from sitzung import Sitzung
 
 VERLAUF = "Verlauf der Blütentests"
 MISCHUNGSFARBE = (192, 236, 192)
+KOPFFARBE = (255, 176, 176)
 
 
-def ergebnisdatei(vorname, nachname, datum, summen):
-    """The bytes of a result file: the given totals in the group 1 column, every answer empty."""
+def ergebnisdatei(vorname, nachname, datum, summen, nur_gruppe=None, ganz=None):
+    """The bytes of a result file: the given totals in the group 1 column, every answer empty; or,
+    with nur_gruppe, answers "Ja" in that group and the others deselected as the questionnaire
+    leaves them; `ganz` adds that many points to every other group's column (a whole test)."""
     zeilen = [vorname, nachname, "12.11.1985", " 40,08 ", "Skorpion", datum]
     for k in range(1, 39):
         summe = summen.get(k, 0)
+        andere = ganz.get(k, 0) if ganz else 0
         zeilen.append(f"Blüte {k}".ljust(12))
-        zeilen += [" 0 ", f" {summe} ", " 0 ", " 0 ", " 0 ", " 0 "]
-        zeilen += [""] * 5
-        zeilen.append(f" {summe} ")
+        zeilen += [f" {andere if k <= 23 else 0} ", f" {summe} ", f" {andere} ", f" {andere} ", f" {andere} ", " 0 "]
+        if nur_gruppe is None:
+            zeilen += [""] * 5
+        else:
+            for gruppe in range(5):
+                if gruppe == 0 and k > 23:
+                    zeilen.append("-Frei-")
+                else:
+                    zeilen.append("Ja" if gruppe == nur_gruppe else "Abgewählt")
+        zeilen.append(f" {summe + andere * 4} ")
     zeilen += [f" {max(summen.values())} ", f" {sum(summen.values())} "]
     return "".join(z + "\r\n" for z in zeilen).encode("cp1252")
 
@@ -53,6 +67,32 @@ def spalten_der_mischung(s):
     return gruppen
 
 
+def bildschirm(s):
+    return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=s.env, capture_output=True,
+                          timeout=30, check=True).stdout
+
+
+def kopfzellen(s):
+    """The header cells of the history table as (left, right, y) from left to right, found on the
+    screen by the header colour: the first screen row that holds it, split at the grid lines."""
+    roh = bildschirm(s)
+    breite = 1280
+    farbe = bytes(KOPFFARBE)
+    for y in range(len(roh) // (3 * breite)):
+        zeile = roh[y * breite * 3:(y + 1) * breite * 3]
+        xs = [x for x in range(breite) if zeile[3 * x:3 * x + 3] == farbe]
+        if len(xs) < 40:
+            continue
+        zellen = []
+        anfang = xs[0]
+        for a, b in zip(xs, xs[1:] + [None]):
+            if b is None or b - a > 1:
+                zellen.append((anfang, a, y + 6))
+                anfang = b
+        return zellen
+    return []
+
+
 def main():
     if not subprocess.run(["which", "import"], capture_output=True).returncode == 0:
         print("SKIPPED: ImageMagick's import is needed to look at the screen")
@@ -60,8 +100,9 @@ def main():
     start = time.monotonic()
     with Sitzung(sys.argv[1], "verlauf") as s:
         for name, inhalt in [
-            ("AnnaBerger 05.01.2026.vtr", ergebnisdatei("Anna", "Berger", "05.01.2026", {1: 80, 2: 60, 6: 35})),
-            ("AnnaBerger 02.03.2026.vtr", ergebnisdatei("Anna", "Berger", "02.03.2026", {2: 70, 5: 40})),
+            ("AnnaBerger 05.01.2026.vtr",
+             ergebnisdatei("Anna", "Berger", "05.01.2026", {1: 80, 2: 60, 6: 35}, ganz={1: 20, 3: 10})),
+            ("AnnaBerger 02.03.2026.vtr", ergebnisdatei("Anna", "Berger", "02.03.2026", {2: 70, 5: 40}, nur_gruppe=1)),
             ("OttoMeier 01.02.2026.vtr", ergebnisdatei("Otto", "Meier", "01.02.2026", {7: 99})),
         ]:
             with open(s.datei(name), "wb") as datei:
@@ -81,13 +122,42 @@ def main():
         s.taste("Escape")
         s.kein_fenster(VERLAUF)
         s.fenster(ablauf.BROWSER)
-        s.taste("alt+z")
-        s.kein_fenster(ablauf.BROWSER)
-        s.fenster(ablauf.PERSON)
-        s.taste("alt+a")
-        code = s.warte_auf_ende()
-        if code != 0:
-            raise AssertionError(f"ventrel ended with code {code}:\n{s.programmausgabe()}")
+
+        # Again: the coverage differs, so Alt+V switches to the full sums and the table changes.
+        s.taste("alt+v")
+        s.fenster(VERLAUF)
+        time.sleep(1)
+        vorher = bildschirm(s)
+        s.taste("alt+v")
+        time.sleep(0.5)
+        if bildschirm(s) == vorher:
+            s.artefakte_sichern()
+            raise AssertionError("the history shows no choice of full sums for tests of different groups")
+        s.taste("alt+v")
+
+        # A double-click on the older test's header shows its results; the history stays open.
+        zellen = kopfzellen(s)
+        if len(zellen) != 5:  # Nr., name, two tests, change
+            s.artefakte_sichern()
+            raise AssertionError(f"the history table's header shows {len(zellen)} cells, not 5")
+        links, rechts, y = zellen[2]
+        s.xdotool("mousemove", str((links + rechts) // 2), str(y))
+        s.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        s.fenster(ablauf.AUSGABE, zeit=20)
+        if not s.sichtbare(VERLAUF):
+            raise AssertionError("the history window closed when a test was opened from it")
+        aelter = os.path.getmtime(s.datei("AnnaBerger 05.01.2026.vtr"))
+        neuer = os.path.getmtime(s.datei("AnnaBerger 02.03.2026.vtr"))
+        time.sleep(1.1)
+        s.fenster(ablauf.AUSGABE)
+        time.sleep(1.0)
+        s.taste("s")
+        s.meldung_bestaetigen(ablauf.PROGRAMM)
+        if os.path.getmtime(s.datei("AnnaBerger 05.01.2026.vtr")) == aelter:
+            raise AssertionError("the results window opened from the history does not hold the older test")
+        if os.path.getmtime(s.datei("AnnaBerger 02.03.2026.vtr")) != neuer:
+            raise AssertionError("saving the older test wrote the newer test's file")
+        ablauf.beenden(s)
         if len(s.dateien()) != 3:
             raise AssertionError(f"the working directory holds {s.dateien()}")
     print(f"PASSED in {time.monotonic() - start:.0f} s")
