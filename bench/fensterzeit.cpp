@@ -1,7 +1,10 @@
 // Start-up time of a windowed program as its user sees it: starts the program and waits, on the X
 // server, for its window with the given title to be mapped and then painted.
 //
-//     fensterzeit <title> <program> [arguments...]
+//     fensterzeit [--ausloeser] <title> <program> [arguments...]
+//
+// With --ausloeser the program only sets off the window in another, running program (for example
+// `xdotool key alt+v`) and ends by itself; the time runs until that other program's window shows.
 //
 // Prints one line "<mapped ms> <painted ms>", both counted from just before the program is started,
 // then ends the program (SIGTERM) and waits for it. "Painted" is the first moment the pixel at (4, 4)
@@ -77,8 +80,13 @@ void Beenden(pid_t kind) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool ausloeser = argc > 1 && std::strcmp(argv[1], "--ausloeser") == 0;
+    if (ausloeser) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <title> <program> [arguments...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--ausloeser] <title> <program> [arguments...]\n", argv[0]);
         return 2;
     }
     const std::string gesucht = argv[1];
@@ -99,7 +107,7 @@ int main(int argc, char* argv[]) {
     XSync(anzeige, False);
 
     const Uhr::time_point start = Uhr::now();
-    const pid_t kind = fork();
+    pid_t kind = fork();
     if (kind < 0) {
         std::perror("fork");
         return 2;
@@ -118,13 +126,17 @@ int main(int argc, char* argv[]) {
     while (gemalt < 0) {
         if (MsSeit(start) > 60000) {
             std::fprintf(stderr, "window \"%s\" did not appear\n", gesucht.c_str());
-            Beenden(kind);
+            if (kind > 0)
+                Beenden(kind);
             return 1;
         }
         int status = 0;
-        if (waitpid(kind, &status, WNOHANG) == kind) {
-            std::fprintf(stderr, "program ended before its window appeared\n");
-            return 1;
+        if (kind > 0 && waitpid(kind, &status, WNOHANG) == kind) {
+            if (!ausloeser) {
+                std::fprintf(stderr, "program ended before its window appeared\n");
+                return 1;
+            }
+            kind = 0; // the trigger has done its work
         }
         while (XPending(anzeige) > 0) {
             XEvent ereignis;
@@ -161,7 +173,8 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%.3f %.3f\n", gemappt, gemalt);
     std::fflush(stdout);
-    Beenden(kind);
+    if (kind > 0)
+        Beenden(kind);
     XCloseDisplay(anzeige);
     return 0;
 }

@@ -17,9 +17,15 @@ Start with a file: the time from the start with a result file named on the comma
 results window is painted, beside the normal start until the person entry is painted and beside
 nackt, in the same runs. Both ventrel figures include the splash's fixed 4.5 s.
 
+History: the time from "&Verlauf" in the file browser until the history window is painted, for a
+directory holding 12 tests of the person, one of 2000 files (the 12 among 1988 of other people)
+and one of 20,000, beside the start of nackt until its window is painted in the same runs. Each
+run starts ventrel afresh in its own Xvfb (black root) with openbox, so the module's first load is
+part of every figure, as for a user's first "&Verlauf".
+
     bench/start_und_speicher.py --build build [--runden 40] [--speicher-runden 3]
-                                [--nur start|speicher|datei] [--datei-runden 10]
-                                [--vergleich <another ventrel binary>]
+                                [--nur start|speicher|datei|verlauf] [--datei-runden 10]
+                                [--verlauf-runden 5] [--vergleich <another ventrel binary>]
 
 With --vergleich the other binary (with libventrel_verlauf.so beside it) is timed in the same start
 runs and driven through the same whole tests, for a before/after.
@@ -271,13 +277,99 @@ def speicher_messen(build, runden, vergleich=None):
         print(f"vergleich after a whole test   {v / 1024:7.1f} MiB  ratio {v / n:.2f}")
 
 
+def verlauf_verzeichnis(fremde):
+    """A directory with 12 whole tests of Anna Berger (many essences each) and `fremde` files of other people."""
+    verzeichnis = tempfile.mkdtemp(prefix="ventrel-bench-verlauf-")
+    for i in range(12):
+        datum = f"{5 + 2 * i:02d}.{1 + i % 12:02d}.2026"
+        summen = {k: (k * 7 + i * 11) % 60 + 5 for k in range(1, 39)}
+        with open(os.path.join(verzeichnis, f"AnnaBerger {datum}.vtr"), "wb") as datei:
+            datei.write(ergebnisdatei("Anna", "Berger", datum, summen))
+    fremd = ergebnisdatei("Otto", "Meier", "01.02.2026", {k: k for k in range(1, 39)})
+    for i in range(fremde):
+        with open(os.path.join(verzeichnis, f"Person{i:05d}Meier 01.02.2026.vtr"), "wb") as datei:
+            datei.write(fremd)
+    return verzeichnis
+
+
+def xdo(env, *argumente):
+    return subprocess.run(["xdotool", *argumente], env=env, capture_output=True, text=True, timeout=60).stdout
+
+
+def verlauf_einmal(build, programm, verzeichnis):
+    """One run: ventrel started in the directory, the file browser opened and the first file chosen;
+    then the time from the key Alt+V to the history window mapped and painted, and nackt's start in
+    the same X server."""
+    xvfb, display = x_starten()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    env.pop("WAYLAND_DISPLAY", None)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    watcher = os.path.join(build, "bench", "fensterzeit")
+    ventrel = None
+    try:
+        time.sleep(1.0)
+        nackt = subprocess.run([watcher, "Nackt", os.path.join(build, "bench", "nackt")], env=env, cwd=verzeichnis,
+                               capture_output=True, text=True, timeout=120)
+        ventrel = subprocess.Popen([programm], env=env, cwd=verzeichnis, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        xdo(env, "search", "--sync", "--onlyvisible", "--name", "Presonen Daten Eingabe")
+        time.sleep(0.5)
+        xdo(env, "key", "alt+d")
+        browser = xdo(env, "search", "--sync", "--onlyvisible", "--name", "Ventreldiagnose Datei").split()
+        xdo(env, "windowactivate", "--sync", browser[-1])
+        time.sleep(1.0)
+        xdo(env, "key", "Tab", "Tab", "space")
+        time.sleep(1.0)
+        ergebnis = subprocess.run([watcher, "--ausloeser", VERLAUF, "xdotool", "key", "alt+v"], env=env,
+                                  capture_output=True, text=True, timeout=120)
+        if ergebnis.returncode != 0 or nackt.returncode != 0:
+            sys.exit(f"history timing failed: {ergebnis.stderr.strip()} {nackt.stderr.strip()}")
+        return [float(x) for x in ergebnis.stdout.split()], [float(x) for x in nackt.stdout.split()]
+    finally:
+        if ventrel is not None:
+            ventrel.kill()
+            ventrel.wait()
+        wm.terminate()
+        wm.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def verlauf_messen(build, runden, vergleich=None):
+    programme = {"ventrel": os.path.join(build, "ventrel")}
+    if vergleich:
+        programme["vergleich"] = os.path.abspath(vergleich)
+    for name_der_mappe, fremde in (("12 tests", 0), ("2000 files", 1988), ("20000 files", 19988)):
+        verzeichnis = verlauf_verzeichnis(fremde)
+        try:
+            werte = {name: [] for name in programme}
+            nackt = []
+            for runde in range(runden):
+                reihe = list(programme) if runde % 2 == 0 else list(reversed(programme))
+                for name in reihe:
+                    (gemappt, gemalt), (_, nackt_gemalt) = verlauf_einmal(build, programme[name], verzeichnis)
+                    werte[name].append(gemalt)
+                    nackt.append(nackt_gemalt)
+                    print(f"  {name_der_mappe}, {name}: mapped {gemappt:.0f} ms, painted {gemalt:.0f} ms; "
+                          f"nackt painted {nackt_gemalt:.0f} ms", flush=True)
+            n = statistics.median(nackt)
+            print(f"\nHistory, {name_der_mappe}: Alt+V to the window painted, median of {runden} runs; "
+                  f"nackt's start to painted {n:.0f} ms in the same runs")
+            for name, liste in werte.items():
+                m = statistics.median(liste)
+                print(f"  {name:<10} {m:8.0f} ms   ratio to nackt {m / n:.2f}")
+        finally:
+            shutil.rmtree(verzeichnis, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build", help="the build directory (default: build)")
     parser.add_argument("--runden", type=int, default=40, help="timed start runs per program (default 40)")
     parser.add_argument("--aufwaermen", type=int, default=4, help="uncounted warm-up runs (default 4)")
     parser.add_argument("--speicher-runden", type=int, default=3, help="whole tests for memory (default 3)")
-    parser.add_argument("--nur", choices=["start", "speicher", "datei"], help="only one of the measurements")
+    parser.add_argument("--nur", choices=["start", "speicher", "datei", "verlauf"], help="only one of the measurements")
+    parser.add_argument("--verlauf-runden", type=int, default=5, help="history openings per directory (default 5)")
     parser.add_argument("--datei-runden", type=int, default=10, help="timed starts with a file (default 10)")
     parser.add_argument("--vergleich", help="another ventrel binary timed in the same start runs (before/after)")
     args = parser.parse_args()
@@ -288,6 +380,8 @@ def main():
         datei_messen(build, args.datei_runden, 2, args.vergleich)
     if args.nur in (None, "speicher"):
         speicher_messen(build, args.speicher_runden, args.vergleich)
+    if args.nur in (None, "verlauf"):
+        verlauf_messen(build, args.verlauf_runden, args.vergleich)
 
 
 if __name__ == "__main__":

@@ -30,16 +30,15 @@ QString Liste(const std::vector<int>& gruppen) {
 
 // The first two lines of a file (first and last name), read without the rest: false when the file
 // holds fewer than two whole lines at its start or cannot be opened.
-bool NamenLesen(const QString& pfad, QString& vorname, QString& nachname) {
+bool NamenLesen(const QString& pfad, QStringDecoder& dekoder, QString& vorname, QString& nachname) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray anfang = datei.read(4096);
+    const QByteArray anfang = datei.read(1024);
     const qsizetype erstes = anfang.indexOf('\n');
     const qsizetype zweites = erstes < 0 ? -1 : anfang.indexOf('\n', erstes + 1);
     if (zweites < 0)
         return false;
-    QStringDecoder dekoder("windows-1252");
     const auto zeile = [&](qsizetype von, qsizetype bis) {
         QByteArray bytes = anfang.mid(von, bis - von);
         if (bytes.endsWith('\r'))
@@ -56,9 +55,9 @@ enum class Lesart { Gelesen, NichtDerPerson, Fehler };
 
 // The one place where the scan reads a file: special files (pipes, devices, sockets) and dangling
 // links are refused without being opened; the two name lines decide whether the file is read whole.
-Lesart DateiLesen(const QString& pfad, const QString& vorname, const QString& nachname, TestDatenSatz& satz,
-                  Ergebnisdatei::Ergebnis& ergebnis) {
-    const QFileInfo info(pfad);
+Lesart DateiLesen(const QFileInfo& info, QStringDecoder& dekoder, const QString& vorname, const QString& nachname,
+                  TestDatenSatz& satz, Ergebnisdatei::Ergebnis& ergebnis) {
+    const QString pfad = info.filePath();
     if (info.isSymLink() && !info.exists()) {
         ergebnis = {Ergebnisdatei::DateiNichtGefunden, 0};
         return Lesart::Fehler;
@@ -69,7 +68,7 @@ Lesart DateiLesen(const QString& pfad, const QString& vorname, const QString& na
     }
     QString erster;
     QString zweiter;
-    if (NamenLesen(pfad, erster, zweiter) &&
+    if (NamenLesen(pfad, dekoder, erster, zweiter) &&
         !(erster.compare(vorname, Qt::CaseInsensitive) == 0 && zweiter.compare(nachname, Qt::CaseInsensitive) == 0))
         return Lesart::NichtDerPerson;
     ergebnis = Ergebnisdatei::Laden(pfad, satz);
@@ -272,8 +271,9 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
         *abgebrochen = false;
     const QDir dir(verzeichnis);
     // Every entry but directories: special files and dangling links too, so they are reported.
-    const QStringList namen = dir.entryList({QStringLiteral("*.vtr")}, QDir::Files | QDir::System, QDir::Name);
-    const int gesamt = static_cast<int>(namen.size());
+    const QFileInfoList dateien = dir.entryInfoList({QStringLiteral("*.vtr")}, QDir::Files | QDir::System, QDir::Name);
+    const int gesamt = static_cast<int>(dateien.size());
+    QStringDecoder dekoder("windows-1252");
     std::vector<Eintrag> tests;
     std::vector<Uebersprungen> uebersprungen;
     int weitere = 0;
@@ -284,10 +284,10 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
                 *abgebrochen = true;
             return {};
         }
-        const QString& name = namen[i];
+        const QString name = dateien[i].fileName();
         Eintrag eintrag{name, {}};
         Ergebnisdatei::Ergebnis ergebnis;
-        switch (DateiLesen(dir.filePath(name), vorname, nachname, eintrag.Satz, ergebnis)) {
+        switch (DateiLesen(dateien[i], dekoder, vorname, nachname, eintrag.Satz, ergebnis)) {
         case Lesart::NichtDerPerson:
             break;
         case Lesart::Fehler:

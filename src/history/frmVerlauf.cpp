@@ -640,7 +640,7 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
                         std::make_unique<QProgressDialog>(QStringLiteral("Die Dateien des Ordners werden gelesen …"),
                                                           QStringLiteral("Abbrechen"), 0, gesamt, ueber);
                     fortschritt->setObjectName(QStringLiteral("VerlaufFortschritt"));
-                    fortschritt->setWindowTitle(QStringLiteral("Verlauf der Blütentests"));
+                    fortschritt->setWindowTitle(QStringLiteral("Verlauf: Dateien lesen"));
                     fortschritt->setWindowModality(Qt::ApplicationModal);
                     fortschritt->setMinimumDuration(0);
                     fortschritt->show();
