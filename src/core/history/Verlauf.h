@@ -1,0 +1,151 @@
+#pragma once
+
+#include "core/record/TestDaten.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+// The history of one person: the tests of that person side by side, oldest first, with the
+// essences that entered the remedy mixture of at least one of them. Records in, table out; the
+// window and the printed page show what this gives.
+namespace Verlauf {
+
+// One test as read from its file.
+struct Eintrag {
+    QString Datei; // file name without directory
+    TestDatenSatz Satz;
+};
+
+// A file of the directory that could not be read: its name, error number and line.
+struct Uebersprungen {
+    QString Datei;
+    int Fehler = 0;
+    int Zeile = 0;
+    friend bool operator==(const Uebersprungen&, const Uebersprungen&) = default;
+};
+
+// What a test covered of one question group, read from its answers: a group not chosen holds
+// "Abgewählt" in every question, a group cancelled part way holds "Abbruch" from there on.
+enum class Teil { Abgewaehlt, Ganz, Abgebrochen };
+
+// What a test covered: one part per group 0..4.
+struct Umfang {
+    std::array<Teil, LetzteGruppe + 1> Gruppen{};
+    bool GanzerTest() const;
+    // "ganzer Test", "Gruppe 2", "Gruppen 0, 2", "Gruppen 0, 1, 2 (2 abgebrochen)".
+    QString Text() const;
+    friend bool operator==(const Umfang&, const Umfang&) = default;
+};
+
+// The coverage of a record, from its answers.
+Umfang UmfangAus(const TestDatenSatz& satz);
+
+using Punktetabelle = std::array<std::array<std::uint16_t, PunkteSpalten>, Zeilen>;
+
+// One column of the table: one test.
+struct Spalte {
+    QString Datei;
+    Datum TestDatum = 0;
+    QString Kopf; // the test date, with the file name when another test shares the date
+    Verlauf::Umfang Umfang;
+    Punktetabelle Punkte{};
+    // The totals shown: the full sums, or the sums over the groups every shown test covered.
+    int TestSumme = 0;
+    int MaxWert = 0;
+    std::array<std::int16_t, Zeilen> Summen{}; // rows 1..38
+    std::vector<int> Mischung;                 // the test's own ranking (full sums), in ranking order
+    bool InMischung(int bluete) const;
+    // The header of the test's column, two lines: "05.01.2026", "ganzer Test".
+    QString Ueberschrift() const;
+};
+
+// One row of the table: one essence, its total in each test.
+struct Zeile {
+    int Bluete = 0;
+    QString Name; // as the latest test holds it, trailing blanks removed
+    std::vector<int> Werte;
+    std::vector<bool> Markiert; // in that test's mixture
+    int Aenderung = 0;          // latest minus previous test; 0 with one test
+    // Never in the mixture of a shown test.
+    bool NieInMischung() const;
+};
+
+struct Vergleich {
+    // The person as the latest test holds it (the birthday of the latest test that holds one).
+    QString Vorname;
+    QString Nachname;
+    Datum Geburtstag = 0;
+    QString Sternzeichen;
+
+    std::vector<Spalte> Spalten;               // oldest left
+    std::vector<Zeile> Zeilen;                 // by the latest test's shown total, highest first, then essence number
+    std::vector<Uebersprungen> Uebersprungene; // files of this person by their name that could not be read
+    int WeitereUnlesbare = 0;                  // other files of the directory that could not be read
+    int Namensvettern = 0;                     // files of another person of the same name (another birthday), left out
+
+    // Groups 0..4 that every test covered whole.
+    std::vector<int> GemeinsameGruppen;
+    // The tests do not all cover the same groups.
+    bool UmfangVerschieden = false;
+    // The full sums are shown although the coverage differs (the window's check box).
+    bool VolleSummen = false;
+
+    // A change column stands beside the tests when there are two or more.
+    bool MitAenderung() const { return Spalten.size() >= 2; }
+    // The totals compare the groups every test covered (plus the zodiac points).
+    bool NurGemeinsame() const { return UmfangVerschieden && !VolleSummen && !GemeinsameGruppen.empty(); }
+};
+
+// Compares the tests given (in any order). Totals are recomputed from Punkte as the results
+// window does; the mixture of each test is its ranking (RanglisteBilden) over its full sums. When
+// the tests cover different groups, the totals shown are the sums over the groups all of them
+// covered (SummenWaehlen).
+Vergleich Vergleichen(std::vector<Eintrag> tests);
+
+// Chooses the totals shown: the full sums (volle) or, where the coverage differs, the sums over
+// the common groups; recomputes Testsumme, Max. Wert, the change and the order of the rows.
+void SummenWaehlen(Vergleich& vergleich, bool volle);
+
+// The line above the table when the tests cover different groups (empty otherwise).
+QString UmfangHinweis(const Vergleich& vergleich);
+// The line below the table naming the files of another person of the same name (empty when none).
+QString NamensvetternText(const Vergleich& vergleich);
+
+// True when the record has the person's first and last name (letter case ignored) and no other
+// birthday: a record or a person without a birthday joins by the name alone.
+bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname, Datum geburtstag = 0);
+
+// True when the file name follows the program's naming scheme for the person: it begins with
+// first and last name (letter case ignored).
+bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
+
+// Asked every few files while a directory is read: files done, files in all. False cancels.
+using Fortschritt = std::function<bool(int erledigt, int gesamt)>;
+
+// Reads the "*.vtr" files of the directory and compares those of the person. Only the two name
+// lines of a file are read first; a file of the person is then read whole (all or nothing). A file
+// that cannot be read is listed by name when its name is the person's, and counted otherwise.
+// Gives an empty comparison with `abgebrochen` set when the progress callback cancels.
+Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, const QString& nachname,
+                         Datum geburtstag = 0, const Fortschritt& fortschritt = {}, bool* abgebrochen = nullptr);
+
+// A change as shown: "+12", "−30" (with the minus sign), "0".
+QString AenderungText(int aenderung);
+
+// The table as texts, row 0 the header: "Nr.", "Blüten Name", one column per test, "Änderung"
+// (with two or more tests); then one row per essence; then "Testsumme" and "Max. Wert".
+QList<QStringList> Tabelle(const Vergleich& vergleich);
+
+// The skipped files as lines: name, error number and line, "übersprungen"; then one line counting
+// the other unreadable files of the directory.
+QStringList UebersprungenTexte(const Vergleich& vergleich);
+
+// The tests whose dates label the date axis: positions spread over `breite` by date, a label
+// needing `abstand` of it. The latest test always; going back, each date whose label keeps its
+// distance from the one after it. Ascending indexes into `daten` (dates ascending).
+std::vector<int> DatumsMarken(const std::vector<Datum>& daten, double breite, double abstand);
+
+} // namespace Verlauf

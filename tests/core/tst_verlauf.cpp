@@ -1,0 +1,558 @@
+// The comparison of one person's tests: result files in a directory in, the table out.
+#include "KernTestHilfe.h"
+
+#include "core/history/Verlauf.h"
+#include "core/record/Regional.h"
+#include "core/results/Ergebnisdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using Tabelle = QList<QStringList>;
+
+namespace {
+
+// A result file described in one line: "file name|first name|last name|test date|essence:total,..."
+// or "file name|#bytes" for a file of broken bytes: "#cut" (a record cut after line 300), "#empty",
+// "#letter" (a letter in the point line 8).
+void Ablegen(const QDir& dir, const QString& beschreibung) {
+    const QStringList teile = beschreibung.split(QLatin1Char('|'));
+    QByteArray bytes;
+    if (teile.size() == 2) {
+        TestDatenSatz satz;
+        satz.Vorname = QStringLiteral("Anna");
+        satz.Nachname = QStringLiteral("Berger");
+        satz.TestDatum = DatumAus(QDate(2026, 1, 1));
+        Ergebnisdatei::Kodieren(satz, bytes);
+        QList<QByteArray> zeilen = bytes.split('\n');
+        if (teile[1] == QLatin1String("#cut"))
+            bytes = zeilen.mid(0, 300).join('\n') + '\n';
+        else if (teile[1] == QLatin1String("#empty"))
+            bytes.clear();
+        else if (teile[1] == QLatin1String("#letter")) {
+            zeilen[7] = " 1x \r";
+            bytes = zeilen.join('\n');
+        }
+    } else {
+        TestDatenSatz satz;
+        satz.Vorname = teile[1];
+        satz.Nachname = teile[2];
+        satz.Geburtstag = DatumAus(QDate(1985, 11, 12));
+        satz.Sternzeichen = QStringLiteral("Skorpion");
+        satz.TestDatum = *Regional::TextZuDatum(teile[3]);
+        for (int k = 1; k <= AnzahlBlueten; ++k)
+            satz.BluetenNamen[k] = QStringLiteral("Essenz %1").arg(k).leftJustified(12);
+        for (const QString& paar : teile[4].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int bluete = paar.section(QLatin1Char(':'), 0, 0).toInt();
+            int rest = paar.section(QLatin1Char(':'), 1, 1).toInt();
+            // Spread over the columns, so the totals must be recomputed from Punkte.
+            for (int spalte = 1; spalte < PunkteSpalten && rest > 0; ++spalte) {
+                const int teil = std::min(rest, 40);
+                satz.Punkte[bluete][spalte] = static_cast<std::uint16_t>(teil);
+                rest -= teil;
+            }
+        }
+        // Stored totals that disagree with the points: the comparison must not trust them.
+        satz.BluetenSumme.fill(7);
+        satz.MaxWert = 7;
+        QVERIFY(Ergebnisdatei::Kodieren(satz, bytes).ok());
+    }
+    QFile datei(dir.filePath(teile[0]));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+// The table with the cells of each test's mixture marked by "*".
+Tabelle MitMarken(const Verlauf::Vergleich& v) {
+    Tabelle tabelle = Verlauf::Tabelle(v);
+    for (int zeile = 0; zeile < static_cast<int>(v.Zeilen.size()); ++zeile)
+        for (int test = 0; test < static_cast<int>(v.Spalten.size()); ++test)
+            if (v.Zeilen[zeile].Markiert[test])
+                tabelle[zeile + 1][test + 2] += QLatin1Char('*');
+    return tabelle;
+}
+
+const QString Minus = QString(QChar(0x2212));
+
+// The header of a test's column: its date, and under it what the test covered.
+QString K(const QString& kopf, const QString& umfang = QStringLiteral("ganzer Test")) {
+    return kopf + QLatin1Char('\n') + umfang;
+}
+
+// A record of Anna Berger with answers that cover the groups given: "ganz" (every group answered),
+// or a list like "0,2" (the others deselected as the questionnaire leaves them), with "3!5" for a
+// group cancelled at statement 5. Points: the essence's total in each covered group's column.
+TestDatenSatz MitUmfang(const QString& umfang, const QDate& tag, const QList<QPair<int, int>>& proGruppe,
+                        Datum geburtstag = DatumAus(QDate(1975, 3, 4))) {
+    TestDatenSatz satz;
+    satz.Vorname = QStringLiteral("Anna");
+    satz.Nachname = QStringLiteral("Berger");
+    satz.Geburtstag = geburtstag;
+    satz.TestDatum = DatumAus(tag);
+    for (int k = 1; k <= AnzahlBlueten; ++k)
+        satz.BluetenNamen[k] = QStringLiteral("Essenz %1").arg(k).leftJustified(12);
+    std::array<bool, LetzteGruppe + 1> gewaehlt{};
+    std::array<int, LetzteGruppe + 1> abbruchAb{};
+    for (const QString& teil : umfang.split(QLatin1Char(','))) {
+        if (teil == QLatin1String("ganz")) {
+            gewaehlt.fill(true);
+            continue;
+        }
+        const int gruppe = teil.section(QLatin1Char('!'), 0, 0).toInt();
+        gewaehlt[gruppe] = true;
+        if (teil.contains(QLatin1Char('!')))
+            abbruchAb[gruppe] = teil.section(QLatin1Char('!'), 1, 1).toInt();
+    }
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe) {
+        for (int frage = 1; frage <= AnzahlBlueten; ++frage) {
+            QString& antwort = satz.Antworten[frage][gruppe];
+            if (gruppe == 0 && frage > 23)
+                antwort = QStringLiteral("-Frei-");
+            else if (!gewaehlt[gruppe])
+                antwort = QStringLiteral("Abgewählt");
+            else if (abbruchAb[gruppe] > 0 && frage >= abbruchAb[gruppe])
+                antwort = QStringLiteral("Abbruch");
+            else
+                antwort = gruppe >= 3 && frage % 4 == 0 ? QStringLiteral("Unwichtig") : QStringLiteral("Nein");
+        }
+        if (!gewaehlt[gruppe])
+            continue;
+        for (const auto& [bluete, punkte] : proGruppe)
+            satz.Punkte[bluete][gruppe] = static_cast<std::uint16_t>(punkte);
+    }
+    return satz;
+}
+
+void Schreiben(const QString& pfad, const TestDatenSatz& satz) {
+    QByteArray bytes;
+    QVERIFY(Ergebnisdatei::Kodieren(satz, bytes).ok());
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+std::vector<Datum> Woechentlich(int anzahl) {
+    std::vector<Datum> daten;
+    for (int i = 0; i < anzahl; ++i)
+        daten.push_back(DatumAus(QDate(2026, 1, 5).addDays(7 * i)));
+    return daten;
+}
+
+} // namespace
+
+class TestVerlauf : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void vergleich_data() {
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QString>("person"); // as the latest test holds it
+        QTest::addColumn<Tabelle>("erwartet");
+        QTest::addColumn<QStringList>("uebersprungen");
+
+        QTest::newRow("one test: one column, no change column")
+            << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|3:80,1:40,2:20"} << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
+                       {"3", "Essenz 3", "80*"},
+                       {"1", "Essenz 1", "40*"},
+                       {"", "Testsumme", "140"},
+                       {"", "Max. Wert", "80"}}
+            << QStringList{};
+
+        QTest::newRow("out of date order: oldest left, rows by the latest test")
+            << QStringList{"AnnaBerger 01.03.2026.vtr|Anna|Berger|01.03.2026|5:40,7:90",
+                           "AnnaBerger 15.01.2026.vtr|Anna|Berger|15.01.2026|5:60,6:50"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("15.01.2026"), K("01.03.2026"), "Änderung"},
+                       {"7", "Essenz 7", "0", "90*", "+90"},
+                       {"5", "Essenz 5", "60*", "40*", Minus + "20"},
+                       {"6", "Essenz 6", "50*", "0", Minus + "50"},
+                       {"", "Testsumme", "110", "130", "+20"},
+                       {"", "Max. Wert", "60", "90", "+30"}}
+            << QStringList{};
+
+        QTest::newRow("two tests on one date: headed by date and file name")
+            << QStringList{"b.vtr|Anna|Berger|01.02.2026|1:30", "a.vtr|Anna|Berger|01.02.2026|1:35",
+                           "c.vtr|Anna|Berger|10.03.2026|1:35"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026 (a.vtr)"), K("01.02.2026 (b.vtr)"), K("10.03.2026"),
+                        "Änderung"},
+                       {"1", "Essenz 1", "35*", "30*", "35*", "+5"},
+                       {"", "Testsumme", "35", "30", "35", "+5"},
+                       {"", "Max. Wert", "35", "30", "35", "+5"}}
+            << QStringList{};
+
+        QTest::newRow("an essence entering and leaving the mixture")
+            << QStringList{"t1.vtr|Anna|Berger|01.01.2026|1:50,9:20", "t2.vtr|Anna|Berger|01.02.2026|1:50,9:45",
+                           "t3.vtr|Anna|Berger|01.03.2026|1:60,9:10"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026"), K("01.03.2026"), "Änderung"},
+                       {"1", "Essenz 1", "50*", "50*", "60*", "+10"},
+                       {"9", "Essenz 9", "20", "45*", "10", Minus + "35"},
+                       {"", "Testsumme", "70", "95", "70", Minus + "25"},
+                       {"", "Max. Wert", "50", "50", "60", "+10"}}
+            << QStringList{};
+
+        QTest::newRow("ties in a ranking: all of the last total, equal totals by number")
+            << QStringList{"alt.vtr|Anna|Berger|01.01.2026|30:55",
+                           "neu.vtr|Anna|Berger|01.02.2026|11:50,4:50,20:50,7:70,8:60,10:60,9:60,12:49"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026"), "Änderung"},
+                       {"7", "Essenz 7", "0", "70*", "+70"},
+                       {"8", "Essenz 8", "0", "60*", "+60"},
+                       {"9", "Essenz 9", "0", "60*", "+60"},
+                       {"10", "Essenz 10", "0", "60*", "+60"},
+                       {"4", "Essenz 4", "0", "50*", "+50"},
+                       {"11", "Essenz 11", "0", "50*", "+50"},
+                       {"20", "Essenz 20", "0", "50*", "+50"},
+                       {"30", "Essenz 30", "55*", "0", Minus + "55"},
+                       {"", "Testsumme", "55", "449", "+394"},
+                       {"", "Max. Wert", "55", "70", "+15"}}
+            << QStringList{};
+
+        QTest::newRow("names differing only in letter case; other people left out")
+            << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40",
+                           "ANNABERGER 05.02.2026.vtr|ANNA|BERGER|05.02.2026|2:44",
+                           "AnnaBergmann 03.02.2026.vtr|Anna|Bergmann|03.02.2026|5:90",
+                           "HannaBerger 04.02.2026.vtr|Hanna|Berger|04.02.2026|6:90",
+                           "Anna Berger 06.02.2026.vtr|Anna |Berger|06.02.2026|7:90"}
+            << "ANNA BERGER"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026"), K("05.02.2026"), "Änderung"},
+                       {"2", "Essenz 2", "40*", "44*", "+4"},
+                       {"", "Testsumme", "40", "44", "+4"},
+                       {"", "Max. Wert", "40", "44", "+4"}}
+            << QStringList{};
+
+        QTest::newRow("broken files of the person: named, never dropped silently")
+            << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40", "AnnaBerger kaputt.vtr|#cut",
+                           "annaberger leer.vtr|#empty", "AnnaBerger Buchstabe.vtr|#letter"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
+                       {"2", "Essenz 2", "40*"},
+                       {"", "Testsumme", "40"},
+                       {"", "Max. Wert", "40"}}
+            << QStringList{"AnnaBerger Buchstabe.vtr: Fehler Nummer = 13, Zeile 8, übersprungen",
+                           "AnnaBerger kaputt.vtr: Fehler Nummer = 62, Zeile 301, übersprungen",
+                           "annaberger leer.vtr: Fehler Nummer = 62, Zeile 1, übersprungen"};
+
+        QTest::newRow("unreadable files of others: counted in one line, not named")
+            << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40",
+                           "Sonnenschein 02.02.2026.vtr|#empty", "OttoMeier 01.01.2026.vtr|#letter",
+                           "AnnaBergerX.vtr|#cut", "Kaputt.vtr|#cut"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
+                       {"2", "Essenz 2", "40*"},
+                       {"", "Testsumme", "40"},
+                       {"", "Max. Wert", "40"}}
+            << QStringList{"AnnaBergerX.vtr: Fehler Nummer = 62, Zeile 301, übersprungen",
+                           "3 weitere Dateien des Ordners konnten nicht gelesen werden"};
+    }
+
+    void vergleich() {
+        QFETCH(QStringList, dateien);
+        QFETCH(QString, person);
+        QFETCH(Tabelle, erwartet);
+        QFETCH(QStringList, uebersprungen);
+
+        QTemporaryDir verzeichnis;
+        const QDir dir(verzeichnis.path());
+        for (const QString& datei : dateien)
+            Ablegen(dir, datei);
+        QDir(verzeichnis.path()).mkdir(QStringLiteral("Unterordner.vtr"));
+
+        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "anna", "berger");
+        QCOMPARE(v.Vorname + QLatin1Char(' ') + v.Nachname, person);
+        QCOMPARE(v.Geburtstag, DatumAus(QDate(1985, 11, 12)));
+        QCOMPARE(v.Sternzeichen, QStringLiteral("Skorpion"));
+        QCOMPARE(MitMarken(v), erwartet);
+        QCOMPARE(Verlauf::UebersprungenTexte(v), uebersprungen);
+    }
+
+    void aenderungText_data() {
+        QTest::addColumn<int>("aenderung");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("up") << 12 << "+12";
+        QTest::newRow("down, with the minus sign") << -30 << Minus + "30";
+        QTest::newRow("none") << 0 << "0";
+    }
+
+    void aenderungText() {
+        QFETCH(int, aenderung);
+        QFETCH(QString, text);
+        QCOMPARE(Verlauf::AenderungText(aenderung), text);
+    }
+
+    // No file of the person (the chosen one deleted meanwhile): an empty table, nothing shown as tests.
+    void keinTest() {
+        QTemporaryDir verzeichnis;
+        Ablegen(QDir(verzeichnis.path()), "Other.vtr|Otto|Meier|01.02.2026|1:50");
+        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger");
+        QVERIFY(v.Spalten.empty());
+        QVERIFY(v.Zeilen.empty());
+        QCOMPARE(Verlauf::Tabelle(v), (Tabelle{{"Nr.", "Blüten Name"}}));
+    }
+
+    // What a test covered, read from its answers: deselected groups hold "Abgewählt", a cancelled
+    // group "Abbruch" from its cancel on; "Unwichtig" statements belong to a whole group.
+    void umfang_data() {
+        QTest::addColumn<QString>("antworten");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("whole test") << "ganz"
+                                    << "ganzer Test" << true;
+        QTest::newRow("one group") << "2"
+                                   << "Gruppe 2" << false;
+        QTest::newRow("psychosomatic and group 2") << "0,2"
+                                                   << "Gruppen 0, 2" << false;
+        QTest::newRow("a group cancelled part way") << "0,1,2!5"
+                                                    << "Gruppen 0, 1, 2 (2 abgebrochen)" << false;
+        QTest::newRow("whole test, one group cancelled") << "0,1,2,3!30,4"
+                                                         << "ganzer Test (3 abgebrochen)" << false;
+    }
+
+    void umfang() {
+        QFETCH(QString, antworten);
+        QFETCH(QString, text);
+        QFETCH(bool, ganz);
+        const Verlauf::Umfang u = Verlauf::UmfangAus(MitUmfang(antworten, QDate(2026, 1, 1), {}));
+        QCOMPARE(u.Text(), text);
+        QCOMPARE(u.GanzerTest(), ganz);
+        // The same read back from a file.
+        QTemporaryDir verzeichnis;
+        Schreiben(verzeichnis.filePath("AnnaBerger 01.01.2026.vtr"),
+                  MitUmfang(antworten, QDate(2026, 1, 1), {{1, 40}}));
+        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger");
+        QCOMPARE(v.Spalten.size(), std::size_t(1));
+        QCOMPARE(v.Spalten[0].Umfang.Text(), text);
+        QCOMPARE(Verlauf::Tabelle(v).first()[2], K("01.01.2026", text));
+    }
+
+    // A whole test beside a test of fewer groups: the totals, the change and the order compare the
+    // groups both covered (and the zodiac column); the mixture marks stay each test's own; the full
+    // sums come back on request.
+    void gemeinsameGruppen_data() {
+        QTest::addColumn<QStringList>("umfaenge");
+        QTest::addColumn<QList<int>>("gemeinsam");
+        QTest::addColumn<Tabelle>("erwartet");
+        QTest::addColumn<Tabelle>("voll");
+        // Essence 1: 20 points in each covered group; essence 2: 35; essence 5: 10; zodiac 20 for essence 5.
+        QTest::newRow("whole test, then group 2 alone")
+            << QStringList{"ganz", "2"} << QList<int>{2}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026", "Gruppe 2"), "Änderung"},
+                       {"2", "Essenz 2", "35*", "35*", "0"},
+                       {"5", "Essenz 5", "30*", "30*", "0"},
+                       {"1", "Essenz 1", "20*", "20", "0"},
+                       {"", "Testsumme", "85", "85", "0"},
+                       {"", "Max. Wert", "35", "35", "0"}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026", "Gruppe 2"), "Änderung"},
+                       {"2", "Essenz 2", "175*", "35*", Minus + "140"},
+                       {"5", "Essenz 5", "70*", "30*", Minus + "40"},
+                       {"1", "Essenz 1", "100*", "20", Minus + "80"},
+                       {"", "Testsumme", "345", "85", Minus + "260"},
+                       {"", "Max. Wert", "175", "35", Minus + "140"}};
+        QTest::newRow("a cancelled group is no common group")
+            << QStringList{"0,1,2", "0,1!10,2"} << QList<int>{0, 2}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026", "Gruppen 0, 1, 2"),
+                        K("01.02.2026", "Gruppen 0, 1, 2 (1 abgebrochen)"), "Änderung"},
+                       {"2", "Essenz 2", "70*", "70*", "0"},
+                       {"1", "Essenz 1", "40*", "40*", "0"},
+                       {"5", "Essenz 5", "40*", "40*", "0"},
+                       {"", "Testsumme", "150", "150", "0"},
+                       {"", "Max. Wert", "70", "70", "0"}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026", "Gruppen 0, 1, 2"),
+                        K("01.02.2026", "Gruppen 0, 1, 2 (1 abgebrochen)"), "Änderung"},
+                       {"2", "Essenz 2", "105*", "105*", "0"},
+                       {"1", "Essenz 1", "60*", "60*", "0"},
+                       {"5", "Essenz 5", "50*", "50*", "0"},
+                       {"", "Testsumme", "215", "215", "0"},
+                       {"", "Max. Wert", "105", "105", "0"}};
+    }
+
+    void gemeinsameGruppen() {
+        QFETCH(QStringList, umfaenge);
+        QFETCH(QList<int>, gemeinsam);
+        QFETCH(Tabelle, erwartet);
+        QFETCH(Tabelle, voll);
+        std::vector<Verlauf::Eintrag> tests;
+        for (int i = 0; i < umfaenge.size(); ++i) {
+            TestDatenSatz satz = MitUmfang(umfaenge[i], QDate(2026, i + 1, 1), {{1, 20}, {2, 35}, {5, 10}});
+            satz.Punkte[5][5] = 20;
+            tests.push_back({QStringLiteral("t%1.vtr").arg(i), satz});
+        }
+        Verlauf::Vergleich v = Verlauf::Vergleichen(tests);
+        QVERIFY(v.UmfangVerschieden);
+        QCOMPARE(QList<int>(v.GemeinsameGruppen.begin(), v.GemeinsameGruppen.end()), gemeinsam);
+        QVERIFY(v.NurGemeinsame());
+        QCOMPARE(MitMarken(v), erwartet);
+        QVERIFY(Verlauf::UmfangHinweis(v).contains(QStringLiteral("jeder Test enthält")));
+        Verlauf::SummenWaehlen(v, true);
+        QCOMPARE(MitMarken(v), voll);
+        QVERIFY(Verlauf::UmfangHinweis(v).contains(QStringLiteral("vollen Summen")));
+        Verlauf::SummenWaehlen(v, false);
+        QCOMPARE(MitMarken(v), erwartet);
+    }
+
+    // Tests of one coverage compare their full sums and say nothing about coverage.
+    void gleicherUmfang() {
+        Verlauf::Vergleich v = Verlauf::Vergleichen({{"a.vtr", MitUmfang("2", QDate(2026, 1, 1), {{1, 40}})},
+                                                     {"b.vtr", MitUmfang("2", QDate(2026, 2, 1), {{1, 50}})}});
+        QVERIFY(!v.UmfangVerschieden);
+        QVERIFY(!v.NurGemeinsame());
+        QVERIFY(Verlauf::UmfangHinweis(v).isEmpty());
+        QCOMPARE(v.Spalten[1].TestSumme, 50);
+    }
+
+    // One person, not one name: another birthday (both set) is another person; a file or a person
+    // without a birthday joins by the name.
+    void namensvettern_data() {
+        QTest::addColumn<QDate>("gesucht"); // the chosen file's birthday; invalid: none
+        QTest::addColumn<QList<QDate>>("geburtstage");
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<int>("vettern");
+        QTest::addColumn<QString>("zeile");
+        const QDate a(1975, 3, 4);
+        const QDate b(1990, 1, 5);
+        QTest::newRow("namesake born 1990 left out") << a << QList<QDate>{a, b, a, b} << 2 << 2
+                                                     << "2 Dateien einer anderen Person gleichen Namens (anderer "
+                                                        "Geburtstag) wurden nicht aufgenommen.";
+        QTest::newRow("one namesake") << a << QList<QDate>{a, b} << 1 << 1
+                                      << "1 Datei einer anderen Person gleichen Namens (anderer Geburtstag) wurde "
+                                         "nicht aufgenommen.";
+        QTest::newRow("a file without birthday joins by name") << a << QList<QDate>{a, QDate()} << 2 << 0 << "";
+        QTest::newRow("chosen without birthday: all by name") << QDate() << QList<QDate>{a, b} << 2 << 0 << "";
+    }
+
+    void namensvettern() {
+        QFETCH(QDate, gesucht);
+        QFETCH(QList<QDate>, geburtstage);
+        QFETCH(int, tests);
+        QFETCH(int, vettern);
+        QFETCH(QString, zeile);
+        QTemporaryDir verzeichnis;
+        for (int i = 0; i < geburtstage.size(); ++i) {
+            const QDate tag(2026, i + 1, 1);
+            Schreiben(verzeichnis.filePath(QStringLiteral("AnnaBerger %1.vtr").arg(tag.toString("dd.MM.yyyy"))),
+                      MitUmfang("ganz", tag, {{1, 40}}, geburtstage[i].isValid() ? DatumAus(geburtstage[i]) : 0));
+        }
+        const Verlauf::Vergleich v =
+            Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger", gesucht.isValid() ? DatumAus(gesucht) : 0);
+        QCOMPARE(static_cast<int>(v.Spalten.size()), tests);
+        QCOMPARE(v.Namensvettern, vettern);
+        QCOMPARE(Verlauf::NamensvetternText(v), zeile);
+        for (const Verlauf::Spalte& spalte : v.Spalten) {
+            const int i = TagAus(spalte.TestDatum).month() - 1;
+            QVERIFY(!geburtstage[i].isValid() || !gesucht.isValid() || geburtstage[i] == gesucht);
+        }
+    }
+
+    // Files that are no regular files are reported, never opened: a pipe (opening it would wait for
+    // a writer), a dangling link; a file without read permission too. The scan runs in a child
+    // process with a time limit, so a scan that blocks fails instead of hanging.
+    void besondereDateien() {
+        QTemporaryDir verzeichnis;
+        const QDir dir(verzeichnis.path());
+        Schreiben(dir.filePath("AnnaBerger 01.01.2026.vtr"), MitUmfang("ganz", QDate(2026, 1, 1), {{1, 40}}));
+        QVERIFY(QProcess::execute("mkfifo", {dir.filePath("AnnaBerger Rohr.vtr")}) == 0);
+        QVERIFY(QFile::link(dir.filePath("fehlt"), dir.filePath("AnnaBerger Link.vtr")));
+        QVERIFY(QProcess::execute("mkfifo", {dir.filePath("Fremd.vtr")}) == 0);
+        Schreiben(dir.filePath("AnnaBerger gesperrt.vtr"), MitUmfang("ganz", QDate(2026, 2, 1), {{1, 40}}));
+        QFile(dir.filePath("AnnaBerger gesperrt.vtr")).setPermissions(QFileDevice::WriteOwner);
+        const bool root = QFile(dir.filePath("AnnaBerger gesperrt.vtr")).open(QIODevice::ReadOnly);
+
+        QProcess kind;
+        kind.setProgram(QCoreApplication::applicationFilePath());
+        kind.setArguments({"--scan", verzeichnis.path()});
+        kind.start();
+        QVERIFY(kind.waitForFinished(20000));
+        const QStringList zeilen = QString::fromUtf8(kind.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QStringList erwartet{"tests 1", "AnnaBerger Link.vtr: Fehler Nummer = 53, übersprungen",
+                             "AnnaBerger Rohr.vtr: Fehler Nummer = 75, übersprungen",
+                             "1 weitere Datei des Ordners konnte nicht gelesen werden"};
+        if (!root)
+            erwartet.insert(1, "AnnaBerger gesperrt.vtr: Fehler Nummer = 75, übersprungen");
+        else
+            erwartet[0] = "tests 2";
+        QCOMPARE(zeilen, erwartet);
+    }
+
+    // Reading a directory can be cancelled: the callback is asked as the files are read.
+    void abbrechen() {
+        QTemporaryDir verzeichnis;
+        for (int i = 0; i < 200; ++i)
+            Schreiben(verzeichnis.filePath(QStringLiteral("Otto%1.vtr").arg(i)),
+                      MitUmfang("ganz", QDate(2026, 1, 1), {}));
+        QList<int> gefragt;
+        bool abgebrochen = false;
+        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(
+            verzeichnis.path(), "Anna", "Berger", 0,
+            [&](int erledigt, int gesamt) {
+                gefragt << erledigt;
+                return gesamt == 200 && erledigt < 64;
+            },
+            &abgebrochen);
+        QVERIFY(abgebrochen);
+        QVERIFY(v.Spalten.empty());
+        QCOMPARE(gefragt, (QList<int>{0, 64}));
+        QList<int> ganz;
+        Verlauf::AusVerzeichnis(
+            verzeichnis.path(), "Anna", "Berger", 0, [&](int erledigt, int) { return ganz << erledigt, true; },
+            &abgebrochen);
+        QVERIFY(!abgebrochen);
+        QCOMPARE(ganz, (QList<int>{0, 64, 128, 192, 200}));
+    }
+
+    // The date axis: labels at test dates only, the latest always, none after it; thinned so that
+    // labels keep their distance.
+    void datumsMarken_data() {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::newRow("one test: its date") << 1 << 800.0 << QList<int>{0};
+        QTest::newRow("two tests far apart") << 2 << 800.0 << QList<int>{0, 1};
+        QTest::newRow("five tests, room for all") << 5 << 800.0 << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("twelve tests, every second") << 12 << 800.0 << QList<int>{1, 3, 5, 7, 9, 11};
+        QTest::newRow("fifty tests, thinned") << 50 << 800.0 << QList<int>{4, 9, 14, 19, 24, 29, 34, 39, 44, 49};
+    }
+
+    void datumsMarken() {
+        QFETCH(int, tests);
+        QFETCH(double, breite);
+        QFETCH(QList<int>, erwartet);
+        const std::vector<Datum> daten = Woechentlich(tests);
+        const std::vector<int> marken = Verlauf::DatumsMarken(daten, breite, 80);
+        QCOMPARE(QList<int>(marken.begin(), marken.end()), erwartet);
+        const double spanne = std::max(daten.back() - daten.front(), 1.0);
+        for (std::size_t i = 1; i < marken.size(); ++i)
+            QVERIFY((daten[marken[i]] - daten[marken[i - 1]]) / spanne * breite >= 80);
+    }
+
+    // Two tests on one date and one far away: one label for the shared date.
+    void datumsMarkenGleicherTag() {
+        const Datum a = DatumAus(QDate(2026, 9, 20));
+        const Datum b = DatumAus(QDate(2026, 12, 13));
+        const std::vector<int> marken = Verlauf::DatumsMarken({a, a, b}, 800, 80);
+        QCOMPARE(QList<int>(marken.begin(), marken.end()), (QList<int>{1, 2}));
+    }
+};
+
+// With "--scan <directory>" the program reads the directory for Anna Berger (born 04.03.1975) and
+// prints the tests found and the skipped lines: the child process of besondereDateien.
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    KernUmgebungEinrichten();
+    if (argc == 3 && QByteArray(argv[1]) == "--scan") {
+        const Verlauf::Vergleich v =
+            Verlauf::AusVerzeichnis(QString::fromLocal8Bit(argv[2]), "Anna", "Berger", DatumAus(QDate(1975, 3, 4)));
+        QTextStream aus(stdout);
+        aus << "tests " << v.Spalten.size() << '\n';
+        for (const QString& zeile : Verlauf::UebersprungenTexte(v))
+            aus << zeile << '\n';
+        return 0;
+    }
+    TestVerlauf tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+#include "tst_verlauf.moc"
