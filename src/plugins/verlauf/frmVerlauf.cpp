@@ -18,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -644,6 +645,8 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
                     fortschritt->setWindowModality(Qt::ApplicationModal);
                     fortschritt->setMinimumDuration(0);
                     fortschritt->show();
+                    // The way out is a button: an arrow to press it with, not the busy pointer.
+                    QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
                 }
                 if (!fortschritt)
                     return true;
