@@ -145,7 +145,7 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << false
                                     << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 1";
         QTest::newRow("no such file") << QByteArray() << true
-                                      << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53\n";
+                                      << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53 (nicht vorhanden)\n";
     }
 
     void fehler() {
