@@ -178,9 +178,11 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
     if (konsole.Meldungen > meldungenVorher)
         return Befehlszeile::AusgangFehler;
 
+    // The PDF writer ends a whole document with its end mark; a page cut short (the writer does
+    // not report failed writes) has none and never replaces anything.
     QByteArray pdf;
-    if (!seite.Inhalt(pdf) || pdf.isEmpty()) {
-        fehler << QStringLiteral("ventrel: die Seite für „%1“ ist leer geblieben").arg(ausgabe) << Qt::endl;
+    if (!seite.Inhalt(pdf) || !pdf.trimmed().endsWith("%%EOF")) {
+        fehler << QStringLiteral("ventrel: die Seite für „%1“ ist unvollständig geblieben").arg(ausgabe) << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
     const Ergebnisdatei::Ergebnis geschrieben = Dateitor::Ablegen(ausgabe, pdf);
