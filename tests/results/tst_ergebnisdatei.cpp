@@ -7,6 +7,7 @@
 #include "results/frmAusgabe.h"
 
 #include "frame/Bildschirme.h"
+#include "frame/Main.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -638,6 +639,31 @@ private Q_SLOTS:
         const QString pfad = ziel.path() + QStringLiteral("/JürgenWeiß 03.02.2024.vtr");
         QCOMPARE(Fake().Texte(), QStringList{QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + pfad});
         QVERIFY(QFile::exists(pfad));
+    }
+
+    // Started in a working directory that is gone, the program has no start folder: saving fails
+    // with the message and writes nothing anywhere else (the root above all).
+    void ohneArbeitsverzeichnisWirdNichtsGeschrieben() {
+        const QString vorher = QDir::currentPath();
+        QTemporaryDir wurzel;
+        const QString weg = wurzel.filePath(QStringLiteral("weg"));
+        QVERIFY(QDir().mkdir(weg));
+        QVERIFY(QDir::setCurrent(weg));
+        QVERIFY(QDir().rmdir(weg));
+        PfadeSetzen();
+        const QString app = TestDaten.AppPfad;
+        TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        satz.AppPfad = TestDaten.AppPfad;
+        satz.DatenPfad = TestDaten.DatenPfad;
+        TestDaten = satz;
+        ErgebnisdateiSchreiben();
+        QVERIFY(QDir::setCurrent(vorher));
+
+        QCOMPARE(app, QString());
+        QCOMPARE(Fake().Texte(),
+                 QStringList{QStringLiteral("Beim Abspeichern gab es ein Problem. Fehler Nummer = 75")});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/") + DateiName(satz)));
+        QVERIFY(AlleDateien(wurzel.path()).isEmpty());
     }
 
     void speichernMeldetFehlerNummer_data() {
