@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -185,7 +186,7 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
 
     // The target as it stands, not followed: a file saved again keeps its permissions; a link is
     // replaced like any other entry, a directory is left alone.
-    mode_t modus = 0;
+    std::optional<mode_t> modus;
     struct stat vorher {};
     if (::fstatat(verzeichnis.fd(), name.constData(), &vorher, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(vorher.st_mode))
@@ -206,7 +207,7 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
         return Ergebnis{SystemFehler(systemFehler), 0};
     };
 
-    if (modus != 0 && ::fchmod(zwischen.fd(), modus) != 0)
+    if (modus && ::fchmod(zwischen.fd(), *modus) != 0)
         return aufgeben(errno);
     if (const int fehler = AllesSchreiben(zwischen.fd(), daten); fehler != 0)
         return aufgeben(fehler);

@@ -535,6 +535,7 @@ private Q_SLOTS:
         QTest::newRow("group may read") << 0640 << 0640;
         QTest::newRow("read-only") << 0444 << 0444;
         QTest::newRow("open to all") << 0666 << 0666;
+        QTest::newRow("no permissions at all") << 0000 << 0000;
     }
     void rechteBleiben() {
         QFETCH(int, vorher);
