@@ -88,6 +88,7 @@ int TorPruefen(const QString& tuer, const QString& pfad) {
     QTextStream aus(stdout);
     for (const QString& text : Fake().Texte())
         aus << text << "\n";
+    Bildschirme::AlleVerwerfen();
     return code;
 }
 
