@@ -1,0 +1,34 @@
+#include "app/Main.h"
+
+#include "core/record/Pfade.h"
+#include "core/record/TestDaten.h"
+#include "ui/kit/Bildschirme.h"
+#include "ui/screens/frmLogo.h"
+
+#include <QDir>
+#include <utility>
+
+namespace {
+QString& Startdatei() {
+    static QString datei;
+    return datei;
+}
+} // namespace
+
+QString StartdateiNehmen() {
+    return std::exchange(Startdatei(), QString());
+}
+
+void PfadeSetzen() {
+    // A working directory that is gone gives no path; the paths then stay empty, so nothing is
+    // saved anywhere else (an empty path does not become the root).
+    const QString arbeitsverzeichnis = QDir::currentPath();
+    TestDaten.AppPfad = arbeitsverzeichnis.isEmpty() ? QString() : PfadMitTrenner(arbeitsverzeichnis);
+    TestDaten.DatenPfad = TestDaten.AppPfad;
+}
+
+void Main(const QString& startdatei) {
+    Startdatei() = startdatei;
+    PfadeSetzen();
+    Bildschirme::Zeigen<frmLogo>();
+}
