@@ -13,6 +13,7 @@
 #include "results/frmAusgabe.h"
 #include "selection/SternzeichenText.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,6 +80,10 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     layout->addLayout(mitte2);
     layout->addWidget(Frame4);
     AbfrageFrame->raise();
+    // The answer frame and the large "& Weiter" share one place: each keeps the room of both, so
+    // nothing moves when one gives way to the other.
+    PlatzHalten(AbfrageFrame);
+    PlatzHalten(FrameWeiter);
     resize(820, 600);
     setFixedSize(size());
     // The window itself may hold the focus, so that no button has it after a page change.
@@ -111,6 +116,8 @@ void frmDocument::Frame3Bauen() {
     Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Fragetext->setMinimumHeight(130);
+    // Named by the page it shows, so a screen reader reads each new question (FrageAnzeigen).
+    Fragetext->setAccessibleName(QStringLiteral("Fragen Fenster"));
     QTextOption mitte(Qt::AlignHCenter);
     mitte.setWrapMode(QTextOption::WordWrap);
     Fragetext->document()->setDefaultTextOption(mitte);
@@ -210,9 +217,10 @@ void frmDocument::Frame4Bauen() {
     BlüteTextBox->setAlignment(Qt::AlignCenter);
     BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
     Bausatz::Farbe(BlüteTextBox, QPalette::Base, FrageFarbe);
-    // The essence number strip takes its room from the question box while it is shown, so the
-    // page has no empty band when it is not.
+    // The essence number strip keeps its room at the bottom while it is hidden, so the answer,
+    // information and control frames stay where they are when it shows.
     (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+    PlatzHalten(Frame4);
 }
 
 void frmDocument::Verbinden() {
@@ -263,6 +271,8 @@ void frmDocument::Form_Load() {
     Bildschirme::Verstecken<frmDateilesen>();
     Navigation.ErsteGruppeGezeigt = 0;
     Navigation.GrupAktiv();
+    // With no group chosen no page was shown: the large "& Weiter" is the only way on.
+    FokusAbgeben();
 
     Bausatz::Zentrieren(this);
 }
@@ -295,21 +305,70 @@ void frmDocument::FrageAnzeigen() {
     KeyBlüten->setVisible(fragenSeite);
     FragenNrBox->setVisible(fragenSeite);
     AbfrageFrame->setVisible(fragenSeite);
+    FrameWeiter->setVisible(!fragenSeite);
     Fragetext->setPlainText(fragenSeite ? Tabellen.FrageText[frage][gruppe]
                                         : KopfAnzeige(Tabellen.FrageText[frage][gruppe]));
     FragenNrBox->setText(Navigation.FragenNrText());
     GruppenNrBox->setText(Navigation.GruppenNrText());
     BlüteTextBox->hide();
     Frame4->hide();
+    SeiteAnsagen();
     FokusAbgeben();
 }
 
+void frmDocument::SeiteAnsagen() {
+    // The question box is named by the text it shows and described by the counters; a screen
+    // reader follows the change of name and reads the new question or group header.
+    const QString name = Fragetext->toPlainText().simplified();
+    const QString beschreibung =
+        FragenSeite() ? FragenNrBox->text() + QStringLiteral(", ") + GruppenNrBox->text() : GruppenNrBox->text();
+    if (Fragetext->accessibleName() != name) {
+        Fragetext->setAccessibleName(name);
+        QAccessibleEvent ereignis(Fragetext, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+    if (Fragetext->accessibleDescription() != beschreibung) {
+        Fragetext->setAccessibleDescription(beschreibung);
+        QAccessibleEvent ereignis(Fragetext, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+}
+
 void frmDocument::FokusAbgeben() {
-    // Enter must never answer or skip by accident. After a page change no button keeps the focus:
-    // hiding or greying the focused button hands it on to the next one, often "W&eiter". The
-    // window takes it, so Enter presses the default button KeyBlüten where it is shown, and Tab
-    // starts again from the first button.
+    // Enter must never answer or skip by accident. After a change to a question page no button
+    // keeps the focus: hiding or greying the focused button hands it on to the next one, often
+    // "W&eiter". The window takes it, so Enter presses the default button KeyBlüten, and Tab
+    // starts again from the first button. A header page has one command, the large "& Weiter":
+    // it takes the focus, so Space and Enter press it.
+    m_fokusZurueck = nullptr;
+    if (!FragenSeite()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (KeyWeiter2->isEnabled()) {
+            KeyWeiter2->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Greyed by the lock: it takes the focus when the lock ends.
+        m_fokusZurueck = KeyWeiter2;
+    }
     setFocus(Qt::OtherFocusReason);
+}
+
+void frmDocument::KnopfSperren(QPushButton* knopf) {
+    // A greyed button cannot keep the focus, and the toolkit would hand it on to the next button,
+    // which Space or Enter would then press unseen. The window holds it instead until the lock
+    // ends; then the button has it back, unless the page changed meanwhile.
+    if (knopf->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+        m_fokusZurueck = knopf;
+    }
+    knopf->setEnabled(false);
+}
+
+QPushButton* frmDocument::FokusKnopf() const {
+    auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+    if (knopf == nullptr || knopf->window() != this || !knopf->isVisible() || !knopf->isEnabled())
+        return nullptr;
+    return knopf;
 }
 
 void frmDocument::ZurueckZeigen() {
@@ -345,7 +404,7 @@ void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
     if (Gesperrt())
         return;
     Sperren();
-    knopf->setEnabled(false);
+    KnopfSperren(knopf);
     Navigation.AntwortZelle() = wort;
     AntwortFrameFaerben(AntwortGesperrt);
     Navigation.PlusRecord();
@@ -369,27 +428,27 @@ void frmDocument::KeyNein_Click() {
 
 void frmDocument::KeyWeiter_Click() {
     Sperren();
-    KeyWeiter->setEnabled(false);
+    KnopfSperren(KeyWeiter);
     Navigation.AntwortZelle() = QStringLiteral("Übergangen");
     Navigation.PlusRecord();
 }
 
 void frmDocument::KeyWeiter2_Click() {
     Sperren();
-    KeyWeiter2->setEnabled(false);
+    KnopfSperren(KeyWeiter2);
     Navigation.PlusRecord();
 }
 
 void frmDocument::KeyZurück_Click() {
     Sperren();
-    KeyZurück->setEnabled(false);
+    KnopfSperren(KeyZurück);
     Navigation.FrageZurueck();
     Navigation.AntwortZelle() = QStringLiteral("Zurück");
 }
 
 void frmDocument::KeyAbbruch_Click() {
     Sperren();
-    KeyAbbruch->setEnabled(false);
+    KnopfSperren(KeyAbbruch);
     if (!JaNeinFrage(QStringLiteral("Abbruch der Fragengruppe Nr. %1 ?").arg(Navigation.GruppenNr),
                      QStringLiteral("Wollen Sie diesen Gruppenteil wirklich Abbrechen!")))
         return;
@@ -398,7 +457,7 @@ void frmDocument::KeyAbbruch_Click() {
 
 void frmDocument::KeyBlüten_Click() {
     Sperren();
-    KeyBlüten->setEnabled(false);
+    KnopfSperren(KeyBlüten);
     Frame4->show();
     BlüteTextBox->show();
     BlüteTextBox->setText(Navigation.BluetenText());
@@ -410,6 +469,9 @@ void frmDocument::TimerKey_Tick() {
         k->setEnabled(true);
     TimerKey->stop();
     AntwortFrameFaerben(AntwortFrei);
+    if (m_fokusZurueck != nullptr && focusWidget() == this && m_fokusZurueck->isVisible())
+        m_fokusZurueck->setFocus(Qt::OtherFocusReason);
+    m_fokusZurueck = nullptr;
 }
 
 namespace {
@@ -454,19 +516,28 @@ bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
     default:
         break;
     }
-    const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-    bool verbraucht = false;
-    if (!Gesperrt()) {
-        verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
-        Sperren();
-    }
-    // Enter presses the focused button, or the default button KeyBlüten.
-    if (eingabe) {
-        auto* fokus = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton* ziel = fokus != nullptr ? fokus : KeyBlüten;
-        if (ziel->isVisible() && ziel->isEnabled())
-            ziel->click();
+    // Tab and Shift+Tab only move the focus between the buttons: no input, neither locked nor
+    // taking the lock, so a button reached by Tab can be pressed at once.
+    if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
+        return false;
+    // While locked every key is ignored, Enter and Space on a focused button included.
+    if (Gesperrt())
         return true;
+    const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    // Space and Enter press the button the user moved to, as anywhere else; with no button
+    // focused, Enter presses the default button KeyBlüten and Space goes to the table. The
+    // button's command takes the lock itself.
+    if (eingabe || taste == Qt::Key_Space) {
+        QPushButton* ziel = FokusKnopf();
+        if (ziel == nullptr && eingabe && KeyBlüten->isVisible() && KeyBlüten->isEnabled())
+            ziel = KeyBlüten;
+        if (ziel != nullptr) {
+            ziel->click();
+            Sperren();
+            return true;
+        }
     }
-    return verbraucht;
+    const bool verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
+    Sperren();
+    return verbraucht || eingabe;
 }

@@ -197,8 +197,11 @@ void DialogSternzeichen::CheckGruppe_Click(int gruppe) {
 void DialogSternzeichen::OKButton_Click() {
     SternzeichenWerten(CheckOhne->isChecked(), CheckStern1->isChecked(), CheckStern2->isChecked(), TestDaten);
 
+    // The questionnaire comes up and takes the focus before the dialog goes: a dialog hidden
+    // first would let the window manager hand the focus to the window below (after a new test,
+    // the results window), and a key pressed at once would act there.
+    Bildschirme::Zeigen<frmDocument>();
     hide();
     Bildschirme::Verstecken<frmNamenEingabe>();
-    Bildschirme::Zeigen<frmDocument>();
     Schliessen_();
 }
