@@ -235,6 +235,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     DruckTabelle->FesteFarbeSetzen(FesteFarbe);
     DruckTabelle->hide();
     DruckTabelle->setEnabled(false);
+    DruckTabelle->setFocusPolicy(Qt::NoFocus); // print-only: never a stop for Tab
 
     auto* ganz = new QVBoxLayout(this);
     ganz->addWidget(LblPerson);
