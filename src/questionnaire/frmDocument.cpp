@@ -13,7 +13,6 @@
 #include "results/frmAusgabe.h"
 #include "selection/SternzeichenText.h"
 
-#include <QAccessible>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -317,21 +316,15 @@ void frmDocument::FrageAnzeigen() {
 }
 
 void frmDocument::SeiteAnsagen() {
-    // The question box is named by the text it shows and described by the counters; a screen
-    // reader follows the change of name and reads the new question or group header.
+    // The question box is named by the text it shows and described by the counters; the toolkit
+    // reports each change of name, which a screen reader follows and reads.
     const QString name = Fragetext->toPlainText().simplified();
     const QString beschreibung =
         FragenSeite() ? FragenNrBox->text() + QStringLiteral(", ") + GruppenNrBox->text() : GruppenNrBox->text();
-    if (Fragetext->accessibleName() != name) {
+    if (Fragetext->accessibleName() != name)
         Fragetext->setAccessibleName(name);
-        QAccessibleEvent ereignis(Fragetext, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&ereignis);
-    }
-    if (Fragetext->accessibleDescription() != beschreibung) {
+    if (Fragetext->accessibleDescription() != beschreibung)
         Fragetext->setAccessibleDescription(beschreibung);
-        QAccessibleEvent ereignis(Fragetext, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&ereignis);
-    }
 }
 
 void frmDocument::FokusAbgeben() {

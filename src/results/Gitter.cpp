@@ -199,8 +199,11 @@ void Gitter::SpaltenAnzahlSetzen(int anzahl) {
     m_textBreiten.resize(anzahl, 0);
     m_festeAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
     m_spaltenAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
-    for (int spalte = alt; spalte < anzahl; ++spalte)
+    for (int spalte = alt; spalte < anzahl; ++spalte) {
+        // A column's caption for screen readers is its fixed cell's text, none while it has none.
+        setHorizontalHeaderItem(spalte, new QTableWidgetItem(Text(0, spalte)));
         BreiteAnpassen(spalte);
+    }
     m_spalte = std::min(m_spalte, std::max(anzahl - 1, 0));
 }
 
