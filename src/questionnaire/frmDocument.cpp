@@ -219,6 +219,7 @@ void frmDocument::Frame4Bauen() {
     // The essence number strip keeps its room at the bottom while it is hidden, so the answer,
     // information and control frames stay where they are when it shows.
     (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+    PlatzHalten(BlüteTextBox);
     PlatzHalten(Frame4);
 }
 
