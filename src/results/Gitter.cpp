@@ -119,6 +119,7 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopfzeile->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::KopfzeileLegen);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::CursorInDatenzeile);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &Gitter::KopfzeileLegen);
     connect(model(), &QAbstractItemModel::columnsInserted, this, &Gitter::KopfzeileLegen);
     ZeilenHoehenSetzen();
@@ -153,6 +154,11 @@ QModelIndex Gitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) {
 
 void Gitter::focusInEvent(QFocusEvent* ereignis) {
     QTableWidget::focusInEvent(ereignis);
+    CursorInDatenzeile();
+}
+
+void Gitter::CursorInDatenzeile() {
+    // The keys' cell stands in a data row, also after the rows were filled anew.
     const QModelIndex aktuell = currentIndex();
     if (rowCount() > 1 && columnCount() > 0 && (!aktuell.isValid() || aktuell.row() == 0))
         setCurrentIndex(model()->index(1, aktuell.isValid() ? aktuell.column() : 0));

@@ -102,6 +102,7 @@ private:
     // Widens or narrows a column to its least width or its longest text.
     void BreiteAnpassen(int spalte);
     void KopfzeileLegen();
+    void CursorInDatenzeile();
     QTableWidgetItem* Zelle(int zeile, int spalte);
 
     std::vector<int> m_breiten;        // least widths, as set

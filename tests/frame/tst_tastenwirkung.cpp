@@ -237,6 +237,8 @@ private Q_SLOTS:
         ausgabe->TimerKey2_Tick();
         Gitter* vorn = diagnose ? ausgabe->MSFlexGrid1 : ausgabe->MSFlexGrid2;
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorn));
+        // The focused grid's cell, the one the keys move, stands in a data row where it shows.
+        QVERIFY(vorn->currentIndex().isValid() && vorn->currentIndex().row() >= 1);
         QSet<QWidget*> erreicht;
         for (int i = 0; i < 30 && !(i > 0 && QApplication::focusWidget() == vorn); ++i) {
             Taste(ausgabe, Qt::Key_Tab);
