@@ -340,9 +340,10 @@ void frmAusgabe::showEvent(QShowEvent* ereignis) {
 }
 
 void frmAusgabe::HauptbereichAnpassen() {
-    // The main area shows the grid in front whole where the screen has room for it: the
-    // evaluation grid hugs its ranked rows, the diagnosis grid shows all essences. Where the
-    // available area of the screen is smaller, the grid keeps its header row in view and scrolls.
+    // The main area shows either grid whole where the screen has room for it: the diagnosis grid
+    // all essences, the evaluation grid its ranked rows (the window shows through below them).
+    // Where the available area of the screen is smaller, the grid keeps its header row in view and
+    // scrolls.
     const QSize ganz1 = MSFlexGrid1->GanzeGroesse();
     const QSize ganz2 = MSFlexGrid2->GanzeGroesse();
     const int mindestHoehe = MSFlexGrid2->frameWidth() * 2 + MindestZeilen * MSFlexGrid2->rowHeight(0);
