@@ -222,13 +222,15 @@ class Fragebogen:
             self.antworten[self.frage][self.gruppe] = ANTWORT_TASTEN[taste]
             self._weiter()
         elif taste == " ":
-            if self.abfrage_sichtbar:
-                self._weiter()
+            # On a question page the key table moves on; on a header page "& Weiter" has the
+            # focus and Space presses it.
+            self._weiter()
         elif taste == "\n":
-            # Enter after a page change: no button has the focus, so Enter presses the default
-            # button "&Blüten Nummer" on a question page (it shows the essences) and does nothing
-            # on a header page. It never answers or moves on.
-            pass
+            # Enter after a page change: on a question page no button has the focus, so Enter
+            # presses the default button "&Blüten Nummer" (it shows the essences) and never
+            # answers or moves on; on a header page it presses the focused "& Weiter".
+            if not self.abfrage_sichtbar:
+                self._weiter()
         elif taste == "Z":
             self._zurueck()
             self.antworten[self.frage][self.gruppe] = "Zurück"

@@ -196,6 +196,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Tabelle->setFont(QFont(QStringLiteral("Arial"), 9));
     Tabelle->FesteFarbeSetzen(FesteFarbe);
     Tabelle->setFocusPolicy(Qt::StrongFocus);
+    Tabelle->setAccessibleName(QStringLiteral("Tests im Vergleich"));
     LblUebersprungen = Bausatz::Beschriftung(QStringLiteral("LblUebersprungen"), {}, oben);
     LblUebersprungen->setTextFormat(Qt::PlainText);
     LblUebersprungen->setWordWrap(true);
@@ -209,6 +210,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(220);
+    Diagramm->setAccessibleName(QStringLiteral("Verlaufsdiagramm"));
     Teiler->addWidget(oben);
     Teiler->addWidget(Diagramm);
     Teiler->setStretchFactor(0, 2);
@@ -233,6 +235,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     DruckTabelle->FesteFarbeSetzen(FesteFarbe);
     DruckTabelle->hide();
     DruckTabelle->setEnabled(false);
+    DruckTabelle->setFocusPolicy(Qt::NoFocus); // print-only: never a stop for Tab
 
     auto* ganz = new QVBoxLayout(this);
     ganz->addWidget(LblPerson);
