@@ -1,11 +1,11 @@
 // The results window, offscreen: filling both grids, and one whole return to the window with its
 // activation and evaluation, beside the same return to a bare window as its reference.
-#include "frame/Bildschirme.h"
-#include "frame/Start.h"
-#include "frame/TestDaten.h"
-#include "frame/frmInfo.h"
-#include "questionnaire/Katalog.h"
-#include "results/frmAusgabe.h"
+#include "app/Start.h"
+#include "core/questionnaire/Katalog.h"
+#include "core/record/TestDaten.h"
+#include "ui/kit/Bildschirme.h"
+#include "ui/screens/frmAusgabe.h"
+#include "ui/screens/frmInfo.h"
 
 #include <QApplication>
 #include <QLabel>

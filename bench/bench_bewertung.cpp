@@ -1,6 +1,6 @@
 // Scoring of a whole test, the relevance rule over all statements, and loading the catalogue.
-#include "questionnaire/Bewertung.h"
-#include "questionnaire/Katalog.h"
+#include "core/questionnaire/Bewertung.h"
+#include "core/questionnaire/Katalog.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "frame/TestDaten.h"
-#include "results/Ergebnisdatei.h"
+#include "core/record/TestDaten.h"
+#include "core/results/Ergebnisdatei.h"
 
 #include <QCoreApplication>
 #include <QFile>

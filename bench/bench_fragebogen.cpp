@@ -1,9 +1,9 @@
 // The questionnaire, offscreen: one answer click until the next page is drawn, beside the least a
 // page change can cost, a bare text box given the next statement and drawn.
-#include "frame/Bildschirme.h"
-#include "frame/Start.h"
-#include "frame/TestDaten.h"
-#include "questionnaire/frmDocument.h"
+#include "app/Start.h"
+#include "core/record/TestDaten.h"
+#include "ui/kit/Bildschirme.h"
+#include "ui/screens/frmDocument.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // The ranking of the remedy mixture and the evaluation pass it follows.
-#include "results/Auswertung.h"
+#include "core/results/Auswertung.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The history of one person: every result file of a directory read and the person's tests compared
 // into the table. 200 files of which 50 are the person's; the reference reads the same 200 files
 // with QFile alone.
-#include "history/Verlauf.h"
-#include "results/Ergebnisdatei.h"
+#include "core/history/Verlauf.h"
+#include "core/results/Ergebnisdatei.h"
 
 #include <QDir>
 #include <QFile>

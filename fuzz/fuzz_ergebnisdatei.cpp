@@ -4,8 +4,8 @@
 // - a failed read leaves the record untouched (all or nothing);
 // - a successful read leaves points within their ranges, and the record written out again reads
 //   back to the same record.
-#include "frame/TestDaten.h"
-#include "results/Ergebnisdatei.h"
+#include "core/record/TestDaten.h"
+#include "core/results/Ergebnisdatei.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "BildTexte.h"
 
-#include "results/GitterBild.h"
+#include "ui/grid/GitterBild.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -2,8 +2,8 @@
 
 #include "BildTexte.h"
 
-#include "frame/Bausatz.h"
-#include "results/GitterBild.h"
+#include "ui/grid/GitterBild.h"
+#include "ui/kit/Bausatz.h"
 
 #include <QFontMetricsF>
 #include <QImage>

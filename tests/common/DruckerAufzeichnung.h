@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/Drucken.h"
+#include "ui/print/Drucken.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "DruckerAufzeichnung.h"
-#include "frame/Dienste.h"
-#include "frame/TestDaten.h"
+#include "KernTestHilfe.h"
+#include "core/record/TestDaten.h"
+#include "ui/kit/Dienste.h"
 
 #include <QList>
 #include <QQueue>
@@ -33,9 +34,6 @@ FakeOberflaeche& Fake();
 // The printer every test runs with: records the pages, never shows a dialog.
 DruckerAufzeichnung& Druck();
 
-// The day every test runs on: Heute() gives it.
-QDate TestHeute();
-
 // Pins the environment: offscreen platform, Fusion style, German locale, test paths, a fresh
 // temporary working directory, today (TestHeute), the fake services and printer. Called by VENTREL_TEST_MAIN before the
 // tests.
@@ -53,19 +51,6 @@ template <class T> T* Kind(const QObject* fenster, const char* name) {
         qFatal("control %s missing", name);
     return kind;
 }
-
-// ---- Result files ----
-
-// The bytes of a fixture file in tests/data; a missing one ends the test program.
-QByteArray Fixture(const QString& name);
-// The lines of result-file bytes without their line ends; an empty last line is dropped.
-QList<QByteArray> DateiZeilen(const QByteArray& daten);
-// The lines, each followed by CR LF.
-QByteArray ZeilenVerbinden(const QList<QByteArray>& zeilen);
-// The bytes with line `nr` (1-based) replaced by `neu`.
-QByteArray MitZeile(const QByteArray& daten, int nr, const QByteArray& neu);
-// The record as the bytes of a result file; a record that cannot be encoded ends the test program.
-QByteArray Kodiert(const TestDatenSatz& satz);
 
 #define VENTREL_TEST_MAIN(TestKlasse)                                                                                  \
     int main(int argc, char* argv[]) {                                                                                 \

@@ -1,0 +1,112 @@
+#include "app/ProgrammAblauf.h"
+
+#include "app/Main.h"
+#include "app/VerlaufStart.h"
+#include "core/record/TestDaten.h"
+#include "ui/commands/Einlesen.h"
+#include "ui/kit/Bildschirme.h"
+#include "ui/screens/DialogSternzeichen.h"
+#include "ui/screens/frmAusgabe.h"
+#include "ui/screens/frmDateilesen.h"
+#include "ui/screens/frmDocument.h"
+#include "ui/screens/frmInfo.h"
+#include "ui/screens/frmNamenEingabe.h"
+
+using namespace Bildschirme;
+
+void ProgrammAblauf::LogoFertig() {
+    const QString startdatei = StartdateiNehmen();
+    if (startdatei.isEmpty())
+        Zeigen<frmNamenEingabe>();
+    else
+        DateiOeffnen(startdatei);
+}
+
+void ProgrammAblauf::DateiOeffnen(const QString& pfad) {
+    // The person entry exists before the reading, as when the browser is opened from it: its load
+    // sets the test date to today, which the file then replaces.
+    Verstecken<frmNamenEingabe>();
+    for (;;) {
+        switch (ErgebnisdateiEinlesen(pfad)) {
+        case EinleseAusgang::Gelesen:
+            // The browser, created unseen with the person entry, closes as after its "&Weiter".
+            Verwerfen<frmDateilesen>();
+            Zeigen<frmAusgabe>();
+            return;
+        case EinleseAusgang::Wiederholen:
+            continue;
+        case EinleseAusgang::Abgebrochen:
+            Zeigen<frmNamenEingabe>();
+            TestDaten.AbgebrochenesLesenLeeren();
+            return;
+        }
+    }
+}
+
+void ProgrammAblauf::GruppenWaehlen() {
+    Zeigen<DialogSternzeichen>();
+}
+
+void ProgrammAblauf::DateienZeigen() {
+    Zeigen<frmDateilesen>();
+}
+
+void ProgrammAblauf::ZurAusgabe() {
+    Zeigen<frmAusgabe>();
+}
+
+void ProgrammAblauf::InfoZeigen() {
+    Zeigen<frmInfo>();
+}
+
+void ProgrammAblauf::FragenBeginnen() {
+    Verstecken<frmNamenEingabe>();
+    Zeigen<frmDocument>();
+}
+
+void ProgrammAblauf::FragenBeendet() {
+    Zeigen<frmAusgabe>();
+}
+
+void ProgrammAblauf::ZurueckZuFragen() {
+    Zeigen<frmDocument>();
+}
+
+void ProgrammAblauf::NeuerTest() {
+    // Both load afresh: the questionnaire from the first selected group, the person entry empty.
+    Verwerfen<frmDocument>();
+    Verwerfen<frmNamenEingabe>();
+    Zeigen<frmNamenEingabe>();
+}
+
+void ProgrammAblauf::ZurPersonEingabe() {
+    Zeigen<frmNamenEingabe>();
+}
+
+void ProgrammAblauf::VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
+                                   const QString& nachname) {
+    VerlaufOeffnen(ueber, verzeichnis, vorname, nachname);
+}
+
+void ProgrammAblauf::PersonEingabeGeladen() {
+    // Creating the browser unseen (when it does not exist) clears DateiGeladen.
+    Verstecken<frmDateilesen>();
+}
+
+void ProgrammAblauf::FragebogenGeladen() {
+    Verstecken<frmNamenEingabe>();
+    // Creating the browser unseen (when it does not exist) runs its load: that clears DateiGeladen,
+    // and a start directory it cannot read brings its message.
+    Verstecken<frmDateilesen>();
+}
+
+void ProgrammAblauf::AusgabeAktiviert() {
+    // Creating the browser unseen (when it does not exist) runs its load: that clears DateiGeladen,
+    // and a start directory it cannot read brings its message. A browser that exists stays as it is.
+    Verstecken<frmDateilesen>();
+    Verstecken<frmNamenEingabe>();
+}
+
+QWidget* ProgrammAblauf::Oeffner() {
+    return Vorhanden<frmNamenEingabe>() ? Holen<frmNamenEingabe>() : nullptr;
+}

@@ -1,0 +1,55 @@
+#include "app/Main.h"
+#include "app/PdfAusgabe.h"
+#include "app/Start.h"
+#include "core/record/Befehlszeile.h"
+#include "ui/kit/Bildschirme.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // The command line is read before the application exists: --help, --version and a wrong call
+    // need no window system.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    const Befehlszeile::Aufruf aufruf = Befehlszeile::Lesen(argumente);
+    QTextStream ausgabe(stdout);
+    QTextStream fehler(stderr);
+    switch (aufruf.Was) {
+    case Befehlszeile::Aufruf::Hilfe:
+        ausgabe << Befehlszeile::Hilfetext();
+        return Befehlszeile::AusgangOk;
+    case Befehlszeile::Aufruf::Version:
+        ausgabe << Befehlszeile::Versionstext();
+        return Befehlszeile::AusgangOk;
+    case Befehlszeile::Aufruf::Fehler:
+        fehler << aufruf.Meldung << "\n" << QStringLiteral("Mehr mit „ventrel --help“.") << Qt::endl;
+        return Befehlszeile::AusgangFalscherAufruf;
+    case Befehlszeile::Aufruf::Pdf:
+        // No window is shown; without a display the program runs on the offscreen platform.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+            !Befehlszeile::BildschirmVorhanden(qEnvironmentVariable("DISPLAY"),
+                                               qEnvironmentVariable("WAYLAND_DISPLAY")))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        break;
+    case Befehlszeile::Aufruf::Normal:
+    case Befehlszeile::Aufruf::MitDatei:
+        break;
+    }
+
+    QApplication app(argc, argv);
+    ProgrammEinrichten(app);
+    if (aufruf.Was == Befehlszeile::Aufruf::Pdf) {
+        PfadeSetzen();
+        const int ergebnis = PdfAusgeben(aufruf.Datei, aufruf.Ausgabe, aufruf.Alles, fehler);
+        Bildschirme::AlleVerwerfen();
+        return ergebnis;
+    }
+    Main(aufruf.Datei.isEmpty() ? QString() : QFileInfo(aufruf.Datei).absoluteFilePath());
+    const int ergebnis = QApplication::exec();
+    Bildschirme::AlleVerwerfen();
+    return ergebnis;
+}

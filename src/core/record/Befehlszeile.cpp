@@ -1,0 +1,128 @@
+#include "core/record/Befehlszeile.h"
+
+#include "core/record/Programm.h"
+
+#include <QCommandLineParser>
+
+namespace Befehlszeile {
+
+namespace {
+
+Aufruf Falsch(const QString& meldung) {
+    Aufruf aufruf;
+    aufruf.Was = Aufruf::Fehler;
+    aufruf.Meldung = QStringLiteral("ventrel: ") + meldung;
+    return aufruf;
+}
+
+QString Liste(const QStringList& namen) {
+    QStringList zitiert;
+    for (const QString& name : namen)
+        zitiert.append(QStringLiteral("„") + name + QStringLiteral("“"));
+    return zitiert.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Aufruf Lesen(const QStringList& argumente) {
+    QCommandLineParser leser;
+    // "-pdf" is read as "--pdf", not as the short options -p -d -f.
+    leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("AUSGABE.pdf"));
+    const QCommandLineOption alles(QStringLiteral("alles"));
+    leser.addOptions({hilfe, version, pdf, alles});
+
+    if (!leser.parse(argumente)) {
+        if (!leser.unknownOptionNames().isEmpty()) {
+            const QString name = leser.unknownOptionNames().constFirst();
+            return Falsch(QStringLiteral("unbekannte Option „%1%2“")
+                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        return Falsch(QStringLiteral("nach --pdf fehlt der Name der PDF-Datei"));
+    }
+    if (leser.isSet(hilfe)) {
+        Aufruf aufruf;
+        aufruf.Was = Aufruf::Hilfe;
+        return aufruf;
+    }
+    if (leser.isSet(version)) {
+        Aufruf aufruf;
+        aufruf.Was = Aufruf::Version;
+        return aufruf;
+    }
+
+    const QStringList namen = leser.positionalArguments();
+    if (namen.size() > 1)
+        return Falsch(QStringLiteral("nur eine Ergebnisdatei kann geöffnet werden, genannt sind %1: %2")
+                          .arg(namen.size())
+                          .arg(Liste(namen)));
+    if (leser.values(pdf).size() > 1)
+        return Falsch(QStringLiteral("--pdf ist mehr als einmal genannt"));
+
+    Aufruf aufruf;
+    aufruf.Alles = leser.isSet(alles);
+    if (leser.isSet(pdf)) {
+        aufruf.Ausgabe = leser.value(pdf);
+        if (aufruf.Ausgabe.isEmpty())
+            return Falsch(QStringLiteral("nach --pdf fehlt der Name der PDF-Datei"));
+        if (namen.isEmpty())
+            return Falsch(QStringLiteral("--pdf braucht eine Ergebnisdatei (ventrel --pdf AUSGABE.pdf DATEI.vtr)"));
+        aufruf.Was = Aufruf::Pdf;
+        aufruf.Datei = namen.constFirst();
+        return aufruf;
+    }
+    if (aufruf.Alles)
+        return Falsch(QStringLiteral("--alles gilt nur zusammen mit --pdf"));
+    if (!namen.isEmpty()) {
+        aufruf.Was = Aufruf::MitDatei;
+        aufruf.Datei = namen.constFirst();
+    }
+    return aufruf;
+}
+
+QString Hilfetext() {
+    return QStringLiteral("Aufruf: ventrel [DATEI.vtr]\n"
+                          "        ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]\n"
+                          "\n"
+                          "%1: Blütenessenzen für eine Ventrel-Blütentherapie auswählen.\n"
+                          "\n"
+                          "Argumente:\n"
+                          "  DATEI.vtr              eine gespeicherte Ergebnisdatei: das Programm zeigt sie\n"
+                          "                         nach dem Start gleich im Ergebnisfenster\n"
+                          "\n"
+                          "Optionen:\n"
+                          "  --pdf AUSGABE.pdf      die Ergebnisseite der Datei ohne Fenster in eine PDF-Datei\n"
+                          "                         drucken, wie „Drucken“ sie auf Papier druckt\n"
+                          "  --alles                mit --pdf: das Diagnose- und Auswertediagramm mitdrucken,\n"
+                          "                         wie „Drucken Alles“\n"
+                          "  -h, --help             diese Hilfe zeigen\n"
+                          "  -v, --version          die Version zeigen\n"
+                          "\n"
+                          "Rückgabewert: 0 bei Erfolg, 1 wenn die Datei nicht gelesen oder die PDF-Datei nicht\n"
+                          "geschrieben werden konnte, 2 bei einem falschen Aufruf.\n")
+        .arg(Programm::Titel());
+}
+
+QString Versionstext() {
+    return Programm::Titel() + QLatin1Char(' ') +
+           QStringLiteral("%1.%2.%3\n")
+               .arg(Programm::VersionMajor)
+               .arg(Programm::VersionMinor)
+               .arg(Programm::VersionRevision);
+}
+
+bool BildschirmVorhanden(const QString& display, const QString& waylandDisplay) {
+    return !display.trimmed().isEmpty() || !waylandDisplay.trimmed().isEmpty();
+}
+
+QString LesefehlerText(const QString& datei, int fehlerNummer, int zeile) {
+    QString text =
+        QStringLiteral("ventrel: „%1“ kann nicht gelesen werden: Fehler Nummer = %2").arg(datei).arg(fehlerNummer);
+    if (zeile > 0)
+        text += QStringLiteral(", Zeile %1").arg(zeile);
+    return text;
+}
+
+} // namespace Befehlszeile

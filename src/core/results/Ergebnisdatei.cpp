@@ -1,0 +1,400 @@
+#include "core/results/Ergebnisdatei.h"
+
+#include "core/record/Regional.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace Ergebnisdatei {
+
+namespace {
+
+const char* const CodePage = "windows-1252";
+constexpr int DateinameMaxBytes = 255;
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+// The values of one record as the 502 texts of its lines.
+class ZeilenSammler {
+public:
+    ZeilenSammler() { m_zeilen.reserve(Zeilenzahl); }
+
+    void Text(const QString& text) { m_zeilen.push_back(text); }
+
+    void DatumText(Datum datum) { m_zeilen.push_back(Regional::KurzDatum(datum)); }
+
+    // The sign takes the place of the leading blank; positive numbers get a blank there.
+    template <typename Zahl> void Nummer(Zahl wert) {
+        const QString text = Regional::ZahlText(wert);
+        if (text.startsWith(QLatin1Char('-')))
+            m_zeilen.push_back(text + QLatin1Char(' '));
+        else
+            m_zeilen.push_back(QLatin1Char(' ') + text + QLatin1Char(' '));
+    }
+
+    const std::vector<QString>& Zeilen() const { return m_zeilen; }
+
+private:
+    std::vector<QString> m_zeilen;
+};
+
+std::vector<QString> SatzZeilen(const TestDatenSatz& satz) {
+    ZeilenSammler z;
+    z.Text(satz.Vorname);
+    z.Text(satz.Nachname);
+    z.DatumText(satz.Geburtstag);
+    z.Nummer(satz.Alter);
+    z.Text(satz.Sternzeichen);
+    z.DatumText(satz.TestDatum);
+    for (int i = 1; i < Zeilen; ++i) {
+        z.Text(satz.BluetenNamen[i]);
+        for (int spalte = 0; spalte < PunkteSpalten; ++spalte)
+            z.Nummer(static_cast<double>(satz.Punkte[i][spalte]));
+        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+            z.Text(satz.Antworten[i][gruppe]);
+        z.Nummer(static_cast<double>(satz.BluetenSumme[i]));
+    }
+    z.Nummer(static_cast<double>(satz.MaxWert));
+    z.Nummer(satz.TestSumme);
+    return z.Zeilen();
+}
+
+// A line break inside a value would shift every following line of the record.
+bool HatZeilenumbruch(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// ---- Reading -------------------------------------------------------------------------------------
+
+bool IstLeerzeichen(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Reads lines and typed values one after the other. The first failure sticks: later reads do
+// nothing and return a neutral value, so a record can be read straight through and checked once.
+class Leser {
+public:
+    explicit Leser(const QByteArray& daten) : m_daten(daten), m_dekoder(CodePage) {
+        m_zahlen = Regional::Gebietsschema();
+        m_zahlen.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    }
+
+    int Fehler = KeinFehler;
+    int FehlerZeile = 0;
+
+    bool DekoderGueltig() const { return m_dekoder.isValid(); }
+
+    // True when nothing but blanks and line ends remains.
+    bool RestLeer() const {
+        for (qsizetype i = m_pos; i < m_daten.size(); ++i) {
+            const char c = m_daten.at(i);
+            if (!IstLeerzeichen(c) && c != '\r' && c != '\n')
+                return false;
+        }
+        return true;
+    }
+
+    QString Text() {
+        QByteArrayView zeile;
+        if (!Zeile(zeile))
+            return {};
+        return m_dekoder.decode(zeile);
+    }
+
+    Datum DatumWert() {
+        const QString text = Text();
+        if (Fehler != KeinFehler)
+            return 0;
+        const std::optional<Datum> datum = Regional::TextZuDatum(text);
+        if (!datum) {
+            Scheitern(Typenkonflikt, m_zeile);
+            return 0;
+        }
+        return *datum;
+    }
+
+    double Zahl() {
+        const QString text = Text();
+        if (Fehler != KeinFehler)
+            return 0;
+        bool ok = false;
+        const double wert = m_zahlen.toDouble(text.trimmed(), &ok);
+        if (!ok || std::isnan(wert)) {
+            Scheitern(Typenkonflikt, m_zeile);
+            return 0;
+        }
+        if (std::isinf(wert)) {
+            Scheitern(Ueberlauf, m_zeile);
+            return 0;
+        }
+        return wert;
+    }
+
+    // A whole number of the field's type: a fraction rounds as the type conversion does (half to
+    // even), then the value must lie in [min, max].
+    template <typename Typ> Typ Ganzzahl(long min, long max) {
+        const double wert = std::nearbyint(Zahl());
+        if (Fehler != KeinFehler)
+            return 0;
+        if (wert < static_cast<double>(min) || wert > static_cast<double>(max)) {
+            Scheitern(Ueberlauf, m_zeile);
+            return 0;
+        }
+        return static_cast<Typ>(wert);
+    }
+
+    float Einfach() {
+        const double wert = Zahl();
+        if (Fehler != KeinFehler)
+            return 0;
+        if (std::fabs(wert) > static_cast<double>(FLT_MAX)) {
+            Scheitern(Ueberlauf, m_zeile);
+            return 0;
+        }
+        return static_cast<float>(wert);
+    }
+
+private:
+    // The next line without its end (CR LF, a lone LF or a lone CR). A last line without an end
+    // counts; the end of the bytes is a failure.
+    bool Zeile(QByteArrayView& zeile) {
+        if (Fehler != KeinFehler)
+            return false;
+        if (m_pos >= m_daten.size()) {
+            Scheitern(EingabeHinterDateiende, m_zeile + 1);
+            return false;
+        }
+        ++m_zeile;
+        const char* anfang = m_daten.constData() + m_pos;
+        const qsizetype rest = m_daten.size() - m_pos;
+        qsizetype laenge = 0;
+        while (laenge < rest && anfang[laenge] != '\r' && anfang[laenge] != '\n')
+            ++laenge;
+        zeile = QByteArrayView(anfang, laenge);
+        m_pos += laenge;
+        if (laenge < rest) {
+            // CR LF counts as one line end; a lone CR or LF as one too.
+            if (anfang[laenge] == '\r' && laenge + 1 < rest && anfang[laenge + 1] == '\n')
+                m_pos += 2;
+            else
+                m_pos += 1;
+        }
+        return true;
+    }
+
+    void Scheitern(int fehler, int zeile) {
+        if (Fehler != KeinFehler)
+            return;
+        Fehler = fehler;
+        FehlerZeile = zeile;
+    }
+
+    const QByteArray& m_daten;
+    qsizetype m_pos = 0;
+    int m_zeile = 0;
+    QStringDecoder m_dekoder;
+    QLocale m_zahlen;
+};
+
+void SatzLesen(Leser& l, TestDatenSatz& s) {
+    s.Vorname = l.Text();
+    s.Nachname = l.Text();
+    s.Geburtstag = l.DatumWert();
+    s.GeburtstagDatei = s.Geburtstag;
+    s.Alter = l.Einfach();
+    s.Alter = static_cast<float>(std::round(static_cast<double>(s.Alter) * 100.0) / 100.0);
+    s.Sternzeichen = l.Text();
+    s.TestDatum = l.DatumWert();
+    for (int i = 1; i < Zeilen; ++i) {
+        s.BluetenNamen[i] = l.Text();
+        s.Punkte[i][0] = l.Ganzzahl<std::uint16_t>(0, PunkteMaxPsycho);
+        for (int spalte = 1; spalte < PunkteSpalten; ++spalte)
+            s.Punkte[i][spalte] = l.Ganzzahl<std::uint16_t>(0, PunkteMax);
+        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+            s.Antworten[i][gruppe] = l.Text();
+        s.BluetenSumme[i] = l.Ganzzahl<std::int16_t>(std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max());
+    }
+    s.MaxWert =
+        l.Ganzzahl<std::int16_t>(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    s.TestSumme = l.Zahl();
+}
+
+// ---- Files ---------------------------------------------------------------------------------------
+
+// Writes all bytes, going on after a partial write; the error number of the write that failed.
+int AllesSchreiben(QIODevice& geraet, const QByteArray& bytes) {
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        errno = 0;
+        const qint64 teil = geraet.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+        if (teil <= 0)
+            return errno != 0 ? errno : EIO;
+        geschrieben += teil;
+    }
+    return 0;
+}
+
+// The error number of a failed file operation from the system's error code.
+int DateiFehler(int systemFehler, int sonst = Zugriffsfehler) {
+    switch (systemFehler) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return DatentraegerVoll;
+    case ENAMETOOLONG:
+        return DateinameUngueltig;
+    case ENOENT:
+        return sonst;
+    default:
+        return Zugriffsfehler;
+    }
+}
+
+} // namespace
+
+Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
+    ziel.clear();
+    const std::vector<QString> zeilen = SatzZeilen(satz);
+    QStringEncoder kodierer(CodePage);
+    if (!kodierer.isValid())
+        return {UngueltigesArgument, 0};
+    QString text;
+    qsizetype laenge = 0;
+    for (const QString& zeile : zeilen)
+        laenge += zeile.size() + 2;
+    text.reserve(laenge);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (HatZeilenumbruch(zeilen[i]))
+            return {UngueltigesArgument, static_cast<int>(i) + 1};
+        text += zeilen[i];
+        text += QLatin1String("\r\n");
+    }
+    QByteArray bytes = kodierer.encode(text);
+    if (kodierer.hasError()) {
+        // Name the first line the code page cannot hold.
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            QStringEncoder pruefer(CodePage);
+            // The encoding runs when its result is taken.
+            const QByteArray probe = pruefer.encode(zeilen[i]);
+            if (pruefer.hasError())
+                return {UngueltigesArgument, static_cast<int>(i) + 1};
+        }
+        return {UngueltigesArgument, 0};
+    }
+    ziel = std::move(bytes);
+    return {};
+}
+
+Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
+    Leser leser(daten);
+    if (!leser.DekoderGueltig())
+        return {Zugriffsfehler, 0};
+    if (leser.RestLeer())
+        return {EingabeHinterDateiende, 1};
+    TestDatenSatz neu = satz;
+    do {
+        SatzLesen(leser, neu);
+        if (leser.Fehler != KeinFehler)
+            return {leser.Fehler, leser.FehlerZeile};
+    } while (!leser.RestLeer());
+    satz = std::move(neu);
+    return {};
+}
+
+Ergebnis Schreiben(const TestDatenSatz& satz, QIODevice& geraet) {
+    QByteArray bytes;
+    const Ergebnis kodiert = Kodieren(satz, bytes);
+    if (!kodiert.ok())
+        return kodiert;
+    if (const int fehler = AllesSchreiben(geraet, bytes); fehler != 0)
+        return {DateiFehler(fehler), 0};
+    return {};
+}
+
+Ergebnis Lesen(QIODevice& geraet, TestDatenSatz& satz) {
+    errno = 0;
+    const QByteArray daten = geraet.readAll();
+    if (auto* datei = qobject_cast<QFileDevice*>(&geraet); datei != nullptr && datei->error() != QFileDevice::NoError)
+        return {DateiFehler(errno), 0};
+    return Dekodieren(daten, satz);
+}
+
+QString DateiName(const TestDatenSatz& satz) {
+    return satz.Vorname + satz.Nachname + QLatin1Char(' ') + Regional::KurzDatum(satz.TestDatum) +
+           QLatin1String(".vtr");
+}
+
+bool EinfacherName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return false;
+    return QFile::encodeName(name).size() <= DateinameMaxBytes;
+}
+
+Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad) {
+    const QString name = DateiName(satz);
+    const QString voll = verzeichnis + name;
+    if (pfad != nullptr)
+        *pfad = voll;
+    if (!EinfacherName(name))
+        return {DateinameUngueltig, 0};
+
+    QByteArray bytes;
+    const Ergebnis kodiert = Kodieren(satz, bytes);
+    if (!kodiert.ok())
+        return kodiert;
+
+    // The new content goes to a temporary file beside the target and replaces it only when
+    // everything was written; a failure leaves an earlier file as it was.
+    // Unbuffered, so a short write is seen here: a buffered QSaveFile can commit a cut file.
+    QSaveFile datei(voll);
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {DateiFehler(errno), 0};
+    if (const int fehler = AllesSchreiben(datei, bytes); fehler != 0)
+        return {DateiFehler(fehler), 0}; // the temporary file is removed, the target untouched
+    errno = 0;
+    if (!datei.commit())
+        return {DateiFehler(errno), 0};
+    return {};
+}
+
+Ergebnis Laden(const QString& pfad, TestDatenSatz& satz) {
+    if (pfad.isEmpty() || pfad.contains(QChar(0)))
+        return {DateinameUngueltig, 0};
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return {DateiNichtGefunden, 0};
+    if (info.isDir())
+        return {Zugriffsfehler, 0};
+    QFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::ReadOnly))
+        return {DateiFehler(errno, DateiNichtGefunden), 0};
+    return Lesen(datei, satz);
+}
+
+Ergebnis Loeschen(const QString& pfad) {
+    const QFileInfo info(pfad);
+    // A dangling link is there to be deleted.
+    if (!info.exists() && !info.isSymLink())
+        return {DateiNichtGefunden, 0};
+    if (info.isDir() || !QFile::remove(pfad))
+        return {Zugriffsfehler, 0};
+    return {};
+}
+
+} // namespace Ergebnisdatei

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/record/TestDaten.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// The result file: one test as 502 lines of Windows-1252 text, each line ended by CR LF.
+//
+//   1 Vorname   2 Nachname   3 Geburtstag (short date, "00:00:00" for none)   4 Alter (number)
+//   5 Sternzeichen   6 TestDatum (short date)
+//   7..500  38 blocks of 13 lines, block i: BluetenNamen(i); Punkte(i, 0..5); Antworten(i, 0..4);
+//           BluetenSumme(i)
+//   501 MaxWert   502 TestSumme
+//
+// Texts stand as held (trailing blanks kept, an empty answer is an empty line). Numbers carry one
+// blank in front (the sign's place) and one behind: " 20 ", " 45,67 ", with the decimal separator of
+// the regional settings and no trailing zeros. Dates and numbers are read by the regional settings
+// in force when reading.
+//
+// The codec works on bytes; the file layer (Speichern, Laden) sits on top of it.
+namespace Ergebnisdatei {
+
+// Error numbers, one per kind of failure; the failure messages show them.
+enum Fehler : int {
+    KeinFehler = 0,
+    UngueltigesArgument = 5,     // a text the Windows-1252 code page cannot hold (saving)
+    Ueberlauf = 6,               // a number outside the range of its field
+    Typenkonflikt = 13,          // a line that should be a number or a date is none
+    DateinameUngueltig = 52,     // the file name is not one plain name ("/" or "\", ".", "..", empty, too long)
+    DateiNichtGefunden = 53,     // the file to read does not exist
+    DatentraegerVoll = 61,       // no space left on the disk (or quota exceeded)
+    EingabeHinterDateiende = 62, // the file ends inside a record, or holds no record at all
+    Zugriffsfehler = 75,         // any other failure to open, read, write or replace the file
+};
+
+inline constexpr int Zeilenzahl = 502;      // lines of one record
+inline constexpr int BlockZeilen = 13;      // lines per essence block
+inline constexpr int PunkteMaxPsycho = 320; // column 0 of Punkte may exceed a byte (essence 23)
+inline constexpr int PunkteMax = 255;       // columns 1..5 of Punkte
+
+// Outcome of a codec or file operation. Zeile is the 1-based line of the file where reading
+// failed (0 when the failure belongs to no line); for a text refused on saving, the record line.
+struct Ergebnis {
+    int Fehler = KeinFehler;
+    int Zeile = 0;
+    bool ok() const { return Fehler == KeinFehler; }
+};
+
+// The record as the bytes of one result file. Fails with UngueltigesArgument when a text holds a
+// character Windows-1252 cannot hold; `ziel` is then left empty.
+Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);
+
+// Reads the bytes of a result file into `satz`, all or nothing: the fields the file holds change
+// only when every record in the bytes was read completely; on a failure `satz` is untouched. When
+// several records follow each other the last one wins; blank lines after a complete record are
+// ignored. Bytes with no record (empty, or blank lines only) fail with EingabeHinterDateiende.
+// Reads Vorname, Nachname, Geburtstag and GeburtstagDatei (both from line 3), Alter (rounded to two
+// decimals), Sternzeichen, TestDatum, and for rows 1..38 BluetenNamen, Punkte, Antworten columns
+// 0..4 and BluetenSumme, then MaxWert and TestSumme. Nothing else is touched (DateiGeladen included).
+Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz);
+
+// The same on an open device: writes the whole record / reads the device to its end.
+Ergebnis Schreiben(const TestDatenSatz& satz, QIODevice& geraet);
+Ergebnis Lesen(QIODevice& geraet, TestDatenSatz& satz);
+
+// The file name of a record: Vorname + Nachname + " " + TestDatum as short date + ".vtr".
+QString DateiName(const TestDatenSatz& satz);
+
+// True when `name` is one plain file name: not empty, not "." or "..", no "/", "\" or NUL, and
+// short enough for the file system.
+bool EinfacherName(const QString& name);
+
+// Saves the record as `verzeichnis` + DateiName(satz) (`verzeichnis` ends in a separator). An
+// existing file of that name is replaced; a failed save leaves it byte-identical and no partial
+// file behind. `pfad` receives the full path (also on a failure, when the name was built).
+Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad = nullptr);
+
+// Reads the file at `pfad` into `satz`, all or nothing as Dekodieren.
+Ergebnis Laden(const QString& pfad, TestDatenSatz& satz);
+
+// Deletes the file at `pfad`: DateiNichtGefunden when there is none, Zugriffsfehler when it is a
+// directory or cannot be removed.
+Ergebnis Loeschen(const QString& pfad);
+
+} // namespace Ergebnisdatei

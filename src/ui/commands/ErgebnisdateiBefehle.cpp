@@ -1,0 +1,18 @@
+#include "ui/commands/ErgebnisdateiBefehle.h"
+
+#include "core/record/TestDaten.h"
+#include "core/results/Ergebnisdatei.h"
+#include "ui/kit/Dienste.h"
+
+#include <QDir>
+
+void ErgebnisdateiSchreiben() {
+    QString pfad;
+    const Ergebnisdatei::Ergebnis ergebnis = Ergebnisdatei::Speichern(TestDaten, TestDaten.AppPfad, &pfad);
+    if (!ergebnis.ok()) {
+        MsgBox(QStringLiteral("Beim Abspeichern gab es ein Problem. Fehler Nummer = ") +
+               QString::number(ergebnis.Fehler));
+        return;
+    }
+    MsgBox(QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + QDir::toNativeSeparators(pfad));
+}

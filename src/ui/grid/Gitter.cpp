@@ -1,0 +1,433 @@
+#include "ui/grid/Gitter.h"
+
+#include "core/record/Regional.h"
+#include "ui/kit/Bausatz.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int StandardBreite = 960; // twips of a column whose width was never set
+constexpr double TextRand = 30;     // twips between a cell's side and its text
+constexpr double UntenRand = 15;    // twips between a cell's bottom and bottom-aligned text
+constexpr double LinienBreite = 10; // twips of a grid line in the picture
+constexpr int AusrichtungRolle = Qt::UserRole + 1;
+constexpr int MarkierungRolle = Qt::UserRole + 2;
+const QColor LinienFarbe(128, 128, 128);
+const QColor DatenFarbe(Qt::white);
+
+// A cell's text read as a number; blanks around it are ignored, an empty text is none.
+bool AlsZahl(const QString& text, double* wert) {
+    const QString rein = text.trimmed();
+    if (rein.isEmpty())
+        return false;
+    bool ok = false;
+    const double zahl = QLocale::c().toDouble(rein, &ok);
+    if (ok) {
+        *wert = zahl;
+        return true;
+    }
+    if (const std::optional<double> regional = Regional::TextZuZahl(rein)) {
+        *wert = *regional;
+        return true;
+    }
+    return false;
+}
+
+double ZahlOderNull(const QString& text) {
+    double wert = 0;
+    return AlsZahl(text, &wert) ? wert : 0;
+}
+
+// Paints every cell through the grid's own routine, so the screen and the picture agree.
+class GitterMaler final : public QStyledItemDelegate {
+public:
+    explicit GitterMaler(Gitter* gitter) : QStyledItemDelegate(gitter), m_gitter(gitter) {}
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const double geraeteProTwip = m_gitter->logicalDpiX() / 1440.0;
+        m_gitter->ZelleMalen(*maler, QRectF(option.rect), index.row(), index.column(), geraeteProTwip);
+    }
+
+private:
+    Gitter* m_gitter;
+};
+
+} // namespace
+
+Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(false);
+    setItemDelegate(new GitterMaler(this));
+    // Beyond the last row and column the window shows through, as on a sheet of paper.
+    viewport()->setBackgroundRole(QPalette::Window);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    // The fixed row as a view of its own over the top of the grid's viewport, on the same model
+    // and painter: while the data rows scroll, the header stays where it is.
+    m_kopfzeile = new QTableView(this);
+    m_kopfzeile->setObjectName(QStringLiteral("Kopfzeile"));
+    m_kopfzeile->setModel(model());
+    m_kopfzeile->setItemDelegate(itemDelegate());
+    m_kopfzeile->horizontalHeader()->hide();
+    m_kopfzeile->verticalHeader()->hide();
+    m_kopfzeile->horizontalHeader()->setMinimumSectionSize(0);
+    m_kopfzeile->verticalHeader()->setMinimumSectionSize(0);
+    m_kopfzeile->setFrameShape(QFrame::NoFrame);
+    m_kopfzeile->setFocusPolicy(Qt::NoFocus);
+    m_kopfzeile->setSelectionMode(QAbstractItemView::NoSelection);
+    m_kopfzeile->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_kopfzeile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kopfzeile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kopfzeile->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_kopfzeile->setWordWrap(false);
+    m_kopfzeile->viewport()->setBackgroundRole(QPalette::Window);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopfzeile->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::KopfzeileLegen);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &Gitter::KopfzeileLegen);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, &Gitter::KopfzeileLegen);
+    ZeilenHoehenSetzen();
+}
+
+void Gitter::KopfzeileLegen() {
+    if (m_kopfzeile == nullptr)
+        return;
+    const bool zeigen = rowCount() > 0 && columnCount() > 0;
+    m_kopfzeile->setVisible(zeigen);
+    if (!zeigen)
+        return;
+    for (int zeile = 1; zeile < rowCount(); ++zeile)
+        m_kopfzeile->setRowHidden(zeile, true);
+    m_kopfzeile->setRowHidden(0, false);
+    m_kopfzeile->setRowHeight(0, rowHeight(0));
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        m_kopfzeile->setColumnWidth(spalte, columnWidth(spalte));
+    const QRect bereich = viewport()->geometry();
+    m_kopfzeile->setGeometry(bereich.left(), bereich.top(), bereich.width(), rowHeight(0));
+    m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_kopfzeile->viewport()->update();
+}
+
+void Gitter::resizeEvent(QResizeEvent* ereignis) {
+    QTableWidget::resizeEvent(ereignis);
+    KopfzeileLegen();
+}
+
+void Gitter::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void Gitter::ZeilenAnzahlSetzen(int anzahl) {
+    const int alt = rowCount();
+    setRowCount(std::max(anzahl, 0));
+    if (rowCount() < alt) {
+        for (int spalte = 0; spalte < columnCount(); ++spalte)
+            BreiteAnpassen(spalte);
+    }
+    KopfzeileLegen();
+    m_zeile = std::min(m_zeile, std::max(rowCount() - 1, 0));
+}
+
+void Gitter::SpaltenAnzahlSetzen(int anzahl) {
+    const int alt = columnCount();
+    anzahl = std::max(anzahl, 0);
+    setColumnCount(anzahl);
+    m_breiten.resize(anzahl, StandardBreite);
+    m_textBreiten.resize(anzahl, 0);
+    m_festeAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
+    m_spaltenAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
+    for (int spalte = alt; spalte < anzahl; ++spalte)
+        BreiteAnpassen(spalte);
+    m_spalte = std::min(m_spalte, std::max(anzahl - 1, 0));
+}
+
+QString Gitter::Text(int zeile, int spalte) const {
+    const QTableWidgetItem* zelle = item(zeile, spalte);
+    return zelle != nullptr ? zelle->text() : QString();
+}
+
+QTableWidgetItem* Gitter::Zelle(int zeile, int spalte) {
+    if (zeile < 0 || zeile >= rowCount() || spalte < 0 || spalte >= columnCount())
+        return nullptr;
+    QTableWidgetItem* zelle = item(zeile, spalte);
+    if (zelle == nullptr) {
+        zelle = new QTableWidgetItem;
+        zelle->setFlags(Qt::ItemIsEnabled);
+        setItem(zeile, spalte, zelle);
+    }
+    return zelle;
+}
+
+void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
+    QTableWidgetItem* zelle = Zelle(zeile, spalte);
+    if (zelle == nullptr)
+        return;
+    const int alt = Bedarf(zelle->text());
+    zelle->setText(text);
+    const int neu = Bedarf(text);
+    if (neu > m_textBreiten[spalte] || (alt >= m_textBreiten[spalte] && neu < alt))
+        BreiteAnpassen(spalte);
+}
+
+int Gitter::Bedarf(const QString& text) const {
+    if (text.isEmpty())
+        return 0;
+    // On paper the text takes its width in twips; on screen it may take a pixel more by hinting.
+    const double papier = Bausatz::TextBreiteTwips(font(), text);
+    const double bildschirm = fontMetrics().horizontalAdvance(text) * 1440.0 / std::max(logicalDpiX(), 1);
+    return static_cast<int>(std::ceil(std::max(papier, bildschirm) + 2 * TextRand)) + 15;
+}
+
+void Gitter::BreiteAnpassen(int spalte) {
+    int bedarf = 0;
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        bedarf = std::max(bedarf, Bedarf(Text(zeile, spalte)));
+    m_textBreiten[spalte] = bedarf;
+    setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
+    KopfzeileLegen();
+}
+
+void Gitter::ZelleMarkieren(int zeile, int spalte, const QColor& hintergrund) {
+    if (QTableWidgetItem* zelle = Zelle(zeile, spalte))
+        zelle->setData(MarkierungRolle, hintergrund.isValid() ? QVariant(hintergrund) : QVariant());
+}
+
+QColor Gitter::Markierung(int zeile, int spalte) const {
+    const QTableWidgetItem* zelle = item(zeile, spalte);
+    return zelle != nullptr ? zelle->data(MarkierungRolle).value<QColor>() : QColor();
+}
+
+void Gitter::AktuelleZelleSetzen(int zeile, int spalte) {
+    m_zeile = std::clamp(zeile, 0, std::max(rowCount() - 1, 0));
+    m_spalte = std::clamp(spalte, 0, std::max(columnCount() - 1, 0));
+}
+
+void Gitter::SpaltenBreiteSetzen(int spalte, int twips) {
+    if (spalte < 0 || spalte >= columnCount())
+        return;
+    m_breiten[spalte] = std::max(twips, 0);
+    setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
+    KopfzeileLegen();
+}
+
+int Gitter::SpaltenBreite(int spalte) const {
+    return spalte >= 0 && spalte < columnCount() ? std::max(m_breiten[spalte], m_textBreiten[spalte]) : 0;
+}
+
+int Gitter::ZeilenHoeheTwips() const {
+    double punkte = font().pointSizeF();
+    if (punkte <= 0)
+        punkte = font().pixelSize() * 72.0 / 96.0;
+    const int pixel = static_cast<int>(std::ceil(punkte * 20 * 1.4 / 15 - 1e-9));
+    return std::max(pixel, 1) * 15;
+}
+
+void Gitter::ZeilenHoehenSetzen() {
+    verticalHeader()->setDefaultSectionSize(Pixel(ZeilenHoeheTwips()));
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        setRowHeight(zeile, Pixel(ZeilenHoeheTwips()));
+    KopfzeileLegen();
+}
+
+void Gitter::changeEvent(QEvent* ereignis) {
+    QTableWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange) {
+        ZeilenHoehenSetzen();
+        for (int spalte = 0; spalte < columnCount(); ++spalte)
+            BreiteAnpassen(spalte);
+    }
+}
+
+void Gitter::FesteAusrichtungSetzen(int spalte, Ausrichtung ausrichtung) {
+    if (spalte < 0 || spalte >= columnCount())
+        return;
+    m_festeAusrichtung[spalte] = ausrichtung;
+    viewport()->update();
+    m_kopfzeile->viewport()->update();
+}
+
+void Gitter::SpaltenAusrichtungSetzen(int spalte, Ausrichtung ausrichtung) {
+    if (spalte < 0 || spalte >= columnCount())
+        return;
+    m_spaltenAusrichtung[spalte] = ausrichtung;
+    viewport()->update();
+}
+
+void Gitter::ZellenAusrichtungSetzen(int zeile, int spalte, Ausrichtung ausrichtung) {
+    if (QTableWidgetItem* zelle = Zelle(zeile, spalte))
+        zelle->setData(AusrichtungRolle, static_cast<int>(ausrichtung));
+}
+
+Qt::Alignment Gitter::Ausrichtungsflaggen(int zeile, int spalte) const {
+    Ausrichtung ausrichtung = Ausrichtung::Allgemein;
+    const QTableWidgetItem* zelle = item(zeile, spalte);
+    if (zelle != nullptr && zelle->data(AusrichtungRolle).isValid())
+        ausrichtung = static_cast<Ausrichtung>(zelle->data(AusrichtungRolle).toInt());
+    else if (spalte >= 0 && spalte < columnCount())
+        ausrichtung = IstFest(zeile, spalte) ? m_festeAusrichtung[spalte] : m_spaltenAusrichtung[spalte];
+    switch (ausrichtung) {
+    case Ausrichtung::Zentriert:
+        return Qt::AlignCenter;
+    case Ausrichtung::LinksUnten:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case Ausrichtung::Allgemein:
+        break;
+    }
+    double wert = 0;
+    const bool zahl = zelle != nullptr && AlsZahl(zelle->text(), &wert);
+    return (zahl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void Gitter::FesteFarbeSetzen(const QColor& farbe) {
+    m_festeFarbe = farbe;
+    viewport()->update();
+    m_kopfzeile->viewport()->update();
+}
+
+void Gitter::Sortieren(int endSpalte, Sortierung art) {
+    const int zeilen = rowCount();
+    const int spalten = columnCount();
+    if (zeilen <= 2 || spalten == 0)
+        return;
+    const int von = std::clamp(std::min(m_spalte, endSpalte), 0, spalten - 1);
+    const int bis = std::clamp(std::max(m_spalte, endSpalte), 0, spalten - 1);
+
+    std::vector<int> reihenfolge(zeilen - 1);
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 1);
+    auto vorher = [&](int a, int b) {
+        for (int spalte = von; spalte <= bis; ++spalte) {
+            const QString textA = Text(a, spalte);
+            const QString textB = Text(b, spalte);
+            if (art == Sortierung::NumerischAbsteigend) {
+                const double wertA = ZahlOderNull(textA);
+                const double wertB = ZahlOderNull(textB);
+                if (wertA != wertB)
+                    return wertA > wertB;
+                continue;
+            }
+            double wertA = 0;
+            double wertB = 0;
+            if (AlsZahl(textA, &wertA) && AlsZahl(textB, &wertB)) {
+                if (wertA != wertB)
+                    return wertA < wertB;
+                continue;
+            }
+            const int vergleich = textA.compare(textB, Qt::CaseInsensitive);
+            if (vergleich != 0)
+                return vergleich < 0;
+        }
+        return false;
+    };
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), vorher);
+
+    std::vector<std::vector<QTableWidgetItem*>> reihen;
+    reihen.reserve(reihenfolge.size());
+    for (int zeile : reihenfolge) {
+        std::vector<QTableWidgetItem*> reihe(spalten);
+        for (int spalte = 0; spalte < spalten; ++spalte)
+            reihe[spalte] = takeItem(zeile, spalte);
+        reihen.push_back(std::move(reihe));
+    }
+    for (int i = 0; i < static_cast<int>(reihen.size()); ++i)
+        for (int spalte = 0; spalte < spalten; ++spalte)
+            if (reihen[i][spalte] != nullptr)
+                setItem(i + 1, spalte, reihen[i][spalte]);
+}
+
+int Gitter::Pixel(int twips) const {
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+QSize Gitter::GanzeGroesse() const {
+    int breite = 0;
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        breite += columnWidth(spalte);
+    const int hoehe = rowCount() * Pixel(ZeilenHoeheTwips());
+    return {breite + 2 * frameWidth(), hoehe + 2 * frameWidth()};
+}
+
+QSizeF Gitter::GroesseTwips() const {
+    double breite = 0;
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        breite += SpaltenBreite(spalte);
+    return {breite, static_cast<double>(rowCount()) * ZeilenHoeheTwips()};
+}
+
+void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const {
+    maler.save();
+    const QColor markierung = Markierung(zeile, spalte);
+    maler.fillRect(rechteck, IstFest(zeile, spalte) ? m_festeFarbe : markierung.isValid() ? markierung : DatenFarbe);
+    const QString text = Text(zeile, spalte);
+    if (!text.isEmpty()) {
+        // The font's size in points of the grid, as device units of this painter: 1 pt = 20 twips.
+        QFont schrift = font();
+        if (markierung.isValid())
+            schrift.setBold(true);
+        const double pixel = font().pointSizeF() > 0 ? font().pointSizeF() * 20 * geraeteProTwip
+                                                     : font().pixelSize() * 15 * geraeteProTwip;
+        const QPaintDevice* geraet = maler.device();
+        const int dpi = geraet != nullptr ? geraet->logicalDpiY() : 0;
+        if (dpi > 0)
+            schrift.setPointSizeF(pixel * 72.0 / dpi);
+        else
+            schrift.setPixelSize(std::max(1, qRound(pixel)));
+        maler.setFont(schrift);
+        maler.setPen(Qt::black);
+        Qt::Alignment ausrichtung = Ausrichtungsflaggen(zeile, spalte);
+        // The header texts of one row stand at one height: left-aligned ones centred up-down too.
+        if (zeile == 0 && (ausrichtung & Qt::AlignBottom))
+            ausrichtung = (ausrichtung & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
+        QRectF innen = rechteck.adjusted(TextRand * geraeteProTwip, 0, -TextRand * geraeteProTwip, 0);
+        if (ausrichtung & Qt::AlignBottom)
+            innen.adjust(0, 0, 0, -UntenRand * geraeteProTwip);
+        maler.drawText(innen, static_cast<int>(ausrichtung | Qt::TextSingleLine), text);
+    }
+    maler.restore();
+}
+
+void Gitter::Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const {
+    const double hoehe = ZeilenHoeheTwips() * geraeteProTwip;
+    const int spalten = columnCount();
+    std::vector<double> kanten(spalten + 1, obenLinks.x());
+    for (int spalte = 0; spalte < spalten; ++spalte)
+        kanten[spalte + 1] = kanten[spalte] + SpaltenBreite(spalte) * geraeteProTwip;
+
+    for (int zeile = 0; zeile < rowCount(); ++zeile) {
+        const double y = obenLinks.y() + zeile * hoehe;
+        for (int spalte = 0; spalte < spalten; ++spalte)
+            ZelleMalen(maler, QRectF(kanten[spalte], y, kanten[spalte + 1] - kanten[spalte], hoehe), zeile, spalte,
+                       geraeteProTwip);
+    }
+
+    maler.save();
+    QPen stift(LinienFarbe);
+    stift.setWidthF(LinienBreite * geraeteProTwip);
+    maler.setPen(stift);
+    const double unten = obenLinks.y() + rowCount() * hoehe;
+    for (int zeile = 0; zeile <= rowCount(); ++zeile) {
+        const double y = obenLinks.y() + zeile * hoehe;
+        maler.drawLine(QPointF(kanten.front(), y), QPointF(kanten.back(), y));
+    }
+    for (double x : kanten)
+        maler.drawLine(QPointF(x, obenLinks.y()), QPointF(x, unten));
+    maler.restore();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ui/grid/GitterBild.h"
+
+#include <QColor>
+#include <QTableWidget>
+#include <vector>
+
+// The grid control of the results window: a table with one fixed row 0 and one fixed column 0.
+// The fixed cells are ordinary cells (column 0 holds data such as essence numbers) drawn in the
+// header colour; sorting moves the data rows 1.. only. Widths are in twips (1/1440 inch), the row
+// height follows the font: 1.4 times the font size, rounded up to whole pixels at 96 dpi (15 twips),
+// which gives 240 twips for 8.25 pt and 255 twips for 9 pt. The cells are read-only to the user.
+//
+// A width set for a column is its least width: a column widens just enough for its longest text
+// in the grid's font, on screen and in the picture, so no text is cut. When the grid is shorter
+// than its rows, the fixed row stays in view at the top while the data rows scroll under it.
+//
+// The current cell is the program's, as in the grid it stands for: it is set by the code that
+// fills the grid and names the first key column of a sort. A cell the user selects with the
+// mouse does not move it, so a stray click never changes the order a sort command gives.
+class Gitter : public QTableWidget, public GitterBild {
+    Q_OBJECT
+
+public:
+    // Centred: centred both ways. LinksUnten: left and at the bottom. Allgemein: text left,
+    // numbers right, vertically centred.
+    enum class Ausrichtung { Allgemein, Zentriert, LinksUnten };
+    // NumerischAbsteigend: cells read as numbers (text counts 0), highest first.
+    // AllgemeinAufsteigend: two numbers compare as numbers, anything else as text (case ignored).
+    enum class Sortierung { NumerischAbsteigend, AllgemeinAufsteigend };
+
+    explicit Gitter(QWidget* parent = nullptr);
+
+    int ZeilenAnzahl() const { return rowCount(); }
+    int SpaltenAnzahl() const { return columnCount(); }
+    // Rows beyond the new count are dropped with their contents; new rows are empty.
+    void ZeilenAnzahlSetzen(int anzahl);
+    void SpaltenAnzahlSetzen(int anzahl);
+
+    QString Text(int zeile, int spalte) const;
+    void TextSetzen(int zeile, int spalte, const QString& text);
+
+    void AktuelleZelleSetzen(int zeile, int spalte);
+    int AktuelleZeile() const { return m_zeile; }
+    int AktuelleSpalte() const { return m_spalte; }
+
+    // Sets the least width of a column in twips.
+    void SpaltenBreiteSetzen(int spalte, int twips);
+    // The width a column has: the least width, or more where a text needs it.
+    int SpaltenBreite(int spalte) const;
+    int ZeilenHoeheTwips() const;
+
+    // Alignment of the fixed cells of a column (for column 0: the whole column).
+    void FesteAusrichtungSetzen(int spalte, Ausrichtung ausrichtung);
+    // Alignment of the data cells of a column.
+    void SpaltenAusrichtungSetzen(int spalte, Ausrichtung ausrichtung);
+    // Alignment of one cell; it stays with the cell's row when rows are sorted.
+    void ZellenAusrichtungSetzen(int zeile, int spalte, Ausrichtung ausrichtung);
+    // The alignment a cell is drawn with, as Qt flags (text or number decides Allgemein).
+    Qt::Alignment Ausrichtungsflaggen(int zeile, int spalte) const;
+
+    // Marks one data cell: bold text on the given background (an invalid colour removes the mark).
+    // The mark stays with the cell's row when rows are sorted.
+    void ZelleMarkieren(int zeile, int spalte, const QColor& hintergrund);
+    QColor Markierung(int zeile, int spalte) const;
+
+    void FesteFarbeSetzen(const QColor& farbe);
+    QColor FesteFarbe() const { return m_festeFarbe; }
+    bool IstFest(int zeile, int spalte) const { return zeile == 0 || spalte == 0; }
+
+    // Reorders rows 1.. by the columns from the current column to endSpalte, compared from left
+    // to right. Whole rows move, with their cell alignments; rows with equal keys keep their order.
+    void Sortieren(int endSpalte, Sortierung art);
+
+    // The picture of the whole grid (GitterBild).
+    QSizeF GroesseTwips() const override;
+    void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override;
+
+    // Pixels of the screen for a length in twips.
+    int Pixel(int twips) const;
+    // The size on screen that shows every row and column without scrolling.
+    QSize GanzeGroesse() const;
+
+    // Paints one cell's background and text into rechteck (device units); used on screen and
+    // for the picture so both look alike.
+    void ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const;
+
+protected:
+    void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void ZeilenHoehenSetzen();
+    // The width in twips a text needs in a cell, its margins included.
+    int Bedarf(const QString& text) const;
+    // Widens or narrows a column to its least width or its longest text.
+    void BreiteAnpassen(int spalte);
+    void KopfzeileLegen();
+    QTableWidgetItem* Zelle(int zeile, int spalte);
+
+    std::vector<int> m_breiten;        // least widths, as set
+    std::vector<int> m_textBreiten;    // what the longest text of each column needs
+    QTableView* m_kopfzeile = nullptr; // the fixed row, standing over the scrolling rows
+    std::vector<Ausrichtung> m_festeAusrichtung;
+    std::vector<Ausrichtung> m_spaltenAusrichtung;
+    QColor m_festeFarbe{224, 224, 224};
+    int m_zeile = 0;
+    int m_spalte = 0;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The ways from one screen to the next. A screen asks for a transition in one line and never
+// touches another screen; the program's flow (src/app/ProgrammAblauf.cpp) decides which screen
+// follows, and what creating a screen does to TestDaten, in one place.
+class Ablauf {
+public:
+    virtual ~Ablauf() = default;
+
+    // The splash has run its time: the person entry, or the file named on the command line.
+    virtual void LogoFertig() = 0;
+
+    // Person entry: "&Weiter" to the group dialog, the file browser, "&Zur Ausgabe".
+    virtual void GruppenWaehlen() = 0;
+    virtual void DateienZeigen() = 0;
+    virtual void ZurAusgabe() = 0;
+    // Person entry and results window: the information window.
+    virtual void InfoZeigen() = 0;
+
+    // Group dialog OK: the questionnaire.
+    virtual void FragenBeginnen() = 0;
+    // After the last selected group: the results window.
+    virtual void FragenBeendet() = 0;
+
+    // Results window: "&Zurück zu Fragen" and "Ne&uer Test".
+    virtual void ZurueckZuFragen() = 0;
+    virtual void NeuerTest() = 0;
+
+    // File browser: back to the person entry ("&Weiter", "&Zurück", a cancelled reading).
+    virtual void ZurPersonEingabe() = 0;
+    // File browser: the history of the person in `verzeichnis`, centred over `ueber`.
+    virtual void VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
+                               const QString& nachname) = 0;
+
+    // What loading or activating a screen does to the others: the person entry and the
+    // questionnaire create the browser unseen (which clears DateiGeladen), the questionnaire and
+    // the results window hide the person entry and the browser.
+    virtual void PersonEingabeGeladen() = 0;
+    virtual void FragebogenGeladen() = 0;
+    virtual void AusgabeAktiviert() = 0;
+
+    // The window a dialog or the browser is centred over: the person entry when it exists.
+    virtual QWidget* Oeffner() = 0;
+};
+
+// The flow every screen asks; set once at start-up.
+Ablauf& Fluss();
+void FlussSetzen(Ablauf* ablauf);

@@ -1,0 +1,161 @@
+#include "ui/kit/Dienste.h"
+
+#include "core/record/Programm.h"
+#include "ui/kit/Bildschirme.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+
+namespace {
+
+// Makes a message box at least as wide as its title needs in the window manager's title bar. The
+// toolkit reckons the title in the box's own font and forgets the bar's buttons, so the manager
+// cut titles short ("Ventr... entest"). A blank row of that width widens the box's layout, which
+// the box follows when it sizes itself.
+void TitelBreiteSichern(QMessageBox& box) {
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (raster == nullptr)
+        return;
+    QFont titelSchrift = box.font();
+    titelSchrift.setBold(true);
+    titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.25);
+    const QFontMetrics titelMass(titelSchrift);
+    // Icon, minimise, maximise and close beside the title, each about a title bar high.
+    const int knoepfe = 4 * (titelMass.height() + 10) + 40;
+    const QMargins rand = raster->contentsMargins();
+    const int breite = titelMass.horizontalAdvance(box.windowTitle()) + knoepfe - rand.left() - rand.right();
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+}
+
+class Desktop final : public Oberflaeche {
+public:
+    MeldungAntwort MsgBox(const Meldung& meldung) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(meldung.Titel.isEmpty() ? Programm::Titel() : meldung.Titel);
+        box.setText(meldung.Text);
+        box.setIcon(Symbol(meldung.Symbol));
+        QMessageBox::StandardButtons knoepfe;
+        switch (meldung.Knoepfe) {
+        case MeldungKnoepfe::OK:
+            knoepfe = QMessageBox::Ok;
+            break;
+        case MeldungKnoepfe::JaNein:
+            knoepfe = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case MeldungKnoepfe::WiederholenAbbrechen:
+            knoepfe = QMessageBox::Retry | QMessageBox::Cancel;
+            break;
+        }
+        box.setStandardButtons(knoepfe);
+        box.setDefaultButton(Knopf(meldung.Standard));
+        TitelBreiteSichern(box);
+        box.exec();
+        QAbstractButton* gedrueckt = box.clickedButton();
+        if (gedrueckt == nullptr)
+            return MeldungAntwort::Abbrechen;
+        switch (box.standardButton(gedrueckt)) {
+        case QMessageBox::Ok:
+            return MeldungAntwort::OK;
+        case QMessageBox::Yes:
+            return MeldungAntwort::Ja;
+        case QMessageBox::No:
+            return MeldungAntwort::Nein;
+        case QMessageBox::Retry:
+            return MeldungAntwort::Wiederholen;
+        default:
+            return MeldungAntwort::Abbrechen;
+        }
+    }
+
+    void Beep() override { QApplication::beep(); }
+
+    void Beenden() override {
+        static bool laeuft = false;
+        if (laeuft)
+            return;
+        laeuft = true;
+        Bildschirme::AlleVerstecken();
+        QCoreApplication::quit();
+    }
+
+private:
+    static QMessageBox::Icon Symbol(MeldungSymbol symbol) {
+        switch (symbol) {
+        case MeldungSymbol::Frage:
+            return QMessageBox::Question;
+        case MeldungSymbol::Information:
+            return QMessageBox::Information;
+        case MeldungSymbol::Warnung:
+            return QMessageBox::Warning;
+        case MeldungSymbol::Kritisch:
+            return QMessageBox::Critical;
+        case MeldungSymbol::Keins:
+            break;
+        }
+        return QMessageBox::NoIcon;
+    }
+
+    static QMessageBox::StandardButton Knopf(MeldungAntwort antwort) {
+        switch (antwort) {
+        case MeldungAntwort::OK:
+            return QMessageBox::Ok;
+        case MeldungAntwort::Ja:
+            return QMessageBox::Yes;
+        case MeldungAntwort::Nein:
+            return QMessageBox::No;
+        case MeldungAntwort::Wiederholen:
+            return QMessageBox::Retry;
+        case MeldungAntwort::Abbrechen:
+            return QMessageBox::Cancel;
+        }
+        return QMessageBox::NoButton;
+    }
+};
+
+Oberflaeche* eingesetzt = nullptr;
+
+} // namespace
+
+Oberflaeche& Dienste() {
+    static Desktop desktop;
+    return eingesetzt != nullptr ? *eingesetzt : desktop;
+}
+
+void DiensteSetzen(Oberflaeche* dienste) {
+    eingesetzt = dienste;
+}
+
+void MsgBox(const QString& text, const QString& titel, MeldungSymbol symbol) {
+    Dienste().MsgBox({text, titel, symbol, MeldungKnoepfe::OK, MeldungAntwort::OK});
+}
+
+bool JaNeinFrage(const QString& text, const QString& titel) {
+    return Dienste().MsgBox({text, titel, MeldungSymbol::Frage, MeldungKnoepfe::JaNein, MeldungAntwort::Nein}) ==
+           MeldungAntwort::Ja;
+}
+
+bool WiederholenAbbrechenFrage(const QString& text, const QString& titel) {
+    return Dienste().MsgBox({text, titel, MeldungSymbol::Keins, MeldungKnoepfe::WiederholenAbbrechen,
+                             MeldungAntwort::Wiederholen}) == MeldungAntwort::Wiederholen;
+}
+
+void Beep() {
+    Dienste().Beep();
+}
+
+void ProgrammBeenden() {
+    Dienste().Beenden();
+}
+
+BeschaeftigtZeiger::BeschaeftigtZeiger() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BeschaeftigtZeiger::~BeschaeftigtZeiger() {
+    QGuiApplication::restoreOverrideCursor();
+}

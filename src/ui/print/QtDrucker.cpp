@@ -1,0 +1,125 @@
+#include "ui/print/QtDrucker.h"
+
+#include "ui/grid/GitterBild.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPrintDialog>
+
+QtDrucker::QtDrucker() {
+    m_schrift.setStyleStrategy(QFont::PreferOutline);
+}
+
+QtDrucker::~QtDrucker() {
+    DokumentVerwerfen();
+}
+
+int QtDrucker::DruckerDialog() {
+    // Each copy is printed as a job of its own, so the printer is asked for one copy per job.
+    m_drucker.setCopyCount(1);
+    QPrintDialog dialog(&m_drucker, QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        throw DruckFehler{DruckFehlerAbbruch};
+    const int kopien = m_drucker.copyCount();
+    m_drucker.setCopyCount(1);
+    return kopien;
+}
+
+void QtDrucker::SchriftName(const QString& name) {
+    m_schrift.setFamily(name);
+}
+
+void QtDrucker::SchriftGroesse(double punkte) {
+    if (punkte <= 0)
+        throw DruckFehler{DruckFehlerDrucker};
+    m_schrift.setPointSizeF(punkte);
+}
+
+void QtDrucker::SchriftFett(bool an) {
+    m_schrift.setBold(an);
+}
+
+void QtDrucker::SchriftUnterstrichen(bool an) {
+    m_schrift.setUnderline(an);
+}
+
+void QtDrucker::Position(double xTwips, double yTwips) {
+    m_xTwips = xTwips;
+    m_yTwips = yTwips;
+}
+
+void QtDrucker::TextDrucken(const QString& text) {
+    DokumentOeffnen();
+    m_dokument.push_back([this, text, schrift = m_schrift, x = m_xTwips, y = m_yTwips](QPainter& maler) {
+        maler.setFont(schrift);
+        maler.setPen(Qt::black);
+        const QFontMetricsF metrik(schrift, maler.device());
+        const double f = GeraetProTwip();
+        // The position is the top-left of the line; the painter wants the baseline.
+        maler.drawText(QPointF(x * f, y * f + metrik.ascent()), text);
+    });
+}
+
+void QtDrucker::BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) {
+    DokumentOeffnen();
+    m_dokument.push_back([this, &bild, xTwips, yTwips](QPainter& maler) {
+        const double f = GeraetProTwip();
+        maler.save();
+        bild.Zeichnen(maler, QPointF(xTwips * f, yTwips * f), f);
+        maler.restore();
+    });
+}
+
+void QtDrucker::NeueSeite() {
+    DokumentOeffnen();
+    m_dokument.push_back([this](QPainter&) {
+        if (!m_drucker.newPage())
+            throw DruckFehler{DruckFehlerDrucker};
+    });
+}
+
+double QtDrucker::SeitenHoeheTwips() const {
+    return m_drucker.pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
+}
+
+void QtDrucker::DokumentEnde() {
+    if (!m_offen)
+        return;
+    QPainter maler;
+    if (!maler.begin(&m_drucker))
+        throw DruckFehler{DruckFehlerDrucker};
+    for (const auto& schritt : m_dokument)
+        schritt(maler);
+    const bool beendet = maler.end();
+    m_dokument.clear();
+    m_offen = false;
+    if (!beendet || m_drucker.printerState() == QPrinter::Error)
+        throw DruckFehler{DruckFehlerDrucker};
+}
+
+void QtDrucker::DokumentVerwerfen() {
+    m_dokument.clear();
+    m_offen = false;
+}
+
+void QtDrucker::DokumentOeffnen() {
+    if (m_offen)
+        return;
+    if (!m_drucker.isValid())
+        throw DruckFehler{DruckFehlerDrucker};
+    m_offen = true;
+}
+
+double QtDrucker::GeraetProTwip() const {
+    return m_drucker.resolution() / 1440.0;
+}
+
+bool QtDrucker::Querformat() const {
+    return m_drucker.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void QtDrucker::QuerformatSetzen(bool quer) {
+    m_drucker.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+}

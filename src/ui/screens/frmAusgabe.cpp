@@ -1,0 +1,612 @@
+#include "ui/screens/frmAusgabe.h"
+
+#include "core/record/Regional.h"
+#include "core/record/TestDaten.h"
+#include "core/results/Auswertung.h"
+#include "ui/commands/ErgebnisdateiBefehle.h"
+#include "ui/grid/Gitter.h"
+#include "ui/kit/Ablauf.h"
+#include "ui/kit/Bausatz.h"
+#include "ui/kit/Dienste.h"
+#include "ui/kit/Tastentabelle.h"
+#include "ui/print/Drucken.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+using A = Gitter::Ausrichtung;
+
+struct Spalte {
+    const char* Kopf;
+    int Breite;
+    A Ausrichtung;
+};
+
+// The diagnosis grid: number, name, the six point sources, total, the five answer columns.
+const Spalte DiagnoseSpalten[] = {
+    {"Nr.", 340, A::Zentriert},       {"Blüten Name", 1400, A::Zentriert}, {"Psyo.", 540, A::LinksUnten},
+    {"Gr.1", 500, A::Allgemein},      {"Gr.2", 500, A::Allgemein},         {"Gr.3", 500, A::Allgemein},
+    {"Gr.4", 500, A::Allgemein},      {"Stern", 530, A::LinksUnten},       {"Summe", 650, A::Zentriert},
+    {"Psychoso.", 890, A::Zentriert}, {"Gruppe 1", 890, A::Allgemein},     {"Gruppe 2", 890, A::Allgemein},
+    {"Gruppe 3", 890, A::Allgemein},  {"Gruppe 4", 890, A::Allgemein},
+};
+
+// The evaluation grid: number, name, the six point sources, total.
+const Spalte BewertungSpalten[] = {
+    {"Nr.", 390, A::Zentriert},       {"Blüten Name", 1700, A::Zentriert}, {"Psychoso.", 1000, A::LinksUnten},
+    {"Wert Gr1", 1000, A::Allgemein}, {"Wert Gr2", 1000, A::Allgemein},    {"Wert Gr3", 1000, A::Allgemein},
+    {"Wert Gr4", 1000, A::Allgemein}, {"Sternwert", 1000, A::LinksUnten},  {" Summe ", 1000, A::Zentriert},
+};
+
+constexpr int DiagnoseZeilen = Zeilen;
+// The main area is never lower than the header and six ranked rows, the usual ranking.
+constexpr int MindestZeilen = 7;
+constexpr int DiagnoseSpaltenZahl = 14;
+constexpr int SummenSpalte = 8;
+constexpr int NamenSpalte = 1;
+const QColor Ungeordnet(255, 176, 176);
+
+void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
+    gitter->SpaltenAnzahlSetzen(anzahl);
+    for (int spalte = 0; spalte < anzahl; ++spalte) {
+        gitter->SpaltenBreiteSetzen(spalte, spalten[spalte].Breite);
+        gitter->FesteAusrichtungSetzen(spalte, spalten[spalte].Ausrichtung);
+        gitter->TextSetzen(0, spalte, QString::fromUtf8(spalten[spalte].Kopf));
+    }
+}
+
+// A header field: its label and the read-only box beside it, as wide as the given number of
+// average characters of its font, each with the window's member it is kept in.
+struct Kopffeld {
+    QLabel* frmAusgabe::*Label;
+    const char* LabelName;
+    const char* LabelText;
+    QLineEdit* frmAusgabe::*Box;
+    const char* BoxName;
+    const char* Tipp;
+    int Zeichen;
+};
+
+// The header fields in their order on the screen: the first line to Alter, the second after it.
+const Kopffeld Kopffelder[] = {
+    {&frmAusgabe::LblName, "LblName", "Name:", &frmAusgabe::NameBox, "NameBox", "Name", 34},
+    {&frmAusgabe::LblSternzeichen, "LblSternzeichen", "Sternzeichen:", &frmAusgabe::SternzeichenBox, "SternzeichenBox",
+     "Sternzeichen", 24},
+    {&frmAusgabe::LblAlter, "LblAlter", "Alter:", &frmAusgabe::AlterBox, "AlterBox", "Alter in Jahren", 7},
+    {&frmAusgabe::LblDatum, "LblDatum", "Test vom:", &frmAusgabe::DatumBox, "DatumBox", "Datum Heute", 11},
+    {&frmAusgabe::LblGeboren, "LblGeboren", "Geboren am:", &frmAusgabe::GeborenBox, "GeborenBox", "Datum Geburtstag",
+     11},
+    {&frmAusgabe::LblGesammt, "LblGesammt", "Testsumme:", &frmAusgabe::SummenBox, "SummenBox", "Max. Punktezahl", 7},
+    {&frmAusgabe::LblWert, "LblWert", "Max. Wert:", &frmAusgabe::WertBox, "WertBox", "Höchster einzel Wert", 6},
+};
+
+// The etched line between the header, the main area and the commands.
+QFrame* Linie(const QString& name, QWidget* eltern) {
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(name);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}
+
+// A button of a command frame: the window's member it is kept in, its object name, caption and
+// tooltip.
+struct Befehl {
+    QPushButton* frmAusgabe::*Knopf;
+    const char* Name;
+    const char* Text;
+    const char* Tipp;
+};
+
+// A command frame of the window: its buttons one below the other, in the order given.
+QGroupBox* Befehlsrahmen(frmAusgabe* fenster, const char* name, const char* titel,
+                         std::initializer_list<Befehl> befehle) {
+    QGroupBox* rahmen = Bausatz::Rahmen(QString::fromUtf8(name), QString::fromUtf8(titel), {}, fenster);
+    rahmen->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    auto* spalte = new QVBoxLayout(rahmen);
+    for (const Befehl& befehl : befehle) {
+        QPushButton* knopf = Bausatz::Knopf(QString::fromUtf8(befehl.Name), QString::fromUtf8(befehl.Text),
+                                            QString::fromUtf8(befehl.Tipp), rahmen);
+        knopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+        knopf->setAutoDefault(false);
+        spalte->addWidget(knopf);
+        fenster->*befehl.Knopf = knopf;
+    }
+    return rahmen;
+}
+
+QString Zahl(int wert) {
+    return QString::number(wert);
+}
+
+} // namespace
+
+frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
+    setObjectName(QStringLiteral("frmAusgabe"));
+    setWindowTitle(QStringLiteral("Ausgabe der Daten / Ergebnisse"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, false));
+    Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
+
+    QWidget* kopf = KopfBauen();
+    Line1 = Linie(QStringLiteral("Line1"), this);
+    Line2 = Linie(QStringLiteral("Line2"), this);
+    HauptbereichBauen();
+    Frame2Bauen();
+    // Command frames side by side; Info below the middle one.
+    Frame1Bauen();
+    Frame3Bauen();
+    Frame4Bauen();
+    KeyInfo = Bausatz::Knopf(QStringLiteral("KeyInfo"), QStringLiteral("&Info"),
+                             QStringLiteral("Weitere Informationen über die Therapie [I]"), this);
+    KeyInfo->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+    KeyInfo->setAutoDefault(false);
+
+    auto* befehle = new QGridLayout;
+    befehle->setHorizontalSpacing(10);
+    befehle->addWidget(Frame1, 0, 0);
+    befehle->addWidget(Frame3, 0, 1);
+    befehle->addWidget(Frame4, 0, 2);
+    befehle->addWidget(KeyInfo, 1, 1);
+    befehle->setColumnStretch(0, 1);
+    befehle->setColumnStretch(1, 1);
+    befehle->setColumnStretch(2, 1);
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setSizeConstraint(QLayout::SetFixedSize);
+    fenster->addWidget(kopf);
+    fenster->addWidget(Line1);
+    fenster->addWidget(m_hauptbereich);
+    fenster->addWidget(Line2);
+    fenster->addLayout(befehle);
+    HauptbereichAnpassen();
+
+    // The evaluation runs as soon as the event loop is free again after an activation, which is
+    // after the window has been drawn; the grids never show earlier figures for long.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(0);
+
+    TimerKey2 = new QTimer(this);
+    TimerKey2->setObjectName(QStringLiteral("TimerKey2"));
+    TimerKey2->setInterval(1000);
+
+    Verbinden();
+    TimerKey2->start();
+
+    KeyPreviewSetzen(true);
+}
+
+QWidget* frmAusgabe::KopfBauen() {
+    // Header fields: bold, read-only boxes with their labels to the left.
+    QWidget* kopf = new QWidget(this);
+    kopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    for (const Kopffeld& feld : Kopffelder) {
+        this->*feld.Label =
+            Bausatz::Beschriftung(QString::fromUtf8(feld.LabelName), QString::fromUtf8(feld.LabelText), kopf);
+        QLineEdit* box =
+            Bausatz::Anzeige(QString::fromUtf8(feld.BoxName), QString::fromUtf8(feld.Tipp), Qt::ClickFocus, kopf);
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * feld.Zeichen + 12);
+        this->*feld.Box = box;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(LblAlter), static_cast<QWidget*>(AlterBox),
+                       static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(GeborenBox)})
+        PlatzHalten(w);
+
+    auto* kopfRaster = new QGridLayout(kopf);
+    kopfRaster->setContentsMargins(0, 0, 0, 0);
+    kopfRaster->setHorizontalSpacing(6);
+    auto* ersteZeile = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LblName, NameBox, LblSternzeichen, SternzeichenBox, LblAlter, AlterBox})
+        ersteZeile->addWidget(w);
+    ersteZeile->insertSpacing(2, 12);
+    ersteZeile->insertSpacing(5, 12);
+    ersteZeile->addStretch();
+    auto* zweiteZeile = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{LblDatum, DatumBox, LblGeboren, GeborenBox, LblGesammt, SummenBox,
+                                                      LblWert, WertBox})
+        zweiteZeile->addWidget(w);
+    zweiteZeile->insertSpacing(2, 12);
+    zweiteZeile->insertSpacing(5, 12);
+    zweiteZeile->insertSpacing(8, 12);
+    zweiteZeile->addStretch();
+    kopfRaster->addLayout(ersteZeile, 0, 0);
+    kopfRaster->addLayout(zweiteZeile, 1, 0);
+    return kopf;
+}
+
+void frmAusgabe::HauptbereichBauen() {
+    // Main area: the diagnosis grid covers the evaluation grid's place.
+    auto* hauptbereich = new QWidget(this);
+    hauptbereich->setObjectName(QStringLiteral("Hauptbereich"));
+    MSFlexGrid1 = new Gitter(hauptbereich);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setFont(Bausatz::Schrift(QStringLiteral("Arial"), 8.25, false));
+    MSFlexGrid1->ZeilenAnzahlSetzen(DiagnoseZeilen);
+    Grid1Anlegen();
+    MSFlexGrid2 = new Gitter(hauptbereich);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid2->setFont(Bausatz::Schrift(QStringLiteral("Arial"), 9, true));
+    MSFlexGrid2->ZeilenAnzahlSetzen(Zeilen);
+    Grid2Anlegen();
+    m_hauptbereich = hauptbereich;
+    MSFlexGrid1->hide();
+    // The grids' names for screen readers: the headings they carry on the printed page.
+    MSFlexGrid1->setAccessibleName(DruckTexte::Diagnose);
+    MSFlexGrid2->setAccessibleName(DruckTexte::Bewertung);
+}
+
+void frmAusgabe::Frame2Bauen() {
+    // Print-only grids, never shown.
+    Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral("Drucken Frame"), {}, this);
+    MSFlexName = new Gitter(Frame2);
+    MSFlexName->setObjectName(QStringLiteral("MSFlexName"));
+    MSFlexName->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    MSFlexName->ZeilenAnzahlSetzen(6);
+    MSFlexName->SpaltenAnzahlSetzen(2);
+    MSFlexName->setGeometry(10, 20, MSFlexName->Pixel(2775), MSFlexName->Pixel(2415));
+    MSFlexRezept = new Gitter(Frame2);
+    MSFlexRezept->setObjectName(QStringLiteral("MSFlexRezept"));
+    MSFlexRezept->setFont(Bausatz::Schrift(QStringLiteral("MS Serif"), 8.25, true));
+    MSFlexRezept->ZeilenAnzahlSetzen(8);
+    MSFlexRezept->SpaltenAnzahlSetzen(4);
+    MSFlexRezept->setGeometry(MSFlexName->geometry().right() + 10, 20, MSFlexRezept->Pixel(5535),
+                              MSFlexRezept->Pixel(2415));
+    Frame2->resize(MSFlexRezept->geometry().right() + 10, MSFlexRezept->geometry().bottom() + 10);
+    Frame2->hide();
+    Frame2->setEnabled(false);
+}
+
+void frmAusgabe::Frame1Bauen() {
+    Frame1 = Befehlsrahmen(
+        this, "Frame1", "Auswertungsdiagramm",
+        {{&frmAusgabe::KeyAuswertung, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]"},
+         {&frmAusgabe::KeyDiagnose, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]"},
+         {&frmAusgabe::KeySortieren, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]"}});
+    KeyAuswertung->setEnabled(false);
+}
+
+void frmAusgabe::Frame3Bauen() {
+    Frame3 = Befehlsrahmen(this, "Frame3", "Die Ergebnisse ",
+                           {{&frmAusgabe::KeyDrucken, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]"},
+                            {&frmAusgabe::KeyDrucken2, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]"},
+                            {&frmAusgabe::KeySpeichern, "KeySpeichern", "&Speichern", "Die Daten speichern [S]"}});
+}
+
+void frmAusgabe::Frame4Bauen() {
+    Frame4 = Befehlsrahmen(this, "Frame4", "Weiter mit ",
+                           {{&frmAusgabe::KeyÜberarbeiten, "KeyÜberarbeiten", "&Zurück zu Fragen",
+                             "Vorhandene Ergebnisse überarbeiten [Z]"},
+                            {&frmAusgabe::KeyNeuerTest, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]"},
+                            {&frmAusgabe::KeyEnde, "KeyEnde", "&Beenden", "Programm Beenden [B]"}});
+}
+
+void frmAusgabe::Verbinden() {
+    connect(KeyAuswertung, &QPushButton::clicked, this, &frmAusgabe::KeyAuswertung_Click);
+    connect(KeyDiagnose, &QPushButton::clicked, this, &frmAusgabe::KeyDiagnose_Click);
+    connect(KeySortieren, &QPushButton::clicked, this, &frmAusgabe::KeySortieren_Click);
+    connect(KeyDrucken, &QPushButton::clicked, this, &frmAusgabe::KeyDrucken_Click);
+    connect(KeyDrucken2, &QPushButton::clicked, this, &frmAusgabe::KeyDrucken2_Click);
+    connect(KeySpeichern, &QPushButton::clicked, this, &frmAusgabe::KeySpeichern_Click);
+    connect(KeyÜberarbeiten, &QPushButton::clicked, this, &frmAusgabe::KeyÜberarbeiten_Click);
+    connect(KeyNeuerTest, &QPushButton::clicked, this, &frmAusgabe::KeyNeuerTest_Click);
+    connect(KeyEnde, &QPushButton::clicked, this, &frmAusgabe::KeyEnde_Click);
+    connect(KeyInfo, &QPushButton::clicked, this, &frmAusgabe::KeyInfo_Click);
+    connect(Timer1, &QTimer::timeout, this, &frmAusgabe::Timer1_Tick);
+    connect(TimerKey2, &QTimer::timeout, this, &frmAusgabe::TimerKey2_Tick);
+}
+
+void frmAusgabe::Form_Load() {}
+
+void frmAusgabe::showEvent(QShowEvent* ereignis) {
+    Bildschirm::showEvent(ereignis);
+    if (m_platziert)
+        return;
+    m_platziert = true;
+    HauptbereichAnpassen();
+    Bausatz::Zentrieren(this);
+}
+
+void frmAusgabe::HauptbereichAnpassen() {
+    // The main area shows the grid in front whole where the screen has room for it: the
+    // evaluation grid hugs its ranked rows, the diagnosis grid shows all essences. Where the
+    // available area of the screen is smaller, the grid keeps its header row in view and scrolls.
+    Gitter* vorn = MSFlexGrid1->isHidden() ? MSFlexGrid2 : MSFlexGrid1;
+    const QSize ganz1 = MSFlexGrid1->GanzeGroesse();
+    const QSize ganz2 = MSFlexGrid2->GanzeGroesse();
+    const int mindestHoehe = MSFlexGrid2->frameWidth() * 2 + MindestZeilen * MSFlexGrid2->rowHeight(0);
+
+    QSize rest(0, 0); // what the window needs around the main area, its frame included
+    QRect flaeche;
+    if (QScreen* bildschirm = screen())
+        flaeche = bildschirm->availableGeometry();
+    if (layout() != nullptr && flaeche.isValid()) {
+        rest = layout()->sizeHint() - m_hauptbereich->sizeHint().expandedTo(m_hauptbereich->size());
+        rest += Bausatz::Rahmenzugabe(this);
+    }
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int hoeheMax = flaeche.isValid() ? std::max(mindestHoehe, flaeche.height() - rest.height()) : INT_MAX;
+    const int breiteMax = flaeche.isValid() ? std::max(ganz2.width(), flaeche.width() - rest.width()) : INT_MAX;
+
+    // Before the first evaluation the evaluation grid holds empty rows only: they take no room.
+    const int bedarf = vorn == MSFlexGrid2 && !m_gefuellt ? mindestHoehe : vorn->GanzeGroesse().height();
+    const int hoehe = std::clamp(bedarf, mindestHoehe, hoeheMax);
+    int breite = std::max(ganz1.width() + (ganz1.height() > hoehe ? leiste : 0),
+                          ganz2.width() + (ganz2.height() > hoehe ? leiste : 0));
+    breite = std::min(breite, breiteMax);
+    m_hauptbereich->setFixedSize(breite, hoehe);
+    MSFlexGrid1->setGeometry(0, 0, std::min(breite, ganz1.width() + (ganz1.height() > hoehe ? leiste : 0)), hoehe);
+    MSFlexGrid2->setGeometry(0, 0, std::min(breite, ganz2.width() + (ganz2.height() > hoehe ? leiste : 0)),
+                             std::min(hoehe, ganz2.height()));
+    if (layout() != nullptr)
+        layout()->activate();
+    if (isVisible())
+        Bausatz::AufBildschirmHalten(this);
+}
+
+void frmAusgabe::Grid1Anlegen() {
+    Anlegen(MSFlexGrid1, DiagnoseSpalten, DiagnoseSpaltenZahl);
+}
+
+void frmAusgabe::Grid2Anlegen() {
+    Anlegen(MSFlexGrid2, BewertungSpalten, std::size(BewertungSpalten));
+}
+
+void frmAusgabe::KopfFarbeSetzen(int rot, int gruen, int blau) {
+    MSFlexGrid1->FesteFarbeSetzen(QColor(rot, gruen, blau));
+    MSFlexGrid2->FesteFarbeSetzen(QColor(rot, gruen, blau));
+}
+
+void frmAusgabe::Form_Activate() {
+    Timer1->start();
+    Fluss().AusgabeAktiviert();
+    NameBox->setText(TestDaten.Vorname + QStringLiteral("  ") + TestDaten.Nachname);
+    SternzeichenBox->setText(TestDaten.Sternzeichen);
+    MSFlexGrid1->hide();
+    MSFlexGrid2->show();
+    MSFlexGrid2->setEnabled(true);
+    KeyDiagnose->setEnabled(true);
+    KopfFarbeSetzen(Ungeordnet.red(), Ungeordnet.green(), Ungeordnet.blue());
+    DiagnoseAnsicht = false;
+    KeyAuswertung->setEnabled(false);
+    HauptbereichAnpassen();
+    const bool geburtstag = TestDaten.Geburtstag >= 1;
+    for (QWidget* w : {static_cast<QWidget*>(AlterBox), static_cast<QWidget*>(GeborenBox),
+                       static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(LblAlter)})
+        w->setVisible(geburtstag);
+    AlterBox->setText(Regional::ZahlText(TestDaten.Alter));
+    GeborenBox->setText(Regional::KurzDatum(TestDaten.Geburtstag));
+}
+
+void frmAusgabe::Timer1_Tick() {
+    DiagnosefeldFuellen();
+    BewertungsfeldFuellen();
+}
+
+void frmAusgabe::DiagnosefeldFuellen() {
+    BeschaeftigtZeiger beschaeftigt;
+    DatumBox->setText(Regional::KurzDatum(TestDaten.TestDatum));
+    Grid1Anlegen();
+    Auswerten(TestDaten);
+    for (int k = 1; k <= AnzahlBlueten; ++k) {
+        MSFlexGrid1->TextSetzen(k, 0, Zahl(k));
+        MSFlexGrid1->TextSetzen(k, 1, TestDaten.BluetenNamen[k]);
+        for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
+            MSFlexGrid1->TextSetzen(k, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
+        MSFlexGrid1->TextSetzen(k, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
+        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+            MSFlexGrid1->TextSetzen(k, 9 + gruppe, TestDaten.Antworten[k][gruppe]);
+    }
+    MSFlexGrid1->AktuelleZelleSetzen(AnzahlBlueten, DiagnoseSpaltenZahl - 1);
+    SummenBox->setText(QString::number(static_cast<qint64>(TestDaten.TestSumme)));
+    WertBox->setText(Zahl(TestDaten.MaxWert));
+    Timer1->stop();
+}
+
+void frmAusgabe::BewertungsfeldFuellen() {
+    BeschaeftigtZeiger beschaeftigt;
+    Grid2Anlegen();
+    MSFlexGrid2->ZeilenAnzahlSetzen(1);
+    int zeile = 0;
+    for (const RangPlatz& platz : RanglisteBilden(TestDaten)) {
+        zeile = platz.Rang;
+        const int k = platz.Bluete;
+        MSFlexGrid2->ZeilenAnzahlSetzen(zeile + 1);
+        MSFlexGrid2->TextSetzen(zeile, 0, Zahl(k));
+        MSFlexGrid2->TextSetzen(zeile, 1, TestDaten.BluetenNamen[k]);
+        for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
+            MSFlexGrid2->TextSetzen(zeile, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
+        MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
+    }
+    MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
+    // Centred as it looks once filled, not as the empty grids of its first showing made it.
+    const bool erstesMal = !m_gefuellt;
+    m_gefuellt = true;
+    HauptbereichAnpassen();
+    if (erstesMal && isVisible())
+        Bausatz::Zentrieren(this);
+}
+
+void frmAusgabe::AufkleberFuellen() {
+    MSFlexRezept->SpaltenAnzahlSetzen(4);
+    for (int spalte = 0; spalte <= 2; ++spalte)
+        MSFlexRezept->FesteAusrichtungSetzen(spalte, A::LinksUnten);
+    const int breiten[] = {550, 350, 1600, 850};
+    const char* koepfe[] = {"Rang", "Nr.", "Blüten Name", "Wertung"};
+    for (int spalte = 0; spalte < 4; ++spalte) {
+        MSFlexRezept->SpaltenBreiteSetzen(spalte, breiten[spalte]);
+        MSFlexRezept->TextSetzen(0, spalte, QString::fromUtf8(koepfe[spalte]));
+    }
+    MSFlexRezept->ZeilenAnzahlSetzen(1);
+    int zeile = 0;
+    for (const RangPlatz& platz : RanglisteBilden(TestDaten)) {
+        zeile = platz.Rang;
+        const int k = platz.Bluete;
+        MSFlexRezept->ZeilenAnzahlSetzen(zeile + 1);
+        MSFlexRezept->TextSetzen(zeile, 0, Zahl(platz.Rang));
+        MSFlexRezept->TextSetzen(zeile, 1, Zahl(k));
+        MSFlexRezept->TextSetzen(zeile, 2, TestDaten.BluetenNamen[k]);
+        MSFlexRezept->ZellenAusrichtungSetzen(zeile, 2, A::Zentriert);
+        MSFlexRezept->TextSetzen(zeile, 3, Zahl(TestDaten.BluetenSumme[k]));
+        MSFlexRezept->ZellenAusrichtungSetzen(zeile, 3, A::LinksUnten);
+    }
+    MSFlexRezept->AktuelleZelleSetzen(zeile, 3);
+    DatenfeldFuellen();
+}
+
+void frmAusgabe::DatenfeldFuellen() {
+    MSFlexName->ZeilenAnzahlSetzen(6);
+    MSFlexName->SpaltenAnzahlSetzen(2);
+    MSFlexName->SpaltenBreiteSetzen(0, 2000);
+    MSFlexName->SpaltenBreiteSetzen(1, 2000);
+    MSFlexName->FesteAusrichtungSetzen(0, A::Zentriert);
+    MSFlexName->ZellenAusrichtungSetzen(0, 1, A::LinksUnten);
+    const QString zeilen[6][2] = {
+        {QStringLiteral("Vorname:"), TestDaten.Vorname},
+        {QStringLiteral("Nachname:"), TestDaten.Nachname},
+        {QStringLiteral("Geburtstag:"), QStringLiteral(" am ") + Regional::KurzDatum(TestDaten.Geburtstag)},
+        {QStringLiteral("Sternzeichen:"), TestDaten.Sternzeichen},
+        {QStringLiteral("Alter:"), QLatin1Char(' ') + Regional::ZahlText(TestDaten.Alter) + QStringLiteral(" Jahren")},
+        {QStringLiteral("Test Datum:"), QStringLiteral(" vom ") + Regional::KurzDatum(TestDaten.TestDatum)},
+    };
+    for (int zeile = 0; zeile < 6; ++zeile) {
+        MSFlexName->TextSetzen(zeile, 0, zeilen[zeile][0]);
+        MSFlexName->TextSetzen(zeile, 1, zeilen[zeile][1]);
+    }
+    MSFlexName->AktuelleZelleSetzen(5, 1);
+}
+
+void frmAusgabe::KeyAuswertung_Click() {
+    DiagnoseAnsicht = false;
+    MSFlexGrid1->hide();
+    MSFlexGrid2->show();
+    MSFlexGrid2->setEnabled(true);
+    KeyDiagnose->setEnabled(true);
+    KeyAuswertung->setEnabled(false);
+    HauptbereichAnpassen();
+}
+
+void frmAusgabe::KeyDiagnose_Click() {
+    DiagnoseAnsicht = true;
+    MSFlexGrid1->show();
+    MSFlexGrid2->hide();
+    KeyDiagnose->setEnabled(false);
+    KeyAuswertung->setEnabled(true);
+    HauptbereichAnpassen();
+}
+
+void frmAusgabe::KeySortieren_Click() {
+    SortNachPunkten = !SortNachPunkten.value_or(false);
+    if (*SortNachPunkten) {
+        MSFlexGrid1->Sortieren(SummenSpalte, Gitter::Sortierung::NumerischAbsteigend);
+        MSFlexGrid2->Sortieren(SummenSpalte, Gitter::Sortierung::NumerischAbsteigend);
+        KopfFarbeSetzen(255, 192, 192);
+        KeySortieren->setText(QStringLiteral("S&ortieren Blüten"));
+    } else {
+        MSFlexGrid1->Sortieren(NamenSpalte, Gitter::Sortierung::AllgemeinAufsteigend);
+        MSFlexGrid2->Sortieren(NamenSpalte, Gitter::Sortierung::AllgemeinAufsteigend);
+        KopfFarbeSetzen(192, 255, 192);
+        KeySortieren->setText(QStringLiteral("S&ortieren Punkten"));
+    }
+}
+
+void frmAusgabe::KeyDrucken_Click() {
+    DruckBefehl(Druckerdienst(), {MSFlexName, MSFlexRezept, MSFlexGrid2, MSFlexGrid1}, DruckAlles, [this] {
+        DatenfeldFuellen();
+        AufkleberFuellen();
+    });
+}
+
+void frmAusgabe::KeyDrucken2_Click() {
+    DruckAlles = true;
+    KeyDrucken_Click();
+}
+
+void frmAusgabe::KeySpeichern_Click() {
+    ErgebnisdateiSchreiben();
+}
+
+void frmAusgabe::KeyÜberarbeiten_Click() {
+    TestDaten.StartGruppe = 1;
+    TestDaten.StartFrage = 0;
+    Fluss().ZurueckZuFragen();
+}
+
+void frmAusgabe::KeyNeuerTest_Click() {
+    TestDaten.NeuerTestLeeren(Heute());
+    DiagnoseAnsicht = false;
+    Fluss().NeuerTest();
+}
+
+void frmAusgabe::KeyEnde_Click() {
+    if (JaNeinFrage(QStringLiteral("Programm beenden?")))
+        ProgrammBeenden();
+}
+
+void frmAusgabe::KeyInfo_Click() {
+    Fluss().InfoZeigen();
+}
+
+namespace {
+
+// The key table, walked in this order.
+const TastenZeile<frmAusgabe> Tasten[] = {
+    {Qt::Key_A, &frmAusgabe::KeyAuswertung, &frmAusgabe::KeyAuswertung_Click, &frmAusgabe::DiagnoseVorne},
+    {Qt::Key_F, &frmAusgabe::KeyDiagnose, &frmAusgabe::KeyDiagnose_Click, &frmAusgabe::AuswertungVorne},
+    {Qt::Key_E, &frmAusgabe::KeyÜberarbeiten, &frmAusgabe::KeyÜberarbeiten_Click},
+    {Qt::Key_R, &frmAusgabe::KeyDrucken2, &frmAusgabe::KeyDrucken2_Click},
+    {Qt::Key_D, &frmAusgabe::KeyDrucken, &frmAusgabe::KeyDrucken_Click},
+    {Qt::Key_B, &frmAusgabe::KeyEnde, &frmAusgabe::KeyEnde_Click},
+    {Qt::Key_O, &frmAusgabe::KeySortieren, &frmAusgabe::KeySortieren_Click},
+    {Qt::Key_U, &frmAusgabe::KeyNeuerTest, &frmAusgabe::KeyNeuerTest_Click},
+    {Qt::Key_S, &frmAusgabe::KeySpeichern, &frmAusgabe::KeySpeichern_Click},
+};
+
+} // namespace
+
+bool frmAusgabe::DiagnoseVorne() const {
+    return DiagnoseAnsicht;
+}
+
+bool frmAusgabe::AuswertungVorne() const {
+    return !DiagnoseAnsicht;
+}
+
+bool frmAusgabe::TastenTabelleKennt(int taste) const {
+    return TasteInTabelle(Tasten, taste);
+}
+
+bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
+    TimerKey2->start();
+    if (TasteAusfuehren(Tasten, *this, ereignis->key()) == nullptr)
+        return false;
+    // A command that asks or reports in a message box returns only when the box is closed, and the
+    // second may have run out meanwhile: the timer starts again, so every greyed button comes back
+    // a second later.
+    TimerKey2->start();
+    return true;
+}
+
+void frmAusgabe::TimerKey2_Tick() {
+    TimerKey2->stop();
+    for (QPushButton* knopf :
+         {KeyÜberarbeiten, KeyDrucken2, KeyDrucken, KeyEnde, KeySortieren, KeyNeuerTest, KeySpeichern})
+        knopf->setEnabled(true);
+}

@@ -1,0 +1,466 @@
+#include "ui/screens/frmDocument.h"
+
+#include "core/questionnaire/Bewertung.h"
+#include "core/questionnaire/Sternbild.h"
+#include "core/record/Pfade.h"
+#include "core/record/TestDaten.h"
+#include "core/selection/SternzeichenText.h"
+#include "ui/kit/Ablauf.h"
+#include "ui/kit/Bausatz.h"
+#include "ui/kit/Dienste.h"
+#include "ui/kit/Tastentabelle.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const QColor frmDocument::AntwortFrei = QColor(255, 255, 192);
+const QColor frmDocument::AntwortGesperrt = QColor(224, 224, 192);
+const QColor frmDocument::FrageFarbe = QColor(128, 255, 128);
+const QColor frmDocument::KopfFarbe = QColor(128, 128, 255);
+
+namespace {
+const QColor Fensterfarbe(192, 192, 192);
+constexpr int SperrZeit = 1000;
+
+} // namespace
+
+frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation(TestDaten, Tabellen, *this) {
+    setObjectName(QStringLiteral("frmDocument"));
+    setWindowTitle(
+        QStringLiteral("Ventrel Blütentest,  zur Auswahl der richtigen Ventrel Blütenesenzen für eine Therapie"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Bausatz::Hintergrund(this, Fensterfarbe);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+
+    LblName = Bausatz::Beschriftung(QStringLiteral("LblName"), QStringLiteral("Name:"));
+    BoxName = Bausatz::Anzeige(QStringLiteral("BoxName"), QStringLiteral("Daten Name"), Qt::NoFocus);
+    BoxName->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+
+    Frame3Bauen();
+    Frame1Bauen();
+    Frame2Bauen();
+    AbfrageFrameBauen();
+    FrameWeiterBauen();
+    FrameSternBauen();
+    Frame4Bauen();
+    for (QPushButton* k :
+         {KeyBlüten, KeyZurück, KeyWeiter, KeyAbbruch, KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein, KeyWeiter2})
+        k->setMinimumHeight(30);
+
+    // Name line, question box, then answers | information | control with the zodiac frame below
+    // the last two, and the essence display along the bottom.
+    auto* namenZeile = new QHBoxLayout;
+    namenZeile->addWidget(LblName);
+    namenZeile->addWidget(BoxName, 1);
+    auto* mitte2 = new QGridLayout;
+    mitte2->addWidget(FrameWeiter, 0, 0, 2, 1);
+    mitte2->addWidget(AbfrageFrame, 0, 0, 2, 1);
+    mitte2->addWidget(Frame1, 0, 1);
+    mitte2->addWidget(Frame2, 0, 2);
+    mitte2->addWidget(FrameStern, 1, 1, 1, 2);
+    mitte2->setColumnStretch(0, 5);
+    mitte2->setColumnStretch(1, 4);
+    mitte2->setColumnStretch(2, 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(namenZeile);
+    layout->addWidget(Frame3, 1);
+    layout->addLayout(mitte2);
+    layout->addWidget(Frame4);
+    AbfrageFrame->raise();
+    resize(820, 600);
+    setFixedSize(size());
+    // The window itself may hold the focus, so that no button has it after a page change.
+    setFocusPolicy(Qt::ClickFocus);
+
+    setTabOrder(KeyAkut, KeyJa);
+    setTabOrder(KeyJa, KeyManchmal);
+    setTabOrder(KeyManchmal, KeyWeißnicht);
+    setTabOrder(KeyWeißnicht, KeyNein);
+    setTabOrder(KeyNein, KeyWeiter2);
+    setTabOrder(KeyWeiter2, KeyBlüten);
+    setTabOrder(KeyBlüten, KeyZurück);
+    setTabOrder(KeyZurück, KeyWeiter);
+    setTabOrder(KeyWeiter, KeyAbbruch);
+
+    TimerKey = new QTimer(this);
+    TimerKey->setObjectName(QStringLiteral("TimerKey"));
+    TimerKey->setInterval(SperrZeit);
+
+    Verbinden();
+}
+
+void frmDocument::Frame3Bauen() {
+    Frame3 = Bausatz::Rahmen(QStringLiteral("Frame3"));
+    Fragetext = new QTextEdit;
+    Fragetext->setObjectName(QStringLiteral("Fragetext"));
+    Fragetext->setToolTip(QStringLiteral("Fragen Fenster"));
+    Fragetext->setReadOnly(true);
+    Fragetext->setFocusPolicy(Qt::NoFocus);
+    Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Fragetext->setMinimumHeight(130);
+    QTextOption mitte(Qt::AlignHCenter);
+    mitte.setWrapMode(QTextOption::WordWrap);
+    Fragetext->document()->setDefaultTextOption(mitte);
+    (new QVBoxLayout(Frame3))->addWidget(Fragetext);
+}
+
+void frmDocument::Frame1Bauen() {
+    Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), QStringLiteral(" Information "), QStringLiteral("Infos"));
+    KeyBlüten = Bausatz::Knopf(QStringLiteral("KeyBlüten"), QStringLiteral("&Blüten Nummer"),
+                               QStringLiteral("Blüten Nummer anzeigen [B]"));
+    FragenNrBox = Bausatz::Anzeige(QStringLiteral("FragenNrBox"), QStringLiteral("Aktuelle Fragen Nr."), Qt::NoFocus);
+    GruppenNrBox =
+        Bausatz::Anzeige(QStringLiteral("GruppenNrBox"), QStringLiteral("Aktuelle Gruppen Nr."), Qt::NoFocus);
+    GruppenNrBox->setText(QStringLiteral("Gruppen Nr. "));
+    for (QLineEdit* box : {FragenNrBox, GruppenNrBox})
+        box->setAlignment(Qt::AlignCenter);
+    auto* info = new QVBoxLayout(Frame1);
+    for (QWidget* w : std::initializer_list<QWidget*>{KeyBlüten, FragenNrBox, GruppenNrBox}) {
+        PlatzHalten(w);
+        info->addWidget(w);
+    }
+}
+
+void frmDocument::Frame2Bauen() {
+    Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral(" Fragensteuerung "));
+    KeyZurück = Bausatz::Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"),
+                               QStringLiteral("Zur Vorherige Frage [Z]"));
+    KeyWeiter = Bausatz::Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("W&eiter"),
+                               QStringLiteral("Zur Nexten Frage, ohne Antwort  [W]"));
+    KeyAbbruch = Bausatz::Knopf(QStringLiteral("KeyAbbruch"), QStringLiteral("Abb&ruch"),
+                                QStringLiteral("Auswahl Gruppe Abrechen [R]"));
+    auto* steuerung = new QVBoxLayout(Frame2);
+    for (QPushButton* k : {KeyZurück, KeyWeiter, KeyAbbruch}) {
+        PlatzHalten(k);
+        steuerung->addWidget(k);
+    }
+}
+
+void frmDocument::AbfrageFrameBauen() {
+    AbfrageFrame = Bausatz::Rahmen(QStringLiteral("AbfrageFrame"), QStringLiteral(" Wie lautet Ihre Antwort "),
+                                   QStringLiteral("Abfrage Tasten"));
+    AbfrageFrame->setAutoFillBackground(true);
+    KeyAkut = Bausatz::Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"),
+                             QStringLiteral("Ihr Hauptproblem [A]"));
+    KeyJa = Bausatz::Knopf(QStringLiteral("KeyJa"), QStringLiteral("&Ja oder Oft"),
+                           QStringLiteral("Zutreffende Frage oder trifft  oft zu [J]"));
+    KeyManchmal = Bausatz::Knopf(QStringLiteral("KeyManchmal"), QStringLiteral("&Manchmal"),
+                                 QStringLiteral("Kommt vor oder Gelegendlich zutreffend [M]"));
+    KeyManchmal->setIcon(QIcon(QStringLiteral(":/bilder/Manchmal.gif")));
+    KeyWeißnicht = Bausatz::Knopf(QStringLiteral("KeyWeißnicht"), QStringLiteral("&Weiß nicht"),
+                                  QStringLiteral("Vielleicht Wichtig oder möglicherweise der Fall [W]"));
+    KeyNein = Bausatz::Knopf(QStringLiteral("KeyNein"), QStringLiteral("&Nein"),
+                             QStringLiteral("Nicht wichtig, nicht treffend [N]"));
+    auto* antworten = new QVBoxLayout(AbfrageFrame);
+    for (QPushButton* k : {KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein}) {
+        k->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
+        // The buttons keep the screen's colour while the frame changes its own with the lock:
+        // otherwise every answer hands them a new palette, the style draws them afresh and its
+        // picture cache fills up to its limit (10 MB) with copies of the same five buttons.
+        Bausatz::Farbe(k, QPalette::Window, Fensterfarbe);
+        antworten->addWidget(k);
+    }
+    AntwortFrameFaerben(AntwortFrei);
+}
+
+void frmDocument::FrameWeiterBauen() {
+    FrameWeiter = Bausatz::Rahmen(QStringLiteral("FrameWeiter"), QStringLiteral("Info"));
+    KeyWeiter2 =
+        Bausatz::Knopf(QStringLiteral("KeyWeiter2"), QStringLiteral("& Weiter"), QStringLiteral("Click für Weiter"));
+    KeyWeiter2->setFont(QFont(QStringLiteral("MS Sans Serif"), 16, QFont::Bold));
+    KeyWeiter2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(FrameWeiter))->addWidget(KeyWeiter2);
+}
+
+void frmDocument::FrameSternBauen() {
+    FrameStern = Bausatz::Rahmen(QStringLiteral("FrameStern"), QStringLiteral(" Sternzeichen: "));
+    LabelStern = Bausatz::Beschriftung(QStringLiteral("LabelStern"));
+    LabelStern->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    Picture1 = Bausatz::Beschriftung(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Sternzeichen 1"));
+    Picture2 = Bausatz::Beschriftung(QStringLiteral("Picture2"));
+    Picture2->setToolTip(QStringLiteral("Sternzeichen 2"));
+    auto* stern = new QHBoxLayout(FrameStern);
+    stern->addWidget(LabelStern, 1);
+    for (QLabel* bild : {Picture1, Picture2}) {
+        bild->setFixedSize(64, 64);
+        PlatzHalten(bild);
+        stern->addWidget(bild);
+    }
+    PlatzHalten(FrameStern);
+}
+
+void frmDocument::Frame4Bauen() {
+    Frame4 = Bausatz::Rahmen(QStringLiteral("Frame4"));
+    BlüteTextBox =
+        Bausatz::Anzeige(QStringLiteral("BlüteTextBox"), QStringLiteral("Zuständige Ventrelblüten Nr."), Qt::NoFocus);
+    BlüteTextBox->setAlignment(Qt::AlignCenter);
+    BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    Bausatz::Farbe(BlüteTextBox, QPalette::Base, FrageFarbe);
+    // The essence number strip takes its room from the question box while it is shown, so the
+    // page has no empty band when it is not.
+    (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+}
+
+void frmDocument::Verbinden() {
+    connect(KeyAkut, &QPushButton::clicked, this, &frmDocument::KeyAkut_Click);
+    connect(KeyJa, &QPushButton::clicked, this, &frmDocument::KeyJa_Click);
+    connect(KeyManchmal, &QPushButton::clicked, this, &frmDocument::KeyManchmal_Click);
+    connect(KeyWeißnicht, &QPushButton::clicked, this, &frmDocument::KeyWeißnicht_Click);
+    connect(KeyNein, &QPushButton::clicked, this, &frmDocument::KeyNein_Click);
+    connect(KeyWeiter, &QPushButton::clicked, this, &frmDocument::KeyWeiter_Click);
+    connect(KeyWeiter2, &QPushButton::clicked, this, &frmDocument::KeyWeiter2_Click);
+    connect(KeyZurück, &QPushButton::clicked, this, &frmDocument::KeyZurück_Click);
+    connect(KeyAbbruch, &QPushButton::clicked, this, &frmDocument::KeyAbbruch_Click);
+    connect(KeyBlüten, &QPushButton::clicked, this, &frmDocument::KeyBlüten_Click);
+    connect(TimerKey, &QTimer::timeout, this, &frmDocument::TimerKey_Tick);
+}
+
+void frmDocument::Form_Load() {
+    // The lock runs from the start: input is locked for the first second.
+    TimerKey->start();
+    KeyPreviewSetzen(true);
+    KatalogLaden(Tabellen, TestDaten);
+
+    Bausatz::Farbe(Fragetext, QPalette::Base, KopfFarbe);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BlüteTextBox, Frame4, AbfrageFrame, KeyZurück, KeyBlüten, FragenNrBox})
+        w->hide();
+    TestDaten.DatenPfad = PfadMitTrenner(TestDaten.DatenPfad);
+    BoxName->setText(TestDaten.Vorname + QStringLiteral(",  ") + TestDaten.Nachname);
+
+    FrameStern->hide();
+    if (TestDaten.Sternzeichen != KeinSternzeichen) {
+        FrameStern->show();
+        LabelStern->setText(QLatin1Char(' ') + TestDaten.Sternzeichen);
+        // Each weighted sign shows its picture: the second one also when only it is weighted.
+        Picture1->hide();
+        Picture2->hide();
+        if (!TestDaten.Sternzeichen1.isEmpty())
+            SternbildLaden(Picture1, TestDaten.Sternzeichen1);
+        if (TestDaten.SternTrenner == 2 && !TestDaten.Sternzeichen2.isEmpty())
+            SternbildLaden(Picture2, TestDaten.Sternzeichen2);
+    }
+
+    Navigation.FrageNr = 0;
+    Navigation.GruppenNr = 0;
+    Fluss().FragebogenGeladen();
+    Navigation.ErsteGruppeGezeigt = 0;
+    Navigation.GrupAktiv();
+
+    Bausatz::Zentrieren(this);
+}
+
+bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
+    QPixmap pixmap;
+    const QString datei = SternbildDatei(TestDaten.DatenPfad, zeichen);
+    if (!datei.isEmpty())
+        BildPfad = datei;
+    // A picture file that cannot be read gives way to the next place.
+    for (const QString& quelle : SternbildQuellen(TestDaten.DatenPfad, zeichen)) {
+        if (pixmap.load(quelle))
+            break;
+    }
+    if (pixmap.isNull()) {
+        bild->clear();
+        bild->hide();
+        return false;
+    }
+    bild->setPixmap(pixmap.scaled(bild->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    bild->show();
+    return true;
+}
+
+void frmDocument::FrageAnzeigen() {
+    const int frage = Navigation.FrageNr;
+    const int gruppe = Navigation.GruppenNr;
+    const bool fragenSeite = frage != 0;
+    Bausatz::Farbe(Fragetext, QPalette::Base, fragenSeite ? FrageFarbe : KopfFarbe);
+    KeyBlüten->setVisible(fragenSeite);
+    FragenNrBox->setVisible(fragenSeite);
+    AbfrageFrame->setVisible(fragenSeite);
+    Fragetext->setPlainText(fragenSeite ? Tabellen.FrageText[frage][gruppe]
+                                        : KopfAnzeige(Tabellen.FrageText[frage][gruppe]));
+    FragenNrBox->setText(Navigation.FragenNrText());
+    GruppenNrBox->setText(Navigation.GruppenNrText());
+    BlüteTextBox->hide();
+    Frame4->hide();
+    FokusAbgeben();
+}
+
+void frmDocument::FokusAbgeben() {
+    // Enter must never answer or skip by accident. After a page change no button keeps the focus:
+    // hiding or greying the focused button hands it on to the next one, often "W&eiter". The
+    // window takes it, so Enter presses the default button KeyBlüten where it is shown, and Tab
+    // starts again from the first button.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void frmDocument::ZurueckZeigen() {
+    KeyZurück->show();
+}
+
+void frmDocument::AnfangErreicht() {
+    MsgBox(QStringLiteral("Fragen beginnen von Vorne!"), QStringLiteral("Hinweis"));
+    KeyZurück->hide();
+}
+
+void frmDocument::TestEnde() {
+    MsgBox(QStringLiteral("Sie haben das Testende erreicht. Danke"), QStringLiteral("Hinweis Ende der Fragen Eingabe"));
+    Fluss().FragenBeendet();
+    hide();
+}
+
+bool frmDocument::Gesperrt() const {
+    return TimerKey->isActive();
+}
+
+void frmDocument::Sperren() {
+    // Taking the lock while it runs does not renew it.
+    if (!TimerKey->isActive())
+        TimerKey->start();
+}
+
+void frmDocument::AntwortFrameFaerben(const QColor& farbe) {
+    Bausatz::Farbe(AbfrageFrame, QPalette::Window, farbe);
+}
+
+void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
+    if (Gesperrt())
+        return;
+    Sperren();
+    knopf->setEnabled(false);
+    Navigation.AntwortZelle() = wort;
+    AntwortFrameFaerben(AntwortGesperrt);
+    Navigation.PlusRecord();
+}
+
+void frmDocument::KeyAkut_Click() {
+    Antworten(KeyAkut, QStringLiteral("Akut"));
+}
+void frmDocument::KeyJa_Click() {
+    Antworten(KeyJa, QStringLiteral("Ja"));
+}
+void frmDocument::KeyManchmal_Click() {
+    Antworten(KeyManchmal, QStringLiteral("Manchmal"));
+}
+void frmDocument::KeyWeißnicht_Click() {
+    Antworten(KeyWeißnicht, QStringLiteral("Weißnicht"));
+}
+void frmDocument::KeyNein_Click() {
+    Antworten(KeyNein, QStringLiteral("Nein"));
+}
+
+void frmDocument::KeyWeiter_Click() {
+    Sperren();
+    KeyWeiter->setEnabled(false);
+    Navigation.AntwortZelle() = QStringLiteral("Übergangen");
+    Navigation.PlusRecord();
+}
+
+void frmDocument::KeyWeiter2_Click() {
+    Sperren();
+    KeyWeiter2->setEnabled(false);
+    Navigation.PlusRecord();
+}
+
+void frmDocument::KeyZurück_Click() {
+    Sperren();
+    KeyZurück->setEnabled(false);
+    Navigation.FrageZurueck();
+    Navigation.AntwortZelle() = QStringLiteral("Zurück");
+}
+
+void frmDocument::KeyAbbruch_Click() {
+    Sperren();
+    KeyAbbruch->setEnabled(false);
+    if (!JaNeinFrage(QStringLiteral("Abbruch der Fragengruppe Nr. %1 ?").arg(Navigation.GruppenNr),
+                     QStringLiteral("Wollen Sie diesen Gruppenteil wirklich Abbrechen!")))
+        return;
+    Navigation.GruppeAbbrechen();
+}
+
+void frmDocument::KeyBlüten_Click() {
+    Sperren();
+    KeyBlüten->setEnabled(false);
+    Frame4->show();
+    BlüteTextBox->show();
+    BlüteTextBox->setText(Navigation.BluetenText());
+}
+
+void frmDocument::TimerKey_Tick() {
+    for (QPushButton* k :
+         {KeyNein, KeyAkut, KeyWeiter, KeyWeißnicht, KeyAbbruch, KeyManchmal, KeyWeiter2, KeyJa, KeyZurück, KeyBlüten})
+        k->setEnabled(true);
+    TimerKey->stop();
+    AntwortFrameFaerben(AntwortFrei);
+}
+
+namespace {
+
+// The key table, walked in this order.
+const TastenZeile<frmDocument> Tasten[] = {
+    {Qt::Key_A, &frmDocument::KeyAkut, &frmDocument::KeyAkut_Click},
+    {Qt::Key_E, &frmDocument::KeyWeiter, &frmDocument::KeyWeiter_Click},
+    {Qt::Key_W, &frmDocument::KeyWeißnicht, &frmDocument::KeyWeißnicht_Click},
+    {Qt::Key_N, &frmDocument::KeyNein, &frmDocument::KeyNein_Click},
+    {Qt::Key_R, &frmDocument::KeyAbbruch, &frmDocument::KeyAbbruch_Click},
+    {Qt::Key_M, &frmDocument::KeyManchmal, &frmDocument::KeyManchmal_Click},
+    {Qt::Key_B, &frmDocument::KeyBlüten, &frmDocument::KeyBlüten_Click},
+    {Qt::Key_Z, &frmDocument::KeyZurück, &frmDocument::KeyZurück_Click},
+    {Qt::Key_Space, &frmDocument::KeyWeiter2, &frmDocument::KeyWeiter2_Click, &frmDocument::FragenSeite},
+    {Qt::Key_O, &frmDocument::KeyJa, &frmDocument::KeyJa_Click},
+    {Qt::Key_J, &frmDocument::KeyJa, &frmDocument::KeyJa_Click},
+};
+
+} // namespace
+
+bool frmDocument::FragenSeite() const {
+    return AbfrageFrame->isVisibleTo(this);
+}
+
+bool frmDocument::TastenTabelleKennt(int taste) const {
+    return TasteInTabelle(Tasten, taste);
+}
+
+bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    // A modifier pressed on its own is no key of the table and takes no lock: shift and the
+    // other modifiers leave the letter keys working.
+    switch (taste) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return false;
+    default:
+        break;
+    }
+    const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    bool verbraucht = false;
+    if (!Gesperrt()) {
+        verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
+        Sperren();
+    }
+    // Enter presses the focused button, or the default button KeyBlüten.
+    if (eingabe) {
+        auto* fokus = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* ziel = fokus != nullptr ? fokus : KeyBlüten;
+        if (ziel->isVisible() && ziel->isEnabled())
+            ziel->click();
+        return true;
+    }
+    return verbraucht;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/record/TestDaten.h"
+
+#include <QList>
+#include <QtTest>
+
+// Test support for the core library alone: no screen, no QApplication.
+
+// The day every test runs on: Heute() gives it.
+QDate TestHeute();
+
+// Pins what the rules depend on: German locale, test paths, a fresh temporary working directory and
+// today (TestHeute). Called by VENTREL_KERN_TEST_MAIN before the tests.
+void KernUmgebungEinrichten();
+
+// ---- Result files ----
+
+// The bytes of a fixture file in tests/data; a missing one ends the test program.
+QByteArray Fixture(const QString& name);
+// The lines of result-file bytes without their line ends; an empty last line is dropped.
+QList<QByteArray> DateiZeilen(const QByteArray& daten);
+// The lines, each followed by CR LF.
+QByteArray ZeilenVerbinden(const QList<QByteArray>& zeilen);
+// The bytes with line `nr` (1-based) replaced by `neu`.
+QByteArray MitZeile(const QByteArray& daten, int nr, const QByteArray& neu);
+// The record as the bytes of a result file; a record that cannot be encoded ends the test program.
+QByteArray Kodiert(const TestDatenSatz& satz);
+
+// The main of a core test program: a QCoreApplication only, so a test that reaches for a widget
+// fails to link or to run.
+#define VENTREL_KERN_TEST_MAIN(TestKlasse)                                                                             \
+    int main(int argc, char* argv[]) {                                                                                 \
+        QCoreApplication app(argc, argv);                                                                              \
+        KernUmgebungEinrichten();                                                                                      \
+        TestKlasse tests;                                                                                              \
+        return QTest::qExec(&tests, argc, argv);                                                                       \
+    }
