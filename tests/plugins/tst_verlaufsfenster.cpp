@@ -115,7 +115,7 @@ private Q_SLOTS:
     void initTestCase() {
         VerlaufOeffnerSetzen(
             [](QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname) {
-                frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
+                return frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
             });
     }
 
