@@ -160,7 +160,7 @@ private Q_SLOTS:
                        {"1", "Essenz 1", "40*"},
                        {"", "Testsumme", "140"},
                        {"", "Max. Wert", "80"}}
-            << QStringList{};
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("out of date order: oldest left, rows by the latest test")
             << QStringList{"AnnaBerger 01.03.2026.vtr|Anna|Berger|01.03.2026|5:40,7:90",
@@ -172,7 +172,7 @@ private Q_SLOTS:
                        {"6", "Essenz 6", "50*", "0", Minus + "50"},
                        {"", "Testsumme", "110", "130", "+20"},
                        {"", "Max. Wert", "60", "90", "+30"}}
-            << QStringList{};
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("two tests on one date: headed by date and file name")
             << QStringList{"b.vtr|Anna|Berger|01.02.2026|1:30", "a.vtr|Anna|Berger|01.02.2026|1:35",
@@ -183,7 +183,7 @@ private Q_SLOTS:
                        {"1", "Essenz 1", "35*", "30*", "35*", "+5"},
                        {"", "Testsumme", "35", "30", "35", "+5"},
                        {"", "Max. Wert", "35", "30", "35", "+5"}}
-            << QStringList{};
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("an essence entering and leaving the mixture")
             << QStringList{"t1.vtr|Anna|Berger|01.01.2026|1:50,9:20", "t2.vtr|Anna|Berger|01.02.2026|1:50,9:45",
@@ -194,7 +194,7 @@ private Q_SLOTS:
                        {"9", "Essenz 9", "20", "45*", "10", Minus + "35"},
                        {"", "Testsumme", "70", "95", "70", Minus + "25"},
                        {"", "Max. Wert", "50", "50", "60", "+10"}}
-            << QStringList{};
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("ties in a ranking: all of the last total, equal totals by number")
             << QStringList{"alt.vtr|Anna|Berger|01.01.2026|30:55",
@@ -211,7 +211,7 @@ private Q_SLOTS:
                        {"30", "Essenz 30", "55*", "0", Minus + "55"},
                        {"", "Testsumme", "55", "449", "+394"},
                        {"", "Max. Wert", "55", "70", "+15"}}
-            << QStringList{};
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("names differing only in letter case; other people left out")
             << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40",
@@ -224,7 +224,7 @@ private Q_SLOTS:
                        {"2", "Essenz 2", "40*", "44*", "+4"},
                        {"", "Testsumme", "40", "44", "+4"},
                        {"", "Max. Wert", "40", "44", "+4"}}
-            << QStringList{};
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("broken files of the person: named, never dropped silently")
             << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40", "AnnaBerger kaputt.vtr|#cut",
@@ -234,9 +234,10 @@ private Q_SLOTS:
                        {"2", "Essenz 2", "40*"},
                        {"", "Testsumme", "40"},
                        {"", "Max. Wert", "40"}}
-            << QStringList{"AnnaBerger Buchstabe.vtr: Fehler Nummer = 13, Zeile 8, übersprungen",
-                           "AnnaBerger kaputt.vtr: Fehler Nummer = 62, Zeile 301, übersprungen",
-                           "annaberger leer.vtr: Fehler Nummer = 62, Zeile 1, übersprungen"};
+            << QStringList{"AnnaBerger Buchstabe.vtr: fehlerhaft, Fehler Nummer = 13, Zeile 8, übersprungen",
+                           "AnnaBerger kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
+                           "annaberger leer.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 1, übersprungen",
+                           "1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("unreadable files of others: counted in one line, not named")
             << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40",
@@ -247,8 +248,8 @@ private Q_SLOTS:
                        {"2", "Essenz 2", "40*"},
                        {"", "Testsumme", "40"},
                        {"", "Max. Wert", "40"}}
-            << QStringList{"AnnaBergerX.vtr: Fehler Nummer = 62, Zeile 301, übersprungen",
-                           "3 weitere Dateien des Ordners konnten nicht gelesen werden"};
+            << QStringList{"AnnaBergerX.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
+                           "4 weitere Dateien des Ordners konnten nicht gelesen werden"};
     }
 
     void vergleich() {
@@ -261,6 +262,8 @@ private Q_SLOTS:
         const QDir dir(verzeichnis.path());
         for (const QString& datei : dateien)
             Ablegen(dir, datei);
+        // A directory of that name is no result file: not the person's by its name, so it is counted
+        // with the other entries that could not be read (in every row's last line).
         QDir(verzeichnis.path()).mkdir(QStringLiteral("Unterordner.vtr"));
 
         const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "anna", "berger");
@@ -468,11 +471,11 @@ private Q_SLOTS:
         kind.start();
         QVERIFY(kind.waitForFinished(20000));
         const QStringList zeilen = QString::fromUtf8(kind.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QStringList erwartet{"tests 1", "AnnaBerger Link.vtr: Fehler Nummer = 53, übersprungen",
-                             "AnnaBerger Rohr.vtr: Fehler Nummer = 75, übersprungen",
+        QStringList erwartet{"tests 1", "AnnaBerger Link.vtr: Verweis ins Leere, Fehler Nummer = 76, übersprungen",
+                             "AnnaBerger Rohr.vtr: keine gewöhnliche Datei, Fehler Nummer = 54, übersprungen",
                              "1 weitere Datei des Ordners konnte nicht gelesen werden"};
         if (!root)
-            erwartet.insert(1, "AnnaBerger gesperrt.vtr: Fehler Nummer = 75, übersprungen");
+            erwartet.insert(1, "AnnaBerger gesperrt.vtr: nicht lesbar, Fehler Nummer = 70, übersprungen");
         else
             erwartet[0] = "tests 2";
         QCOMPARE(zeilen, erwartet);

@@ -2,6 +2,7 @@
 
 #include "core/record/Regional.h"
 #include "core/results/Auswertung.h"
+#include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
 
 #include <QDir>
@@ -28,19 +29,15 @@ QString Liste(const std::vector<int>& gruppen) {
     return texte.join(QStringLiteral(", "));
 }
 
-// The first two lines of a file (first and last name), read without the rest: false when the file
-// holds fewer than two whole lines at its start or cannot be opened.
-bool NamenLesen(const QString& pfad, QStringDecoder& dekoder, QString& vorname, QString& nachname) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray anfang = datei.read(1024);
-    const qsizetype erstes = anfang.indexOf('\n');
-    const qsizetype zweites = erstes < 0 ? -1 : anfang.indexOf('\n', erstes + 1);
+// The first two lines of a file's bytes (first and last name): false when they hold fewer than two
+// whole lines.
+bool NamenLesen(const QByteArray& daten, QStringDecoder& dekoder, QString& vorname, QString& nachname) {
+    const qsizetype erstes = daten.indexOf('\n');
+    const qsizetype zweites = erstes < 0 ? -1 : daten.indexOf('\n', erstes + 1);
     if (zweites < 0)
         return false;
     const auto zeile = [&](qsizetype von, qsizetype bis) {
-        QByteArray bytes = anfang.mid(von, bis - von);
+        QByteArray bytes = daten.mid(von, bis - von);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
         return QString(dekoder.decode(bytes));
@@ -53,25 +50,20 @@ bool NamenLesen(const QString& pfad, QStringDecoder& dekoder, QString& vorname, 
 // How one file of the directory was read.
 enum class Lesart { Gelesen, NichtDerPerson, Fehler };
 
-// The one place where the scan reads a file: special files (pipes, devices, sockets) and dangling
-// links are refused without being opened; the two name lines decide whether the file is read whole.
-Lesart DateiLesen(const QFileInfo& info, QStringDecoder& dekoder, const QString& vorname, const QString& nachname,
+// The one place where the scan reads a file: through the reading gate (regular files only, within
+// its size limit, never waiting); the two name lines decide whether the record is decoded at all.
+Lesart DateiLesen(const QString& pfad, QStringDecoder& dekoder, const QString& vorname, const QString& nachname,
                   TestDatenSatz& satz, Ergebnisdatei::Ergebnis& ergebnis) {
-    const QString pfad = info.filePath();
-    if (info.isSymLink() && !info.exists()) {
-        ergebnis = {Ergebnisdatei::DateiNichtGefunden, 0};
+    QByteArray daten;
+    ergebnis = Dateitor::Einlesen(pfad, daten);
+    if (!ergebnis.ok())
         return Lesart::Fehler;
-    }
-    if (!info.isFile()) {
-        ergebnis = {Ergebnisdatei::Zugriffsfehler, 0};
-        return Lesart::Fehler;
-    }
     QString erster;
     QString zweiter;
-    if (NamenLesen(pfad, dekoder, erster, zweiter) &&
+    if (NamenLesen(daten, dekoder, erster, zweiter) &&
         !(erster.compare(vorname, Qt::CaseInsensitive) == 0 && zweiter.compare(nachname, Qt::CaseInsensitive) == 0))
         return Lesart::NichtDerPerson;
-    ergebnis = Ergebnisdatei::Laden(pfad, satz);
+    ergebnis = Ergebnisdatei::Dekodieren(daten, satz);
     return ergebnis.ok() ? Lesart::Gelesen : Lesart::Fehler;
 }
 
@@ -270,8 +262,10 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
     if (abgebrochen != nullptr)
         *abgebrochen = false;
     const QDir dir(verzeichnis);
-    // Every entry but directories: special files and dangling links too, so they are reported.
-    const QFileInfoList dateien = dir.entryInfoList({QStringLiteral("*.vtr")}, QDir::Files | QDir::System, QDir::Name);
+    // Every entry of that name, whatever it is: what cannot be read is reported. Reading goes
+    // through the gate, which opens nothing but regular files and never waits.
+    const QFileInfoList dateien = dir.entryInfoList(
+        {QStringLiteral("*.vtr")}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     const int gesamt = static_cast<int>(dateien.size());
     QStringDecoder dekoder("windows-1252");
     std::vector<Eintrag> tests;
@@ -287,7 +281,7 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
         const QString name = dateien[i].fileName();
         Eintrag eintrag{name, {}};
         Ergebnisdatei::Ergebnis ergebnis;
-        switch (DateiLesen(dateien[i], dekoder, vorname, nachname, eintrag.Satz, ergebnis)) {
+        switch (DateiLesen(dateien[i].filePath(), dekoder, vorname, nachname, eintrag.Satz, ergebnis)) {
         case Lesart::NichtDerPerson:
             break;
         case Lesart::Fehler:
@@ -357,7 +351,8 @@ QList<QStringList> Tabelle(const Vergleich& v) {
 QStringList UebersprungenTexte(const Vergleich& v) {
     QStringList texte;
     for (const Uebersprungen& u : v.Uebersprungene) {
-        QString text = u.Datei + QStringLiteral(": Fehler Nummer = ") + QString::number(u.Fehler);
+        QString text = u.Datei + QStringLiteral(": ") + Ergebnisdatei::Ursache(u.Fehler) +
+                       QStringLiteral(", Fehler Nummer = ") + QString::number(u.Fehler);
         if (u.Zeile > 0)
             text += QStringLiteral(", Zeile ") + QString::number(u.Zeile);
         texte << text + QStringLiteral(", übersprungen");

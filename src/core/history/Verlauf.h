@@ -125,9 +125,11 @@ bool DateinameDerPerson(const QString& datei, const QString& vorname, const QStr
 // Asked every few files while a directory is read: files done, files in all. False cancels.
 using Fortschritt = std::function<bool(int erledigt, int gesamt)>;
 
-// Reads the "*.vtr" files of the directory and compares those of the person. Only the two name
-// lines of a file are read first; a file of the person is then read whole (all or nothing). A file
-// that cannot be read is listed by name when its name is the person's, and counted otherwise.
+// Reads the "*.vtr" entries of the directory through the reading gate and compares the tests of
+// the person; a record is decoded only when its two name lines are the person's. An entry that
+// cannot be read (unreadable, a link to nothing, a directory, pipe, socket or device, too large,
+// broken at a line) is listed with its reason when its file name is the person's, and only counted
+// otherwise.
 // Gives an empty comparison with `abgebrochen` set when the progress callback cancels.
 Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, const QString& nachname,
                          Datum geburtstag = 0, const Fortschritt& fortschritt = {}, bool* abgebrochen = nullptr);
@@ -139,8 +141,8 @@ QString AenderungText(int aenderung);
 // (with two or more tests); then one row per essence; then "Testsumme" and "Max. Wert".
 QList<QStringList> Tabelle(const Vergleich& vergleich);
 
-// The skipped files as lines: name, error number and line, "übersprungen"; then one line counting
-// the other unreadable files of the directory.
+// The skipped files as lines: name, reason, error number and line, "übersprungen"; then one line
+// counting the other unreadable entries of the directory.
 QStringList UebersprungenTexte(const Vergleich& vergleich);
 
 // The tests whose dates label the date axis: positions spread over `breite` by date, a label

@@ -339,11 +339,14 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Tabelle->FesteSpaltenSetzen(2);
     Tabelle->setFocusPolicy(Qt::StrongFocus);
     Tabelle->setToolTip(QStringLiteral("Doppelklick auf das Datum eines Tests zeigt sein Ergebnis [Enter]"));
+    Tabelle->setAccessibleName(QStringLiteral("Tests im Vergleich"));
+    Tabelle->setAccessibleDescription(Tabelle->toolTip());
     LblNamensvettern = Bausatz::Beschriftung(QStringLiteral("LblNamensvettern"), {}, oben);
     LblNamensvettern->setTextFormat(Qt::PlainText);
     LblNamensvettern->hide();
     LstUebersprungen = new QListWidget(oben);
     LstUebersprungen->setObjectName(QStringLiteral("LstUebersprungen"));
+    LstUebersprungen->setAccessibleName(QStringLiteral("Übersprungene Dateien"));
     LstUebersprungen->setFocusPolicy(Qt::NoFocus);
     LstUebersprungen->setSelectionMode(QAbstractItemView::NoSelection);
     LstUebersprungen->hide();
@@ -358,12 +361,15 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(200);
+    Diagramm->setAccessibleName(QStringLiteral("Verlaufsdiagramm"));
     // A line hidden or shown redraws the whole chart, so no part of its markers stays behind.
     Diagramm->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     LblSchwelle = Bausatz::Beschriftung(QStringLiteral("LblSchwelle"), VerlaufDiagramm::SchwellenName, unten);
     Legende = new QListWidget(unten);
     Legende->setObjectName(QStringLiteral("Legende"));
+    Legende->setAccessibleName(QStringLiteral("Legende des Diagramms"));
     Legende->setToolTip(QStringLiteral("Ein Klick blendet die Linie der Blüte ein oder aus"));
+    Legende->setAccessibleDescription(Legende->toolTip());
     Legende->setSelectionMode(QAbstractItemView::NoSelection);
     Legende->setIconSize(QSize(36, 14));
     Legende->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -399,6 +405,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     DruckTabelle->FesteFarbeSetzen(FesteFarbe);
     DruckTabelle->hide();
     DruckTabelle->setEnabled(false);
+    DruckTabelle->setFocusPolicy(Qt::NoFocus); // print-only: never a stop for Tab
 
     auto* ganz = new QVBoxLayout(this);
     ganz->addWidget(LblPerson);

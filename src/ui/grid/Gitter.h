@@ -96,8 +96,12 @@ public:
     // for the picture so both look alike.
     void ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hinweis = EnsureVisible) override;
+
 protected:
     void changeEvent(QEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -114,6 +118,7 @@ private:
     void KopfzeileLegen();
     void KopfZeilenPruefen();
     QTableView* Ueberlagerung(const QString& name);
+    void CursorInDatenzeile();
     QTableWidgetItem* Zelle(int zeile, int spalte);
 
     std::vector<int> m_breiten;        // least widths, as set
