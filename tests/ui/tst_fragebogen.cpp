@@ -450,9 +450,9 @@ private Q_SLOTS:
         QCOMPARE(TestDaten.Antworten[frageDanach][0], vorher);
     }
 
-    // Enter never answers or skips by accident: after a page change no answer button and no
-    // "Weiter" button has the focus, so Enter presses the default button "&Blüten Nummer" where it
-    // is shown and does nothing on a header page.
+    // Enter never answers or skips by accident: after a change to a question page no answer button
+    // and no "Weiter" button has the focus, so Enter presses the default button "&Blüten Nummer".
+    // On a header page the large "& Weiter", its only command, has the focus and Enter presses it.
     void enterNachSeitenwechsel_data() {
         QTest::addColumn<QString>("weg"); // how the page before is left
         QTest::addColumn<int>("frageDanach");
@@ -486,12 +486,13 @@ private Q_SLOTS:
         QCOMPARE(FrageNr(), frageDanach);
         const int gruppe = GruppenNr();
         const auto zellen = TestDaten.Antworten;
-        for (const char* name :
-             {"KeyAkut", "KeyJa", "KeyManchmal", "KeyWeißnicht", "KeyNein", "KeyWeiter", "KeyWeiter2"})
-            QVERIFY2(QApplication::focusWidget() != Knopf(name), name);
+        for (const char* name : {"KeyAkut", "KeyJa", "KeyManchmal", "KeyWeißnicht", "KeyNein", "KeyWeiter"})
+            QVERIFY2(doc->focusWidget() != Knopf(name), name);
+        QCOMPARE(doc->focusWidget() == Knopf("KeyWeiter2"), frageDanach == 0);
 
         Taste(Qt::Key_Return);
-        QCOMPARE(FrageNr(), frageDanach);
+        // A header page is left to its first question; a question page stays.
+        QCOMPARE(FrageNr(), frageDanach == 0 ? 1 : frageDanach);
         QCOMPARE(GruppenNr(), gruppe);
         QVERIFY(TestDaten.Antworten == zellen);
         QCOMPARE(doc->BlüteTextBox->isVisible(), frageDanach != 0);
@@ -499,6 +500,8 @@ private Q_SLOTS:
 
     void tastenAufKopfseite() {
         Starten(NurGanzerTest);
+        // With no button focused the key table does nothing for Space on a header page.
+        doc->setFocus();
         QTest::keyClick(doc, Qt::Key_Space);
         QCOMPARE(FrageNr(), 0);
         QVERIFY(doc->Gesperrt());

@@ -1,9 +1,14 @@
 // What a screen reader learns about each screen, asked through Qt's accessibility interface as an
-// assistive technology asks it: every control reachable by keyboard has a name and, as its
-// description, its tooltip; the grids give their cells' texts.
+// assistive technology asks it (the AT-SPI bridge reads the same interface): every control
+// reachable by keyboard, and every box that shows a value, has a name and, as its description, its
+// tooltip; the grids give their cells' texts and their columns' captions; the questionnaire names
+// its question box by the page shown and reports each change.
 #include "TestHilfe.h"
 
+#include "core/history/Verlauf.h"
+#include "core/record/Datum.h"
 #include "core/record/TestDaten.h"
+#include "plugins/verlauf/frmVerlauf.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/DialogSternzeichen.h"
@@ -16,12 +21,26 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace {
 
-enum class Schirm { Logo, NamenEingabe, Sternzeichen, Fragebogen, Ausgabe, Dateilesen, Info };
+enum class Schirm { Logo, NamenEingabe, Sternzeichen, Fragebogen, Ausgabe, Dateilesen, Info, Verlauf };
+
+// A test of Anna Berger on the given day, for the history window.
+Verlauf::Eintrag VerlaufsTest(const QString& datei, const QDate& tag, int punkte) {
+    TestDatenSatz satz;
+    satz.Vorname = QStringLiteral("Anna");
+    satz.Nachname = QStringLiteral("Berger");
+    satz.TestDatum = DatumAus(tag);
+    for (int k = 1; k <= AnzahlBlueten; ++k)
+        satz.BluetenNamen[k] = QStringLiteral("Blüte %1").arg(k);
+    satz.Punkte[4][1] = static_cast<std::uint16_t>(punkte);
+    return {datei, satz};
+}
 
 Bildschirm* Oeffnen(Schirm schirm) {
     switch (schirm) {
@@ -44,13 +63,25 @@ Bildschirm* Oeffnen(Schirm schirm) {
         return Bildschirme::Zeigen<frmDateilesen>();
     case Schirm::Info:
         return Bildschirme::Zeigen<frmInfo>();
+    case Schirm::Verlauf: {
+        std::vector<Verlauf::Eintrag> tests;
+        tests.push_back(VerlaufsTest(QStringLiteral("a.vtr"), QDate(2026, 1, 5), 40));
+        tests.push_back(VerlaufsTest(QStringLiteral("b.vtr"), QDate(2026, 2, 5), 60));
+        auto* verlauf = Bildschirme::Holen<frmVerlauf>();
+        verlauf->Anzeigen(Verlauf::Vergleichen(std::move(tests)));
+        verlauf->show();
+        return verlauf;
+    }
     }
     return nullptr;
 }
 
 // A readable name of a widget for failure messages.
 QByteArray Name(const QWidget* w) {
-    return (QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName()).toUtf8();
+    QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    if (w->objectName().isEmpty() && w->parentWidget() != nullptr)
+        name += QStringLiteral("in ") + QString::fromUtf8(Name(w->parentWidget()));
+    return name.toUtf8();
 }
 
 } // namespace
@@ -70,6 +101,7 @@ private Q_SLOTS:
         QTest::newRow("results") << int(Schirm::Ausgabe);
         QTest::newRow("file browser") << int(Schirm::Dateilesen);
         QTest::newRow("information") << int(Schirm::Info);
+        QTest::newRow("history") << int(Schirm::Verlauf);
     }
 
     // Every widget that Tab or a click can focus, shown or not yet shown, enabled or not.
@@ -86,15 +118,26 @@ private Q_SLOTS:
         QStringList fehler;
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
             // Hidden controls count (they come and go), controls in a part never shown do not.
+            // Boxes that show a value count too, though only a click focuses them.
             const QWidget* eltern = w->parentWidget();
-            if (!(w->focusPolicy() & Qt::TabFocus) || w->window() != fenster ||
-                (eltern != fenster && !eltern->isVisibleTo(fenster)))
+            const bool wertBox = qobject_cast<QLineEdit*>(w) != nullptr && (w->focusPolicy() & Qt::ClickFocus);
+            // A control that passes its focus on (a view's viewport) is its view to a reader.
+            if ((!(w->focusPolicy() & Qt::TabFocus) && !wertBox) || w->focusProxy() != nullptr ||
+                w->window() != fenster || (eltern != fenster && !eltern->isVisibleTo(fenster)))
                 continue;
             QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(schnittstelle != nullptr, Name(w));
             const QString name = schnittstelle->text(QAccessible::Name);
             if (name.trimmed().isEmpty() || name.contains(QLatin1Char('&')))
                 fehler.append(QString::fromUtf8(Name(w)) + QStringLiteral(": name \"") + name + QLatin1Char('"'));
+            // A list box's name is its own, not the entry it shows (the toolkit's default here).
+            if (auto* liste = qobject_cast<QComboBox*>(w)) {
+                if (name != w->accessibleName() || name == liste->currentText())
+                    fehler.append(QString::fromUtf8(Name(w)) + QStringLiteral(": named \"") + name +
+                                  QStringLiteral("\" after its entry"));
+                if (schnittstelle->text(QAccessible::Value) != liste->currentText())
+                    fehler.append(QString::fromUtf8(Name(w)) + QStringLiteral(": value is not the entry"));
+            }
             // A text box is named by the label beside it (its buddy), not by the frame around it.
             if (qobject_cast<QLineEdit*>(w) != nullptr) {
                 bool label = false;
@@ -137,7 +180,57 @@ private Q_SLOTS:
             }
             if (gitter->isVisibleTo(ausgabe))
                 QVERIFY2(mitText > 0, Name(gitter) + " holds no text at all");
+            // Each column is announced with its caption, the text of the fixed row.
+            for (int s = 0; s < gitter->columnCount(); ++s) {
+                QAccessibleInterface* zelle = tabelle->cellAt(1, s);
+                QVERIFY(zelle != nullptr && zelle->tableCellInterface() != nullptr);
+                const QList<QAccessibleInterface*> koepfe = zelle->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(koepfe.size(), 1);
+                QCOMPARE(koepfe.first()->text(QAccessible::Name), gitter->Text(0, s));
+            }
         }
+    }
+
+    // The question box is named by the page it shows and described by the counters, after every
+    // kind of page change: the toolkit reports each new name, and a screen reader reads it.
+    void frageAngesagt_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("frage");
+        QTest::addColumn<int>("gruppe");
+        QTest::newRow("first page (header of group 0)") << "" << 0 << 0;
+        QTest::newRow("header left by & Weiter") << "KeyWeiter2" << 1 << 0;
+        QTest::newRow("answer") << "KeyJa" << 2 << 0;
+        QTest::newRow("skip by W&eiter") << "KeyWeiter" << 2 << 0;
+        QTest::newRow("back by &Zurück") << "KeyZurück" << 0 << 0;
+        QTest::newRow("group cancelled, next header") << "KeyAbbruch" << 0 << 1;
+    }
+
+    void frageAngesagt() {
+        QFETCH(QString, weg);
+        QFETCH(int, frage);
+        QFETCH(int, gruppe);
+        auto* doc = static_cast<frmDocument*>(Oeffnen(Schirm::Fragebogen));
+        doc->TimerKey_Tick();
+        if (weg != QLatin1String("KeyWeiter2") && !weg.isEmpty()) {
+            doc->KeyWeiter2->click();
+            doc->TimerKey_Tick();
+        }
+        if (!weg.isEmpty()) {
+            if (weg == QLatin1String("KeyAbbruch"))
+                Fake().Antworten.enqueue(MeldungAntwort::Ja);
+            Kind<QPushButton>(doc, weg.toUtf8().constData())->click();
+        }
+        QCOMPARE(doc->Navigation.FrageNr, frage);
+        QCOMPARE(doc->Navigation.GruppenNr, gruppe);
+
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(doc->Fragetext);
+        QVERIFY(box != nullptr);
+        const QString text = doc->Fragetext->toPlainText().simplified();
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(box->text(QAccessible::Name), text);
+        const QString beschreibung = box->text(QAccessible::Description);
+        QVERIFY2(beschreibung.contains(QStringLiteral("Gruppen Nr. %1 / 4").arg(gruppe)), qPrintable(beschreibung));
+        QCOMPARE(beschreibung.contains(QStringLiteral("Frage Nr. %1 /").arg(frage)), frage != 0);
     }
 };
 

@@ -199,6 +199,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Tabelle->setFont(QFont(QStringLiteral("Arial"), 9));
     Tabelle->FesteFarbeSetzen(FesteFarbe);
     Tabelle->setFocusPolicy(Qt::StrongFocus);
+    Tabelle->setAccessibleName(QStringLiteral("Tests im Vergleich"));
     LblUebersprungen = Bausatz::Beschriftung(QStringLiteral("LblUebersprungen"), {}, oben);
     LblUebersprungen->setTextFormat(Qt::PlainText);
     LblUebersprungen->setWordWrap(true);
@@ -212,6 +213,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumHeight(220);
+    Diagramm->setAccessibleName(QStringLiteral("Verlaufsdiagramm"));
     Teiler->addWidget(oben);
     Teiler->addWidget(Diagramm);
     Teiler->setStretchFactor(0, 2);
@@ -236,6 +238,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     DruckTabelle->FesteFarbeSetzen(FesteFarbe);
     DruckTabelle->hide();
     DruckTabelle->setEnabled(false);
+    DruckTabelle->setFocusPolicy(Qt::NoFocus); // print-only: never a stop for Tab
 
     auto* ganz = new QVBoxLayout(this);
     ganz->addWidget(LblPerson);

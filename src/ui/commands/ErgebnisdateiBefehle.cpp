@@ -14,5 +14,6 @@ void ErgebnisdateiSchreiben() {
                QString::number(ergebnis.Fehler));
         return;
     }
-    MsgBox(QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + QDir::toNativeSeparators(pfad));
+    const QString gezeigt = QDir::toNativeSeparators(pfad);
+    PfadMeldung(QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + gezeigt, gezeigt);
 }

@@ -4,11 +4,13 @@
 #include "ui/kit/Bausatz.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,18 @@ public:
     void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const double geraeteProTwip = m_gitter->logicalDpiX() / 1440.0;
         m_gitter->ZelleMalen(*maler, QRectF(option.rect), index.row(), index.column(), geraeteProTwip);
+        // The cell the keys move, while the grid has the focus: a frame in the highlight colour
+        // (on screen only; the picture is painted without it).
+        if (option.state & QStyle::State_HasFocus) {
+            maler->save();
+            QPen stift(m_gitter->palette().color(QPalette::Highlight));
+            stift.setWidth(2);
+            stift.setJoinStyle(Qt::MiterJoin);
+            maler->setPen(stift);
+            maler->setBrush(Qt::NoBrush);
+            maler->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+            maler->restore();
+        }
     }
 
 private:
@@ -73,6 +87,9 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the grid for the window's next control; the arrows, PageUp/PageDown, Home/End
+    // (with Ctrl: first and last row) move the cell the focus frame shows and scroll to it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new GitterMaler(this));
     // Beyond the last row and column the window shows through, as on a sheet of paper.
@@ -102,6 +119,7 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopfzeile->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::KopfzeileLegen);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::CursorInDatenzeile);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &Gitter::KopfzeileLegen);
     connect(model(), &QAbstractItemModel::columnsInserted, this, &Gitter::KopfzeileLegen);
     ZeilenHoehenSetzen();
@@ -124,6 +142,38 @@ void Gitter::KopfzeileLegen() {
     m_kopfzeile->setGeometry(bereich.left(), bereich.top(), bereich.width(), rowHeight(0));
     m_kopfzeile->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     m_kopfzeile->viewport()->update();
+}
+
+QModelIndex Gitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) {
+    // The keys move among the data rows; the fixed row stands over them and holds no cursor.
+    QModelIndex ziel = QTableWidget::moveCursor(aktion, mod);
+    if (ziel.isValid() && ziel.row() == 0 && rowCount() > 1)
+        ziel = model()->index(1, ziel.column());
+    return ziel;
+}
+
+void Gitter::focusInEvent(QFocusEvent* ereignis) {
+    QTableWidget::focusInEvent(ereignis);
+    CursorInDatenzeile();
+}
+
+void Gitter::CursorInDatenzeile() {
+    // The keys' cell stands in a data row, also after the rows were filled anew.
+    const QModelIndex aktuell = currentIndex();
+    if (rowCount() > 1 && columnCount() > 0 && (!aktuell.isValid() || aktuell.row() == 0))
+        setCurrentIndex(model()->index(1, aktuell.isValid() ? aktuell.column() : 0));
+}
+
+void Gitter::scrollTo(const QModelIndex& index, ScrollHint hinweis) {
+    QTableWidget::scrollTo(index, hinweis);
+    if (!index.isValid() || m_kopfzeile == nullptr || !m_kopfzeile->isVisible())
+        return;
+    // A row scrolled to the top would lie under the fixed row: it comes down below it.
+    const int verdeckt = rowHeight(0) - visualRect(index).top();
+    if (index.row() == 0)
+        verticalScrollBar()->setValue(0);
+    else if (verdeckt > 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - verdeckt);
 }
 
 void Gitter::resizeEvent(QResizeEvent* ereignis) {
@@ -155,8 +205,11 @@ void Gitter::SpaltenAnzahlSetzen(int anzahl) {
     m_textBreiten.resize(anzahl, 0);
     m_festeAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
     m_spaltenAusrichtung.resize(anzahl, Ausrichtung::Allgemein);
-    for (int spalte = alt; spalte < anzahl; ++spalte)
+    for (int spalte = alt; spalte < anzahl; ++spalte) {
+        // A column's caption for screen readers is its fixed cell's text, none while it has none.
+        setHorizontalHeaderItem(spalte, new QTableWidgetItem(Text(0, spalte)));
         BreiteAnpassen(spalte);
+    }
     m_spalte = std::min(m_spalte, std::max(anzahl - 1, 0));
 }
 
@@ -183,6 +236,15 @@ void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
         return;
     const int alt = Bedarf(zelle->text());
     zelle->setText(text);
+    // The fixed row's texts are the column captions a screen reader gives with each cell.
+    if (zeile == 0) {
+        QTableWidgetItem* kopf = horizontalHeaderItem(spalte);
+        if (kopf == nullptr) {
+            kopf = new QTableWidgetItem;
+            setHorizontalHeaderItem(spalte, kopf);
+        }
+        kopf->setText(text);
+    }
     const int neu = Bedarf(text);
     if (neu > m_textBreiten[spalte] || (alt >= m_textBreiten[spalte] && neu < alt))
         BreiteAnpassen(spalte);

@@ -86,8 +86,12 @@ public:
     // for the picture so both look alike.
     void ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hinweis = EnsureVisible) override;
+
 protected:
     void changeEvent(QEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -98,6 +102,7 @@ private:
     // Widens or narrows a column to its least width or its longest text.
     void BreiteAnpassen(int spalte);
     void KopfzeileLegen();
+    void CursorInDatenzeile();
     QTableWidgetItem* Zelle(int zeile, int spalte);
 
     std::vector<int> m_breiten;        // least widths, as set

@@ -23,6 +23,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        // An Alt + letter that reaches a control as a key press was taken by no button: its button
+        // is greyed or hidden (the toolkit then sends no shortcut), or there is none. It does
+        // nothing, as a click on that button would; above all it never types into a box.
+        if (ereignis->type() == QEvent::KeyPress && objekt->isWidgetType())
+            return AltTaste(*static_cast<QKeyEvent*>(ereignis));
         if (ereignis->type() != QEvent::Shortcut)
             return false;
         auto* knopf = qobject_cast<QAbstractButton*>(objekt);
@@ -41,6 +46,17 @@ protected:
         if (!ziel.isNull() && ziel->isEnabled() && ziel->isVisible())
             ziel->click();
         return true;
+    }
+
+public:
+    // Alt with a key that gives a character, without Ctrl or Meta (AltGr gives characters such as
+    // "@" and comes without Alt).
+    static bool AltTaste(const QKeyEvent& taste) {
+        const Qt::KeyboardModifiers andere = Qt::ControlModifier | Qt::MetaModifier;
+        if (!(taste.modifiers() & Qt::AltModifier) || (taste.modifiers() & andere))
+            return false;
+        const QString text = taste.text();
+        return !text.isEmpty() && text.at(0).isPrint();
     }
 };
 

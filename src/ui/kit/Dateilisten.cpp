@@ -2,9 +2,12 @@
 
 #include "core/record/Pfade.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStorageInfo>
 #include <QStyle>
@@ -36,11 +39,44 @@ public:
     }
 };
 
+// What a screen reader learns of the drive list. The toolkit names a closed list box on this
+// system by its current entry ("/"), so its own name never reaches the reader: here the name is
+// the list's name, the value the chosen drive, and the one action opens the list.
+class LaufwerkZugang final : public QAccessibleWidget {
+public:
+    explicit LaufwerkZugang(Laufwerksliste* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text art) const override {
+        const auto* liste = static_cast<const Laufwerksliste*>(widget());
+        if (art == QAccessible::Value)
+            return liste->currentText();
+        return QAccessibleWidget::text(art);
+    }
+
+    QStringList actionNames() const override { return {showMenuAction()}; }
+
+    void doAction(const QString& aktion) override {
+        if (aktion == showMenuAction() || aktion == pressAction())
+            static_cast<Laufwerksliste*>(widget())->showPopup();
+    }
+};
+
+QAccessibleInterface* LaufwerkZugangFabrik(const QString&, QObject* objekt) {
+    if (auto* liste = qobject_cast<Laufwerksliste*>(objekt))
+        return new LaufwerkZugang(liste);
+    return nullptr;
+}
+
 } // namespace
 
 // ---- Laufwerksliste ------------------------------------------------------------------------------
 
 Laufwerksliste::Laufwerksliste(QWidget* parent) : QComboBox(parent) {
+    static const bool fabrik = [] {
+        QAccessible::installFactory(LaufwerkZugangFabrik);
+        return true;
+    }();
+    Q_UNUSED(fabrik);
     Fuellen();
 }
 
@@ -195,6 +231,26 @@ void Dateiliste::Aktualisieren() {
             setCurrentItem(treffer.first());
     }
     m_fuellt = false;
+}
+
+void Dateiliste::keyPressEvent(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    // Enter on a chosen file reads it, as a double-click does.
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !Dateiname().isEmpty()) {
+        Q_EMIT DblClick();
+        return;
+    }
+    // Taking the focus marks the first name as current without choosing it: the first arrow
+    // chooses that name rather than moving past it.
+    if ((taste == Qt::Key_Down || taste == Qt::Key_Up) && ereignis->modifiers() == Qt::NoModifier && count() > 0 &&
+        selectedItems().isEmpty()) {
+        QListWidgetItem* eintrag = currentItem() != nullptr ? currentItem() : item(0);
+        setCurrentItem(eintrag);
+        eintrag->setSelected(true);
+        scrollToItem(eintrag);
+        return;
+    }
+    QListWidget::keyPressEvent(ereignis);
 }
 
 QString Dateiliste::Dateiname() const {

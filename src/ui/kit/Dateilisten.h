@@ -70,7 +70,11 @@ public:
 Q_SIGNALS:
     // A file name was chosen by the user (mouse or keys), not by a refresh.
     void Click();
+    // A double-click on a name, or Enter on the chosen one.
     void DblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QString m_verzeichnis;

@@ -32,12 +32,52 @@ void TitelBreiteSichern(QMessageBox& box) {
                     raster->columnCount());
 }
 
+// The box's text: a path in it stays on one line (the box widens for it) instead of breaking at
+// one of its blanks.
+void TextSetzen(QMessageBox& box, const Meldung& meldung) {
+    const qsizetype stelle = meldung.Pfad.isEmpty() ? -1 : meldung.Text.indexOf(meldung.Pfad);
+    if (stelle < 0) {
+        box.setTextFormat(Qt::PlainText);
+        box.setText(meldung.Text);
+        return;
+    }
+    box.setTextFormat(Qt::RichText);
+    box.setText(meldung.Text.left(stelle).toHtmlEscaped() + QStringLiteral("<span style=\"white-space:pre\">") +
+                meldung.Pfad.toHtmlEscaped() + QStringLiteral("</span>") +
+                meldung.Text.mid(stelle + meldung.Pfad.size()).toHtmlEscaped());
+}
+
+// Every button of a box has an access key: a caption without one (the toolkit's "Wiederholen")
+// gets the first of its letters that no other button of the box uses.
+void ZugriffstastenGeben(QMessageBox& box) {
+    QString vergeben;
+    const QList<QAbstractButton*> knoepfe = box.buttons();
+    for (const QAbstractButton* knopf : knoepfe) {
+        const QString text = knopf->text();
+        const qsizetype zeichen = text.indexOf(QLatin1Char('&'));
+        if (zeichen >= 0 && zeichen + 1 < text.size())
+            vergeben += text.at(zeichen + 1).toLower();
+    }
+    for (QAbstractButton* knopf : knoepfe) {
+        const QString text = knopf->text();
+        if (text.contains(QLatin1Char('&')))
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!text.at(i).isLetter() || vergeben.contains(text.at(i).toLower()))
+                continue;
+            vergeben += text.at(i).toLower();
+            knopf->setText(text.left(i) + QLatin1Char('&') + text.mid(i));
+            break;
+        }
+    }
+}
+
 class Desktop final : public Oberflaeche {
 public:
     MeldungAntwort MsgBox(const Meldung& meldung) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(meldung.Titel.isEmpty() ? Programm::Titel() : meldung.Titel);
-        box.setText(meldung.Text);
+        TextSetzen(box, meldung);
         box.setIcon(Symbol(meldung.Symbol));
         QMessageBox::StandardButtons knoepfe;
         switch (meldung.Knoepfe) {
@@ -53,6 +93,7 @@ public:
         }
         box.setStandardButtons(knoepfe);
         box.setDefaultButton(Knopf(meldung.Standard));
+        ZugriffstastenGeben(box);
         TitelBreiteSichern(box);
         box.exec();
         QAbstractButton* gedrueckt = box.clickedButton();
@@ -131,17 +172,25 @@ void DiensteSetzen(Oberflaeche* dienste) {
 }
 
 void MsgBox(const QString& text, const QString& titel, MeldungSymbol symbol) {
-    Dienste().MsgBox({text, titel, symbol, MeldungKnoepfe::OK, MeldungAntwort::OK});
+    Dienste().MsgBox({text, titel, symbol, MeldungKnoepfe::OK, MeldungAntwort::OK, {}});
+}
+
+void PfadMeldung(const QString& text, const QString& pfad) {
+    Dienste().MsgBox({text, {}, MeldungSymbol::Keins, MeldungKnoepfe::OK, MeldungAntwort::OK, pfad});
 }
 
 bool JaNeinFrage(const QString& text, const QString& titel) {
-    return Dienste().MsgBox({text, titel, MeldungSymbol::Frage, MeldungKnoepfe::JaNein, MeldungAntwort::Nein}) ==
+    return Dienste().MsgBox({text, titel, MeldungSymbol::Frage, MeldungKnoepfe::JaNein, MeldungAntwort::Nein, {}}) ==
            MeldungAntwort::Ja;
 }
 
 bool WiederholenAbbrechenFrage(const QString& text, const QString& titel) {
-    return Dienste().MsgBox({text, titel, MeldungSymbol::Keins, MeldungKnoepfe::WiederholenAbbrechen,
-                             MeldungAntwort::Wiederholen}) == MeldungAntwort::Wiederholen;
+    return Dienste().MsgBox({text,
+                             titel,
+                             MeldungSymbol::Keins,
+                             MeldungKnoepfe::WiederholenAbbrechen,
+                             MeldungAntwort::Wiederholen,
+                             {}}) == MeldungAntwort::Wiederholen;
 }
 
 void Beep() {

@@ -15,6 +15,7 @@ struct Meldung {
     MeldungSymbol Symbol = MeldungSymbol::Keins;
     MeldungKnoepfe Knoepfe = MeldungKnoepfe::OK;
     MeldungAntwort Standard = MeldungAntwort::OK; // the default button
+    QString Pfad;                                 // a path within Text, shown on one line (empty: none)
 };
 
 class Oberflaeche {
@@ -34,6 +35,8 @@ void DiensteSetzen(Oberflaeche* dienste);
 
 // A notice with an OK button.
 void MsgBox(const QString& text, const QString& titel = {}, MeldungSymbol symbol = MeldungSymbol::Keins);
+// A notice with an OK button whose text holds a path; the path is never broken over two lines.
+void PfadMeldung(const QString& text, const QString& pfad);
 // A confirmation: Yes and No, the question icon, No as default. True only for Yes.
 bool JaNeinFrage(const QString& text, const QString& titel = {});
 // Retry and Cancel; true for Retry.

@@ -194,7 +194,10 @@ void DialogSternzeichen::CheckGruppe_Click(int gruppe) {
 void DialogSternzeichen::OKButton_Click() {
     SternzeichenWerten(CheckOhne->isChecked(), CheckStern1->isChecked(), CheckStern2->isChecked(), TestDaten);
 
-    hide();
+    // The questionnaire comes up and takes the focus before the dialog goes: a dialog hidden
+    // first would let the window manager hand the focus to the window below (after a new test,
+    // the results window), and a key pressed at once would act there.
     Fluss().FragenBeginnen();
+    hide();
     Schliessen_();
 }

@@ -134,6 +134,13 @@ QString Zahl(int wert) {
     return QString::number(wert);
 }
 
+// The greatest height up to `hoehe` that shows the grid's rows whole, its frame included.
+int GanzeZeilen(const Gitter* gitter, int hoehe) {
+    const int rahmen = 2 * gitter->frameWidth();
+    const int zeile = std::max(gitter->rowHeight(0), 1);
+    return rahmen + std::max((hoehe - rahmen) / zeile, 1) * zeile;
+}
+
 } // namespace
 
 frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
@@ -190,6 +197,8 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     Verbinden();
     TimerKey2->start();
 
+    // The window itself may hold the focus while a key command's button is greyed.
+    setFocusPolicy(Qt::ClickFocus);
     KeyPreviewSetzen(true);
 }
 
@@ -203,6 +212,8 @@ QWidget* frmAusgabe::KopfBauen() {
         QLineEdit* box =
             Bausatz::Anzeige(QString::fromUtf8(feld.BoxName), QString::fromUtf8(feld.Tipp), Qt::ClickFocus, kopf);
         box->setFixedWidth(box->fontMetrics().averageCharWidth() * feld.Zeichen + 12);
+        // The label names its box for screen readers.
+        (this->*feld.Label)->setBuddy(box);
         this->*feld.Box = box;
     }
     for (QWidget* w : {static_cast<QWidget*>(LblAlter), static_cast<QWidget*>(AlterBox),
@@ -325,10 +336,10 @@ void frmAusgabe::showEvent(QShowEvent* ereignis) {
 }
 
 void frmAusgabe::HauptbereichAnpassen() {
-    // The main area shows the grid in front whole where the screen has room for it: the
-    // evaluation grid hugs its ranked rows, the diagnosis grid shows all essences. Where the
-    // available area of the screen is smaller, the grid keeps its header row in view and scrolls.
-    Gitter* vorn = MSFlexGrid1->isHidden() ? MSFlexGrid2 : MSFlexGrid1;
+    // The main area shows either grid whole where the screen has room for it: the diagnosis grid
+    // all essences, the evaluation grid its ranked rows (the window shows through below them).
+    // Where the available area of the screen is smaller, the grid keeps its header row in view and
+    // scrolls.
     const QSize ganz1 = MSFlexGrid1->GanzeGroesse();
     const QSize ganz2 = MSFlexGrid2->GanzeGroesse();
     const int mindestHoehe = MSFlexGrid2->frameWidth() * 2 + MindestZeilen * MSFlexGrid2->rowHeight(0);
@@ -345,16 +356,21 @@ void frmAusgabe::HauptbereichAnpassen() {
     const int hoeheMax = flaeche.isValid() ? std::max(mindestHoehe, flaeche.height() - rest.height()) : INT_MAX;
     const int breiteMax = flaeche.isValid() ? std::max(ganz2.width(), flaeche.width() - rest.width()) : INT_MAX;
 
-    // Before the first evaluation the evaluation grid holds empty rows only: they take no room.
-    const int bedarf = vorn == MSFlexGrid2 && !m_gefuellt ? mindestHoehe : vorn->GanzeGroesse().height();
-    const int hoehe = std::clamp(bedarf, mindestHoehe, hoeheMax);
+    // One height holds either view, so the command frames stay where they are when the view
+    // changes. Before the first evaluation the evaluation grid holds empty rows only: they take no
+    // room.
+    const int bedarf = std::max(ganz1.height(), m_gefuellt ? ganz2.height() : mindestHoehe);
+    int hoehe = std::clamp(bedarf, mindestHoehe, hoeheMax);
+    // A grid that scrolls ends on a whole row at the bottom, not on a cut one.
+    if (hoehe < ganz1.height())
+        hoehe = GanzeZeilen(MSFlexGrid1, hoehe);
     int breite = std::max(ganz1.width() + (ganz1.height() > hoehe ? leiste : 0),
                           ganz2.width() + (ganz2.height() > hoehe ? leiste : 0));
     breite = std::min(breite, breiteMax);
     m_hauptbereich->setFixedSize(breite, hoehe);
     MSFlexGrid1->setGeometry(0, 0, std::min(breite, ganz1.width() + (ganz1.height() > hoehe ? leiste : 0)), hoehe);
     MSFlexGrid2->setGeometry(0, 0, std::min(breite, ganz2.width() + (ganz2.height() > hoehe ? leiste : 0)),
-                             std::min(hoehe, ganz2.height()));
+                             ganz2.height() > hoehe ? GanzeZeilen(MSFlexGrid2, hoehe) : ganz2.height());
     if (layout() != nullptr)
         layout()->activate();
     if (isVisible())
@@ -387,6 +403,8 @@ void frmAusgabe::Form_Activate() {
     DiagnoseAnsicht = false;
     KeyAuswertung->setEnabled(false);
     HauptbereichAnpassen();
+    if (focusWidget() == nullptr || focusWidget() == MSFlexGrid1 || focusWidget() == KeyAuswertung)
+        MSFlexGrid2->setFocus(Qt::OtherFocusReason);
     const bool geburtstag = TestDaten.Geburtstag >= 1;
     for (QWidget* w : {static_cast<QWidget*>(AlterBox), static_cast<QWidget*>(GeborenBox),
                        static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(LblAlter)})
@@ -494,6 +512,7 @@ void frmAusgabe::DatenfeldFuellen() {
 }
 
 void frmAusgabe::KeyAuswertung_Click() {
+    const FokusVorher vorher = FokusMerken();
     DiagnoseAnsicht = false;
     MSFlexGrid1->hide();
     MSFlexGrid2->show();
@@ -501,15 +520,38 @@ void frmAusgabe::KeyAuswertung_Click() {
     KeyDiagnose->setEnabled(true);
     KeyAuswertung->setEnabled(false);
     HauptbereichAnpassen();
+    FokusNachWechsel(vorher);
 }
 
 void frmAusgabe::KeyDiagnose_Click() {
+    const FokusVorher vorher = FokusMerken();
     DiagnoseAnsicht = true;
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     KeyDiagnose->setEnabled(false);
     KeyAuswertung->setEnabled(true);
     HauptbereichAnpassen();
+    FokusNachWechsel(vorher);
+}
+
+frmAusgabe::FokusVorher frmAusgabe::FokusMerken() const {
+    const QWidget* fokus = focusWidget();
+    if (fokus == MSFlexGrid1 || fokus == MSFlexGrid2)
+        return FokusVorher::Gitter;
+    if (fokus == KeyAuswertung || fokus == KeyDiagnose)
+        return FokusVorher::Ansichtsknopf;
+    return FokusVorher::Anderes;
+}
+
+void frmAusgabe::FokusNachWechsel(FokusVorher vorher) {
+    // The focus never rests on the grid that went behind or on the view button that greyed: it
+    // goes to the grid in front, or to the other view button, so Space switches back.
+    Gitter* vorn = DiagnoseAnsicht ? MSFlexGrid1 : MSFlexGrid2;
+    QPushButton* andere = DiagnoseAnsicht ? KeyAuswertung : KeyDiagnose;
+    if (vorher == FokusVorher::Gitter || (focusWidget() != nullptr && focusWidget()->isHidden()))
+        vorn->setFocus(Qt::OtherFocusReason);
+    else if (vorher == FokusVorher::Ansichtsknopf)
+        andere->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAusgabe::KeySortieren_Click() {
@@ -595,8 +637,25 @@ bool frmAusgabe::TastenTabelleKennt(int taste) const {
 
 bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
     TimerKey2->start();
-    if (TasteAusfuehren(Tasten, *this, ereignis->key()) == nullptr)
+    // Enter presses the focused button, as Space does.
+    auto* fokus = qobject_cast<QPushButton*>(focusWidget());
+    if (fokus != nullptr && !fokus->isVisible())
+        fokus = nullptr;
+    const int taste = ereignis->key();
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && fokus != nullptr && fokus->isEnabled()) {
+        fokus->click();
+        return true;
+    }
+    const TastenZeile<frmAusgabe>* zeile = TasteAusfuehren(Tasten, *this, taste);
+    if (zeile == nullptr)
         return false;
+    // A greyed button cannot keep the focus, and the toolkit would hand it to the next button,
+    // which Enter would then press unseen. The window holds it until the button is enabled again.
+    if (fokus != nullptr && fokus == this->*zeile->Knopf && fokus != KeyAuswertung && fokus != KeyDiagnose &&
+        !fokus->isEnabled() && isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+        m_fokusZurueck = fokus;
+    }
     // A command that asks or reports in a message box returns only when the box is closed, and the
     // second may have run out meanwhile: the timer starts again, so every greyed button comes back
     // a second later.
@@ -609,4 +668,8 @@ void frmAusgabe::TimerKey2_Tick() {
     for (QPushButton* knopf :
          {KeyÜberarbeiten, KeyDrucken2, KeyDrucken, KeyEnde, KeySortieren, KeyNeuerTest, KeySpeichern})
         knopf->setEnabled(true);
+    if (m_fokusZurueck != nullptr && focusWidget() == this && m_fokusZurueck->isEnabled() &&
+        m_fokusZurueck->isVisible())
+        m_fokusZurueck->setFocus(Qt::OtherFocusReason);
+    m_fokusZurueck = nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "ui/kit/Bildschirm.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <optional>
 
 class Gitter;
@@ -126,7 +128,14 @@ private:
     // Sizes the main area for the grid in front within the screen's available area.
     void HauptbereichAnpassen();
 
+    // Where the focus was before a view switch.
+    enum class FokusVorher { Gitter, Ansichtsknopf, Anderes };
+    FokusVorher FokusMerken() const;
+    void FokusNachWechsel(FokusVorher vorher);
+
     bool m_platziert = false;
+    // The button that gets the focus back when it is enabled again.
+    QPointer<QPushButton> m_fokusZurueck;
     bool m_gefuellt = false;
     QWidget* m_hauptbereich = nullptr;
 };

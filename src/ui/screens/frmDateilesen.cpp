@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -120,8 +121,9 @@ void frmDateilesen::Form_Load() {
     // The lists start on the working directory and its drive; this start is not tested.
     const QString start = QDir::currentPath();
     if (start.isEmpty() || !Dir->PfadVorgeben(start)) {
-        MsgBox(QStringLiteral("Beim suchen der Daten gab es ein Problem! Pfad = ") + TestDaten.DatenPfad +
-               QStringLiteral(".  Die Fehler Nummer = ") + QString::number(Ergebnisdatei::Zugriffsfehler));
+        PfadMeldung(QStringLiteral("Beim suchen der Daten gab es ein Problem! Pfad = ") + TestDaten.DatenPfad +
+                        QStringLiteral(".  Die Fehler Nummer = ") + QString::number(Ergebnisdatei::Zugriffsfehler),
+                    TestDaten.DatenPfad);
         Dir->PfadSetzen(QStringLiteral("/"));
         TestDaten.DatenPfad = QDir::toNativeSeparators(Dir->Pfad());
         return;
@@ -145,6 +147,23 @@ void frmDateilesen::showEvent(QShowEvent* ereignis) {
     File->Aktualisieren();
     // Centred over the person entry, which opens it.
     Bausatz::Zentrieren(this, Fluss().Oeffner());
+}
+
+void frmDateilesen::keyPressEvent(QKeyEvent* ereignis) {
+    // Keys no control took: Esc acts as "&Zurück / Neu", Enter presses the focused button.
+    const int taste = ereignis->key();
+    if (taste == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        if (KeyZurück->isVisible() && KeyZurück->isEnabled())
+            KeyZurück->click();
+        return;
+    }
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+        if (knopf != nullptr && knopf->isVisible() && knopf->isEnabled())
+            knopf->click();
+        return;
+    }
+    Bildschirm::keyPressEvent(ereignis);
 }
 
 void frmDateilesen::StatusFarbe(int rot, int gruen, int blau) {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void StatusFarbe(int rot, int gruen, int blau);

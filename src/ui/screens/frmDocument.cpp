@@ -76,6 +76,10 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     layout->addLayout(mitte2);
     layout->addWidget(Frame4);
     AbfrageFrame->raise();
+    // The answer frame and the large "& Weiter" share one place: each keeps the room of both, so
+    // nothing moves when one gives way to the other.
+    PlatzHalten(AbfrageFrame);
+    PlatzHalten(FrameWeiter);
     resize(820, 600);
     setFixedSize(size());
     // The window itself may hold the focus, so that no button has it after a page change.
@@ -108,6 +112,8 @@ void frmDocument::Frame3Bauen() {
     Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Fragetext->setMinimumHeight(130);
+    // Named by the page it shows, so a screen reader reads each new question (FrageAnzeigen).
+    Fragetext->setAccessibleName(QStringLiteral("Fragen Fenster"));
     QTextOption mitte(Qt::AlignHCenter);
     mitte.setWrapMode(QTextOption::WordWrap);
     Fragetext->document()->setDefaultTextOption(mitte);
@@ -207,9 +213,11 @@ void frmDocument::Frame4Bauen() {
     BlüteTextBox->setAlignment(Qt::AlignCenter);
     BlüteTextBox->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
     Bausatz::Farbe(BlüteTextBox, QPalette::Base, FrageFarbe);
-    // The essence number strip takes its room from the question box while it is shown, so the
-    // page has no empty band when it is not.
+    // The essence number strip keeps its room at the bottom while it is hidden, so the answer,
+    // information and control frames stay where they are when it shows.
     (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
+    PlatzHalten(BlüteTextBox);
+    PlatzHalten(Frame4);
 }
 
 void frmDocument::Verbinden() {
@@ -257,6 +265,8 @@ void frmDocument::Form_Load() {
     Fluss().FragebogenGeladen();
     Navigation.ErsteGruppeGezeigt = 0;
     Navigation.GrupAktiv();
+    // With no group chosen no page was shown: the large "& Weiter" is the only way on.
+    FokusAbgeben();
 
     Bausatz::Zentrieren(this);
 }
@@ -289,21 +299,64 @@ void frmDocument::FrageAnzeigen() {
     KeyBlüten->setVisible(fragenSeite);
     FragenNrBox->setVisible(fragenSeite);
     AbfrageFrame->setVisible(fragenSeite);
+    FrameWeiter->setVisible(!fragenSeite);
     Fragetext->setPlainText(fragenSeite ? Tabellen.FrageText[frage][gruppe]
                                         : KopfAnzeige(Tabellen.FrageText[frage][gruppe]));
     FragenNrBox->setText(Navigation.FragenNrText());
     GruppenNrBox->setText(Navigation.GruppenNrText());
     BlüteTextBox->hide();
     Frame4->hide();
+    SeiteAnsagen();
     FokusAbgeben();
 }
 
+void frmDocument::SeiteAnsagen() {
+    // The question box is named by the text it shows and described by the counters; the toolkit
+    // reports each change of name, which a screen reader follows and reads.
+    const QString name = Fragetext->toPlainText().simplified();
+    const QString beschreibung =
+        FragenSeite() ? FragenNrBox->text() + QStringLiteral(", ") + GruppenNrBox->text() : GruppenNrBox->text();
+    if (Fragetext->accessibleName() != name)
+        Fragetext->setAccessibleName(name);
+    if (Fragetext->accessibleDescription() != beschreibung)
+        Fragetext->setAccessibleDescription(beschreibung);
+}
+
 void frmDocument::FokusAbgeben() {
-    // Enter must never answer or skip by accident. After a page change no button keeps the focus:
-    // hiding or greying the focused button hands it on to the next one, often "W&eiter". The
-    // window takes it, so Enter presses the default button KeyBlüten where it is shown, and Tab
-    // starts again from the first button.
+    // Enter must never answer or skip by accident. After a change to a question page no button
+    // keeps the focus: hiding or greying the focused button hands it on to the next one, often
+    // "W&eiter". The window takes it, so Enter presses the default button KeyBlüten, and Tab
+    // starts again from the first button. A header page has one command, the large "& Weiter":
+    // it takes the focus, so Space and Enter press it.
+    m_fokusZurueck = nullptr;
+    if (!FragenSeite()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (KeyWeiter2->isEnabled()) {
+            KeyWeiter2->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Greyed by the lock: it takes the focus when the lock ends.
+        m_fokusZurueck = KeyWeiter2;
+    }
     setFocus(Qt::OtherFocusReason);
+}
+
+void frmDocument::KnopfSperren(QPushButton* knopf) {
+    // A greyed button cannot keep the focus, and the toolkit would hand it on to the next button,
+    // which Space or Enter would then press unseen. The window holds it instead until the lock
+    // ends; then the button has it back, unless the page changed meanwhile.
+    if (knopf->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+        m_fokusZurueck = knopf;
+    }
+    knopf->setEnabled(false);
+}
+
+QPushButton* frmDocument::FokusKnopf() const {
+    auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+    if (knopf == nullptr || knopf->window() != this || !knopf->isVisible() || !knopf->isEnabled())
+        return nullptr;
+    return knopf;
 }
 
 void frmDocument::ZurueckZeigen() {
@@ -339,7 +392,7 @@ void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
     if (Gesperrt())
         return;
     Sperren();
-    knopf->setEnabled(false);
+    KnopfSperren(knopf);
     Navigation.AntwortZelle() = wort;
     AntwortFrameFaerben(AntwortGesperrt);
     Navigation.PlusRecord();
@@ -363,27 +416,27 @@ void frmDocument::KeyNein_Click() {
 
 void frmDocument::KeyWeiter_Click() {
     Sperren();
-    KeyWeiter->setEnabled(false);
+    KnopfSperren(KeyWeiter);
     Navigation.AntwortZelle() = QStringLiteral("Übergangen");
     Navigation.PlusRecord();
 }
 
 void frmDocument::KeyWeiter2_Click() {
     Sperren();
-    KeyWeiter2->setEnabled(false);
+    KnopfSperren(KeyWeiter2);
     Navigation.PlusRecord();
 }
 
 void frmDocument::KeyZurück_Click() {
     Sperren();
-    KeyZurück->setEnabled(false);
+    KnopfSperren(KeyZurück);
     Navigation.FrageZurueck();
     Navigation.AntwortZelle() = QStringLiteral("Zurück");
 }
 
 void frmDocument::KeyAbbruch_Click() {
     Sperren();
-    KeyAbbruch->setEnabled(false);
+    KnopfSperren(KeyAbbruch);
     if (!JaNeinFrage(QStringLiteral("Abbruch der Fragengruppe Nr. %1 ?").arg(Navigation.GruppenNr),
                      QStringLiteral("Wollen Sie diesen Gruppenteil wirklich Abbrechen!")))
         return;
@@ -392,7 +445,7 @@ void frmDocument::KeyAbbruch_Click() {
 
 void frmDocument::KeyBlüten_Click() {
     Sperren();
-    KeyBlüten->setEnabled(false);
+    KnopfSperren(KeyBlüten);
     Frame4->show();
     BlüteTextBox->show();
     BlüteTextBox->setText(Navigation.BluetenText());
@@ -404,6 +457,9 @@ void frmDocument::TimerKey_Tick() {
         k->setEnabled(true);
     TimerKey->stop();
     AntwortFrameFaerben(AntwortFrei);
+    if (m_fokusZurueck != nullptr && focusWidget() == this && m_fokusZurueck->isVisible())
+        m_fokusZurueck->setFocus(Qt::OtherFocusReason);
+    m_fokusZurueck = nullptr;
 }
 
 namespace {
@@ -448,19 +504,28 @@ bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
     default:
         break;
     }
-    const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-    bool verbraucht = false;
-    if (!Gesperrt()) {
-        verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
-        Sperren();
-    }
-    // Enter presses the focused button, or the default button KeyBlüten.
-    if (eingabe) {
-        auto* fokus = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton* ziel = fokus != nullptr ? fokus : KeyBlüten;
-        if (ziel->isVisible() && ziel->isEnabled())
-            ziel->click();
+    // Tab and Shift+Tab only move the focus between the buttons: no input, neither locked nor
+    // taking the lock, so a button reached by Tab can be pressed at once.
+    if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
+        return false;
+    // While locked every key is ignored, Enter and Space on a focused button included.
+    if (Gesperrt())
         return true;
+    const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    // Space and Enter press the button the user moved to, as anywhere else; with no button
+    // focused, Enter presses the default button KeyBlüten and Space goes to the table. The
+    // button's command takes the lock itself.
+    if (eingabe || taste == Qt::Key_Space) {
+        QPushButton* ziel = FokusKnopf();
+        if (ziel == nullptr && eingabe && KeyBlüten->isVisible() && KeyBlüten->isEnabled())
+            ziel = KeyBlüten;
+        if (ziel != nullptr) {
+            ziel->click();
+            Sperren();
+            return true;
+        }
     }
-    return verbraucht;
+    const bool verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
+    Sperren();
+    return verbraucht || eingabe;
 }

@@ -103,6 +103,15 @@ private:
     void Sperren();
     void AntwortFrameFaerben(const QColor& farbe);
     void FokusAbgeben();
+    // Greys a button its command used; the focus it had waits with the window.
+    void KnopfSperren(QPushButton* knopf);
+    // The shown, enabled button of this window that has the focus; nullptr when none has it.
+    QPushButton* FokusKnopf() const;
+    // Names the question box by the page shown and tells screen readers of the change.
+    void SeiteAnsagen();
+
+    // The button that gets the focus back when the lock ends.
+    QPushButton* m_fokusZurueck = nullptr;
     // The picture of a sign: DatenPfad & sign & ".gif" when that file exists, else the built-in one.
     bool SternbildLaden(QLabel* bild, const QString& zeichen);
 };
