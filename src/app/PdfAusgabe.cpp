@@ -1,14 +1,14 @@
 #include "app/PdfAusgabe.h"
 
+#include "app/ProgrammAblauf.h"
+
 #include "core/record/Befehlszeile.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
-#include "ui/kit/Bildschirme.h"
 #include "ui/kit/Dienste.h"
 #include "ui/print/QtDrucker.h"
 #include "ui/screens/frmAusgabe.h"
-#include "ui/screens/frmNamenEingabe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,9 +147,7 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
         return Befehlszeile::AusgangFalscherAufruf;
     }
 
-    // As in the window: the person entry exists before the reading (its load sets today's date,
-    // which the file then replaces).
-    Bildschirme::Verstecken<frmNamenEingabe>();
+    ProgrammAblauf::VorDemEinlesen();
     const Ergebnisdatei::Ergebnis gelesen = Ergebnisdatei::Laden(datei, TestDaten);
     if (!gelesen.ok()) {
         fehler << Befehlszeile::LesefehlerText(datei, gelesen.Fehler, gelesen.Zeile) << Qt::endl;
@@ -165,9 +163,7 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
     }
 
     // The results window as its activation and evaluation leave it, never shown.
-    frmAusgabe* ausgabeFenster = Bildschirme::Holen<frmAusgabe>();
-    ausgabeFenster->Form_Activate();
-    ausgabeFenster->Timer1_Tick();
+    frmAusgabe* ausgabeFenster = ProgrammAblauf::AusgabeOhneFenster();
 
     // Only a message of the print command itself is a failure of the page.
     const int meldungenVorher = konsole.Meldungen;

@@ -51,7 +51,10 @@ class TestVerlaufModul : public QObject {
 
 private Q_SLOTS:
     void init() { FrischerZustand(); }
-    void cleanupTestCase() { VerlaufModulOrteSetzen({}); }
+    void cleanupTestCase() {
+        VerlaufModulOrteSetzen({});
+        FrischerZustand();
+    }
 
     // The program's plugin: the window is a screen of the program (its registry discards it), and
     // prints through the program's printer.
@@ -75,7 +78,8 @@ private Q_SLOTS:
         QCOMPARE(Druck().Dokumente.size(), 1);
         QVERIFY(Druck().Dokumente[0].contains(QStringLiteral("Text Verlauf der Blütentests")));
 
-        // The second use takes the loaded plugin and the same window.
+        // The second use takes the loaded plugin and the same window, drawn afresh (without keeping
+        // the old chart's axes, which the sanitizer build's leak check sees).
         QVERIFY(VerlaufOeffnen(nullptr, m_dir.path(), QStringLiteral("Jürgen"), QStringLiteral("Weiß")));
         QCOMPARE(VerlaufFenster(), fenster.data());
 

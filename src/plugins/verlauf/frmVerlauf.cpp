@@ -137,8 +137,11 @@ QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, 
 
 void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int breitePixel) {
     diagramm.removeAllSeries();
-    for (QAbstractAxis* achse : diagramm.axes())
+    // The chart gives up a removed axis; the window shown again must not keep the old ones.
+    for (QAbstractAxis* achse : diagramm.axes()) {
         diagramm.removeAxis(achse);
+        delete achse;
+    }
     diagramm.legend()->hide();
     diagramm.setMargins(QMargins(4, 4, 4, 4));
     if (v.Spalten.empty())
