@@ -20,7 +20,10 @@ QString StartdateiNehmen() {
 }
 
 void PfadeSetzen() {
-    TestDaten.AppPfad = PfadMitTrenner(QDir::currentPath());
+    // A working directory that is gone gives no path; the paths then stay empty, so nothing is
+    // saved anywhere else (an empty path does not become the root).
+    const QString arbeitsverzeichnis = QDir::currentPath();
+    TestDaten.AppPfad = arbeitsverzeichnis.isEmpty() ? QString() : PfadMitTrenner(arbeitsverzeichnis);
     TestDaten.DatenPfad = TestDaten.AppPfad;
 }
 

@@ -1,24 +1,65 @@
 #include "app/PdfAusgabe.h"
 
+#include "app/ProgrammAblauf.h"
+
 #include "core/record/Befehlszeile.h"
 #include "core/record/TestDaten.h"
+#include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
-#include "ui/kit/Bildschirme.h"
 #include "ui/kit/Dienste.h"
 #include "ui/print/QtDrucker.h"
 #include "ui/screens/frmAusgabe.h"
-#include "ui/screens/frmNamenEingabe.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
-#include <QTemporaryFile>
 #include <QTextStream>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// The page is made in memory: Qt's PDF writer reports no write errors, so it writes into an
+// anonymous memory file, and only the finished page goes to disk, through the program's own
+// checked and atomic save.
+class Speicherdatei {
+public:
+    Speicherdatei() : m_fd(::memfd_create("ventrel-pdf", MFD_CLOEXEC)) {}
+    ~Speicherdatei() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Speicherdatei(const Speicherdatei&) = delete;
+    Speicherdatei& operator=(const Speicherdatei&) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    // The name under which the PDF writer opens it.
+    QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+
+    // Everything written into it; false when it cannot be read back.
+    bool Inhalt(QByteArray& bytes) const {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0)
+            return false;
+        bytes.resize(info.st_size);
+        qint64 gelesen = 0;
+        while (gelesen < bytes.size()) {
+            const ssize_t teil = ::pread(m_fd, bytes.data() + gelesen, bytes.size() - gelesen, gelesen);
+            if (teil < 0 && errno == EINTR)
+                continue;
+            if (teil <= 0)
+                return false;
+            gelesen += teil;
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
 
 // Qt's printer writing PDF into one file, in place of the printer dialog: A4, one copy.
 class PdfDateiDrucker final : public QtDrucker {
@@ -36,8 +77,8 @@ private:
     QString m_datei;
 };
 
-// The message boxes of a run without a window: each text goes to standard error and counts as a
-// failure; questions are answered with their default button.
+// The message boxes of a run without a window: each text goes to standard error and never waits;
+// questions are answered with their default button.
 class Konsole final : public Oberflaeche {
 public:
     explicit Konsole(QTextStream& fehler) : m_fehler(fehler) {}
@@ -70,12 +111,43 @@ struct DiensteAuf {
     DiensteAuf& operator=(const DiensteAuf&) = delete;
 };
 
+// Why the PDF may not be written at `ausgabe` at all (empty when it may): it would be the result
+// file itself (by any spelling of its path or through a link), or the name stands for a directory,
+// device or other file that is not a regular one.
+QString AusgabeVerboten(const QString& datei, const QString& ausgabe) {
+    if (ausgabe.endsWith(QLatin1Char('/')) || QFileInfo(ausgabe).fileName().isEmpty())
+        return QStringLiteral("„%1“ ist ein Verzeichnis, keine PDF-Datei").arg(ausgabe);
+    struct stat ziel {};
+    if (::stat(QFile::encodeName(ausgabe).constData(), &ziel) != 0)
+        return {}; // nothing there yet (or a link to nothing, which the save replaces)
+    if (S_ISDIR(ziel.st_mode))
+        return QStringLiteral("„%1“ ist ein Verzeichnis, keine PDF-Datei").arg(ausgabe);
+    if (!S_ISREG(ziel.st_mode))
+        return QStringLiteral("„%1“ ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben").arg(ausgabe);
+    struct stat quelle {};
+    if (::stat(QFile::encodeName(datei).constData(), &quelle) == 0 && quelle.st_dev == ziel.st_dev &&
+        quelle.st_ino == ziel.st_ino)
+        return QStringLiteral("„%1“ ist die Ergebnisdatei „%2“ selbst, sie wird nicht überschrieben")
+            .arg(ausgabe, datei);
+    return {};
+}
+
 } // namespace
 
 int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextStream& fehler) {
-    // As in the window: the person entry exists before the reading (its load sets today's date,
-    // which the file then replaces).
-    Bildschirme::Verstecken<frmNamenEingabe>();
+    // The console stands in for every message box before anything can show one (creating the
+    // screens below may report a working directory that is gone): nothing waits for a click.
+    Konsole konsole(fehler);
+    Speicherdatei seite;
+    PdfDateiDrucker drucker(seite.Name());
+    const DiensteAuf dienste(konsole, drucker);
+
+    if (const QString verboten = AusgabeVerboten(datei, ausgabe); !verboten.isEmpty()) {
+        fehler << QStringLiteral("ventrel: ") << verboten << Qt::endl;
+        return Befehlszeile::AusgangFalscherAufruf;
+    }
+
+    ProgrammAblauf::VorDemEinlesen();
     const Ergebnisdatei::Ergebnis gelesen = Ergebnisdatei::Laden(datei, TestDaten);
     if (!gelesen.ok()) {
         fehler << Befehlszeile::LesefehlerText(datei, gelesen.Fehler, gelesen.Zeile) << Qt::endl;
@@ -83,41 +155,35 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
     }
     TestDaten.DateiGeladen = true;
 
-    const QFileInfo ziel(ausgabe);
-    QTemporaryFile zwischen(
-        ziel.absoluteDir().filePath(QStringLiteral(".") + ziel.fileName() + QStringLiteral(".XXXXXX")));
-    if (!zwischen.open()) {
-        fehler << QStringLiteral("ventrel: „%1“ kann nicht geschrieben werden: %2").arg(ausgabe, zwischen.errorString())
+    if (!seite.ok()) {
+        fehler << QStringLiteral("ventrel: die Seite kann nicht im Speicher angelegt werden: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)))
                << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
-    zwischen.close();
-    // A temporary file is private to its owner; the PDF gets the permissions of a new file.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    ::chmod(QFile::encodeName(zwischen.fileName()).constData(), 0666 & ~maske);
 
     // The results window as its activation and evaluation leave it, never shown.
-    frmAusgabe* ausgabeFenster = Bildschirme::Holen<frmAusgabe>();
-    ausgabeFenster->Form_Activate();
-    ausgabeFenster->Timer1_Tick();
+    frmAusgabe* ausgabeFenster = ProgrammAblauf::AusgabeOhneFenster();
 
-    Konsole konsole(fehler);
-    PdfDateiDrucker drucker(zwischen.fileName());
-    {
-        const DiensteAuf dienste(konsole, drucker);
-        if (alles)
-            ausgabeFenster->KeyDrucken2_Click();
-        else
-            ausgabeFenster->KeyDrucken_Click();
-    }
-    if (konsole.Meldungen > 0 || QFileInfo(zwischen.fileName()).size() == 0)
+    // Only a message of the print command itself is a failure of the page.
+    const int meldungenVorher = konsole.Meldungen;
+    if (alles)
+        ausgabeFenster->KeyDrucken2_Click();
+    else
+        ausgabeFenster->KeyDrucken_Click();
+    if (konsole.Meldungen > meldungenVorher)
         return Befehlszeile::AusgangFehler;
 
-    // rename() replaces an existing file in one step; the temporary file is gone afterwards.
-    if (std::rename(QFile::encodeName(zwischen.fileName()).constData(),
-                    QFile::encodeName(ziel.absoluteFilePath()).constData()) != 0) {
-        fehler << QStringLiteral("ventrel: „%1“ kann nicht geschrieben werden").arg(ausgabe) << Qt::endl;
+    // The PDF writer ends a whole document with its end mark; a page cut short (the writer does
+    // not report failed writes) has none and never replaces anything.
+    QByteArray pdf;
+    if (!seite.Inhalt(pdf) || !pdf.trimmed().endsWith("%%EOF")) {
+        fehler << QStringLiteral("ventrel: die Seite für „%1“ ist unvollständig geblieben").arg(ausgabe) << Qt::endl;
+        return Befehlszeile::AusgangFehler;
+    }
+    const Ergebnisdatei::Ergebnis geschrieben = Dateitor::Ablegen(ausgabe, pdf);
+    if (!geschrieben.ok()) {
+        fehler << Befehlszeile::SchreibfehlerText(ausgabe, geschrieben.Fehler) << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
     return Befehlszeile::AusgangOk;

@@ -9,8 +9,11 @@ class QTextStream;
 // browser reads it; the page is made by the results window's own print command, through a printer
 // that writes PDF instead of asking for a printer.
 //
-// The PDF is written to a temporary file beside `ausgabe` and renamed to it only when complete:
-// an existing `ausgabe` is replaced by a whole new one or left as it was. Every failure (the file
-// cannot be read, a print step fails, the PDF cannot be written) is reported on `fehler` and
-// leaves no PDF behind. Returns the exit code (Befehlszeile::AusgangOk or AusgangFehler).
+// Nothing waits for a person: every message goes to `fehler`. The page is made whole in memory
+// and written through the program's atomic save (Dateitor::Ablegen): an existing `ausgabe` is
+// replaced by a whole new one, keeping its permissions, or left byte-identical; no temporary file
+// stays behind. Returns the exit code, every failure reported on `fehler` with its reason:
+// AusgangFehler when the file cannot be read, a print step fails or the PDF cannot be written;
+// AusgangFalscherAufruf, with nothing written, when `ausgabe` is the result file itself (by any
+// path or link) or a directory, device or other non-regular file.
 int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextStream& fehler);

@@ -23,9 +23,7 @@ void ProgrammAblauf::LogoFertig() {
 }
 
 void ProgrammAblauf::DateiOeffnen(const QString& pfad) {
-    // The person entry exists before the reading, as when the browser is opened from it: its load
-    // sets the test date to today, which the file then replaces.
-    Verstecken<frmNamenEingabe>();
+    VorDemEinlesen();
     for (;;) {
         switch (ErgebnisdateiEinlesen(pfad)) {
         case EinleseAusgang::Gelesen:
@@ -41,6 +39,19 @@ void ProgrammAblauf::DateiOeffnen(const QString& pfad) {
             return;
         }
     }
+}
+
+void ProgrammAblauf::VorDemEinlesen() {
+    // The person entry exists before the reading, as when the browser is opened from it.
+    Verstecken<frmNamenEingabe>();
+}
+
+frmAusgabe* ProgrammAblauf::AusgabeOhneFenster() {
+    // What showing the window starts: its activation, and the evaluation its timer runs next.
+    frmAusgabe* ausgabe = Holen<frmAusgabe>();
+    ausgabe->Form_Activate();
+    ausgabe->Timer1_Tick();
+    return ausgabe;
 }
 
 void ProgrammAblauf::GruppenWaehlen() {

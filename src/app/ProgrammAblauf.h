@@ -2,6 +2,8 @@
 
 #include "ui/kit/Ablauf.h"
 
+class frmAusgabe;
+
 // The program's flow between its screens: which screen follows which, and what creating or
 // activating a screen does to the others and to TestDaten. Installed by ProgrammEinrichten.
 class ProgrammAblauf final : public Ablauf {
@@ -28,4 +30,10 @@ public:
     // browser's "&Einlesen" reads it, and the results window comes up. Retry reads again; Cancel
     // leads to an empty person entry.
     static void DateiOeffnen(const QString& pfad);
+
+    // The steps of opening a file that --pdf shares, with no window shown: before the reading the
+    // person entry is created unseen (its load sets the test date to today, which the file then
+    // replaces); after it the results window is activated and evaluated as when it comes up.
+    static void VorDemEinlesen();
+    static frmAusgabe* AusgabeOhneFenster();
 };

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
 
 // The way from the file browser to the history window. The window and the chart library it needs
-// live in a module of their own (libventrel_verlauf), loaded on the first use, so the program's
-// start does not pay for them; tests link the window and set it here.
-using VerlaufOeffner =
-    std::function<void(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname)>;
+// live in a Qt plugin of their own (libventrel_verlauf.so, ui/kit/VerlaufModul.h), loaded on the
+// first use, so the program's start does not pay for them; tests that link the window set it here.
+using VerlaufOeffner = std::function<QWidget*(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
+                                              const QString& nachname)>;
 
 void VerlaufOeffnerSetzen(VerlaufOeffner oeffner);
 
-// Opens the history window of the person in the directory, centred over `ueber`; loads the module
-// first when no window was set. A module that cannot be loaded is reported in a message box and
+// The plugin files tried in turn, the first that loads wins. By default the plugin beside the
+// program (the build tree) and in lib/<architecture>/ventrel beside bin/ (installed); programs
+// run from elsewhere (tests) name the file. An empty list restores the default. Forgets a plugin
+// loaded before, so the next use loads again.
+void VerlaufModulOrteSetzen(QStringList dateien);
+
+// Opens the history window of the person in the directory, centred over `ueber`; loads the plugin
+// first when no window was set. A plugin that cannot be loaded (missing, made for another version
+// of the interface, or needing something the program lacks) is reported in a message box and
 // gives false.
 bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname);

@@ -29,11 +29,9 @@ int main(int argc, char* argv[]) {
         fehler << aufruf.Meldung << "\n" << QStringLiteral("Mehr mit „ventrel --help“.") << Qt::endl;
         return Befehlszeile::AusgangFalscherAufruf;
     case Befehlszeile::Aufruf::Pdf:
-        // No window is shown; without a display the program runs on the offscreen platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-            !Befehlszeile::BildschirmVorhanden(qEnvironmentVariable("DISPLAY"),
-                                               qEnvironmentVariable("WAYLAND_DISPLAY")))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // No window is shown, so no window system is needed: the offscreen platform whatever
+        // DISPLAY or WAYLAND_DISPLAY name (a stale or unreachable display would end the run).
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         break;
     case Befehlszeile::Aufruf::Normal:
     case Befehlszeile::Aufruf::MitDatei:

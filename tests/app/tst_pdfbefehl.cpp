@@ -2,14 +2,21 @@
 // the PDF's text, the exit codes, the messages on standard error, and that a failed call leaves
 // no PDF and an earlier one unchanged.
 #include "PdfDrucker.h"
+#include "Prozess.h"
 #include "TestHilfe.h"
 
+#include "core/record/Befehlszeile.h"
 #include "core/results/Ergebnisdatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +66,84 @@ void Schreiben(const QString& pfad, const QByteArray& bytes) {
     QVERIFY(datei.open(QIODevice::WriteOnly));
     QCOMPARE(datei.write(bytes), bytes.size());
 }
+
+QByteArray Inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// The program's own lines of standard error (Qt may add notes of its own).
+QStringList ProgrammZeilen(const QString& fehler) {
+    QStringList zeilen;
+    for (const QString& zeile : fehler.split(QLatin1Char('\n')))
+        if (zeile.startsWith(QLatin1String("ventrel: ")))
+            zeilen << zeile;
+    return zeilen;
+}
+
+// Every name in the directory, hidden ones and links included.
+QStringList Eintraege(const QString& verzeichnis) {
+    return QDir(verzeichnis)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The program with --pdf under a time guard (a message box that waits would hang it), no display
+// named unless the case names one.
+ProzessLauf PdfLauf(const QStringList& argumente, const QString& verzeichnis, ProzessAufruf aufruf = {}) {
+    aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM)} + argumente;
+    if (aufruf.Verzeichnis.isEmpty())
+        aufruf.Verzeichnis = verzeichnis;
+    aufruf.Sekunden = 60;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!aufruf.Umgebung.contains(QString::fromLatin1(name)))
+            aufruf.OhneUmgebung << QString::fromLatin1(name);
+    return Ausfuehren(aufruf);
+}
+
+// Every flush to disk of the program fails with `fehler` (tests/common/Flushfehler.cpp).
+void FlushFehlerEinsetzen(ProzessAufruf& aufruf, int fehler) {
+    aufruf.Umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VENTREL_FLUSHFEHLER));
+    aufruf.Umgebung.insert(QStringLiteral("VENTREL_FLUSH_FEHLER"), QString::number(fehler));
+    // A sanitizer build wants its runtime first; the stand-in for the flush comes before it.
+    aufruf.Umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+}
+
+// A small tmpfs mounted for the test's life, where the system allows it.
+class KleinerDatentraeger {
+public:
+    explicit KleinerDatentraeger(qint64 bytes) {
+        const QByteArray optionen = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        m_ok = m_dir.isValid() &&
+               ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, optionen.constData()) == 0;
+    }
+    ~KleinerDatentraeger() {
+        if (m_ok)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    KleinerDatentraeger(const KleinerDatentraeger&) = delete;
+    KleinerDatentraeger& operator=(const KleinerDatentraeger&) = delete;
+
+    bool ok() const { return m_ok; }
+    QString Pfad(const QString& name) const { return m_dir.filePath(name); }
+    QString Wurzel() const { return m_dir.path(); }
+
+    // Fills the disk with one file until nothing more fits, then gives `frei` bytes back.
+    bool Fuellen(qint64 frei) {
+        QFile fueller(Pfad(QStringLiteral("fueller")));
+        if (!fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (fueller.write(block) == block.size()) {
+        }
+        fueller.close();
+        return frei == 0 || fueller.resize(qMax<qint64>(0, fueller.size() - frei));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -145,7 +230,7 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << false
                                     << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 1";
         QTest::newRow("no such file") << QByteArray() << true
-                                      << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53\n";
+                                      << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53 (nicht vorhanden)\n";
     }
 
     void fehler() {
@@ -169,6 +254,209 @@ private Q_SLOTS:
         QFile alt(verzeichnis.filePath(QStringLiteral("alt.pdf")));
         QVERIFY(alt.open(QIODevice::ReadOnly));
         QCOMPARE(alt.readAll(), QByteArray("alt"));
+    }
+
+    // An output that is the result file itself, by any spelling or link, or that no regular
+    // file can stand for: exit 2 with the reason, and nothing written.
+    void ausgabeVerboten_data() {
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QString>("grund");
+        const QString selbst = QStringLiteral("ist die Ergebnisdatei „test.vtr“ selbst, sie wird nicht überschrieben");
+        QTest::newRow("the input") << "test.vtr" << selbst;
+        QTest::newRow("another spelling") << "./test.vtr" << selbst;
+        QTest::newRow("through a subdirectory") << "ordner/../test.vtr" << selbst;
+        QTest::newRow("absolute") << "@/test.vtr" << selbst;
+        QTest::newRow("a link to the input") << "verweis.pdf" << selbst;
+        QTest::newRow("a hard link to the input") << "hart.pdf" << selbst;
+        QTest::newRow("a directory") << "ordner" << QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
+        QTest::newRow("a directory, with slash") << "ordner/" << QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
+        QTest::newRow("a link to a directory")
+            << "zumordner.pdf" << QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
+        QTest::newRow("a device") << "/dev/null"
+                                  << QStringLiteral(
+                                         "ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben");
+        QTest::newRow("a pipe") << "rohr.pdf"
+                                << QStringLiteral("ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben");
+    }
+    void ausgabeVerboten() {
+        QFETCH(QString, ausgabe);
+        QFETCH(QString, grund);
+        QTemporaryDir verzeichnis;
+        const QByteArray gold = Fixture(QStringLiteral("juergen_weiss.vtr"));
+        Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), gold);
+        QVERIFY(QDir(verzeichnis.path()).mkdir(QStringLiteral("ordner")));
+        QVERIFY(QFile::link(QStringLiteral("test.vtr"), verzeichnis.filePath(QStringLiteral("verweis.pdf"))));
+        QVERIFY(QFile::link(QStringLiteral("ordner"), verzeichnis.filePath(QStringLiteral("zumordner.pdf"))));
+        QCOMPARE(::link(QFile::encodeName(verzeichnis.filePath(QStringLiteral("test.vtr"))).constData(),
+                        QFile::encodeName(verzeichnis.filePath(QStringLiteral("hart.pdf"))).constData()),
+                 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(verzeichnis.filePath(QStringLiteral("rohr.pdf"))).constData(), 0644), 0);
+        ausgabe.replace(QLatin1Char('@'), verzeichnis.path());
+        const QStringList vorher = Eintraege(verzeichnis.path());
+
+        const ProzessLauf lauf = PdfLauf({"--pdf", ausgabe, "test.vtr"}, verzeichnis.path());
+        QVERIFY2(lauf.Code == Befehlszeile::AusgangFalscherAufruf, qPrintable(Beschreibung(lauf)));
+        QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{QStringLiteral("ventrel: „%1“ %2").arg(ausgabe, grund)});
+        QCOMPARE(Eintraege(verzeichnis.path()), vorher);
+        QVERIFY(QDir(verzeichnis.filePath(QStringLiteral("ordner"))).isEmpty());
+        QCOMPARE(Inhalt(verzeichnis.filePath(QStringLiteral("test.vtr"))), gold);
+        QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+    }
+
+    // No room for the PDF: exit 1 with the reason, the earlier PDF byte-identical, no temporary
+    // file. A small tmpfs where the test may mount one; everywhere, "no space" injected into the
+    // flush to disk, and a file size limit, which cuts the page already while it is made.
+    void vollerDatentraeger_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldung"); // @: the PDF's path
+        const QString voll = Befehlszeile::SchreibfehlerText(QStringLiteral("@"), Ergebnisdatei::DatentraegerVoll);
+        QTest::newRow("tmpfs nearly full") << "fast" << voll;
+        QTest::newRow("tmpfs full") << "voll" << voll;
+        QTest::newRow("no space on flushing") << "flush" << voll;
+        QTest::newRow("file size limit") << "grenze"
+                                         << QStringLiteral("ventrel: die Seite für „@“ ist unvollständig geblieben");
+    }
+    void vollerDatentraeger() {
+        QFETCH(QString, art);
+        QFETCH(QString, meldung);
+        QTemporaryDir verzeichnis;
+        Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        const QString eingabe = verzeichnis.filePath(QStringLiteral("test.vtr"));
+        // An earlier PDF of a different record, so a replaced one would show.
+        Schreiben(verzeichnis.filePath(QStringLiteral("drei.vtr")), DreiBlueten());
+        const ProzessLauf erster = PdfLauf({"--pdf", "alt.pdf", "drei.vtr"}, verzeichnis.path());
+        QVERIFY2(erster.Code == 0, qPrintable(Beschreibung(erster)));
+        const QByteArray alt = Inhalt(verzeichnis.filePath(QStringLiteral("alt.pdf")));
+        QVERIFY(alt.startsWith("%PDF"));
+
+        ProzessAufruf aufruf;
+        QString ziel;
+        QString ordner;
+        std::unique_ptr<KleinerDatentraeger> klein;
+        if (art == QLatin1String("grenze") || art == QLatin1String("flush")) {
+            ordner = verzeichnis.path();
+            ziel = verzeichnis.filePath(QStringLiteral("alt.pdf"));
+            if (art == QLatin1String("grenze"))
+                aufruf.DateiGrenze = 4096;
+            else
+                FlushFehlerEinsetzen(aufruf, ENOSPC);
+        } else {
+            klein = std::make_unique<KleinerDatentraeger>(4 * alt.size());
+            if (!klein->ok())
+                QSKIP("no tmpfs can be mounted here; the file size limit stands in");
+            ordner = klein->Wurzel();
+            ziel = klein->Pfad(QStringLiteral("alt.pdf"));
+            Schreiben(ziel, alt);
+            QVERIFY(klein->Fuellen(art == QLatin1String("fast") ? alt.size() / 2 : 0));
+        }
+        const QStringList vorher = Eintraege(ordner);
+
+        const ProzessLauf lauf = PdfLauf({"--pdf", ziel, eingabe}, verzeichnis.path(), aufruf);
+        QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(Beschreibung(lauf)));
+        QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{meldung.replace(QLatin1Char('@'), ziel)});
+        QCOMPARE(Inhalt(ziel), alt);
+        QCOMPARE(Eintraege(ordner), vorher);
+    }
+
+    // A flush to disk that fails (an I/O error injected into the real program) is a failure too.
+    void flushFehlschlag() {
+        QTemporaryDir verzeichnis;
+        Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        Schreiben(verzeichnis.filePath(QStringLiteral("aus.pdf")), "alt");
+        const QStringList vorher = Eintraege(verzeichnis.path());
+        ProzessAufruf aufruf;
+        FlushFehlerEinsetzen(aufruf, EIO);
+        const ProzessLauf lauf = PdfLauf({"--pdf", "aus.pdf", "test.vtr"}, verzeichnis.path(), aufruf);
+        QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(Beschreibung(lauf)));
+        QCOMPARE(ProgrammZeilen(lauf.Fehler),
+                 QStringList{Befehlszeile::SchreibfehlerText(QStringLiteral("aus.pdf"), Ergebnisdatei::Geraetefehler)});
+        QCOMPARE(Inhalt(verzeichnis.filePath(QStringLiteral("aus.pdf"))), QByteArray("alt"));
+        QCOMPARE(Eintraege(verzeichnis.path()), vorher);
+    }
+
+    // A PDF written again keeps its permissions (these pages hold health data); a new one gets
+    // those of any new file.
+    void rechteBleiben_data() {
+        QTest::addColumn<int>("vorher"); // -1: no earlier PDF
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("new") << -1 << 0644;
+        QTest::newRow("private") << 0600 << 0600;
+        QTest::newRow("group may read") << 0640 << 0640;
+    }
+    void rechteBleiben() {
+        QFETCH(int, vorher);
+        QFETCH(int, nachher);
+        QTemporaryDir verzeichnis;
+        Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        const QString pdf = verzeichnis.filePath(QStringLiteral("aus.pdf"));
+        if (vorher >= 0) {
+            Schreiben(pdf, "alt");
+            QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), mode_t(vorher)), 0);
+        }
+        const ProzessLauf lauf = PdfLauf({"--pdf", "aus.pdf", "test.vtr"}, verzeichnis.path());
+        QVERIFY2(lauf.Code == 0, qPrintable(Beschreibung(lauf)));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), nachher);
+        QVERIFY(Inhalt(pdf).startsWith("%PDF"));
+    }
+
+    // Wherever it is started and whatever display is named, --pdf needs no window system, shows
+    // no message box and ends with an exit code; a relative name in a working directory that is
+    // gone cannot be found, and the reason says so.
+    void umgebungen_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("absolut");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung"); // a line of standard error, "" for none expected
+        QTest::newRow("X display unreachable") << "display" << false << 0 << "";
+        QTest::newRow("Wayland display unreachable") << "wayland" << false << 0 << "";
+        QTest::newRow("xcb asked for, display unreachable") << "xcb" << false << 0 << "";
+        QTest::newRow("working directory deleted") << "geloescht" << true << 0 << "";
+        QTest::newRow("working directory deleted, relative input")
+            << "geloescht" << false << 1
+            << "ventrel: „test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53 (nicht vorhanden)";
+        QTest::newRow("working directory unreadable") << "unlesbar" << true << 0 << "";
+    }
+    void umgebungen() {
+        QFETCH(QString, art);
+        QFETCH(bool, absolut);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        QTemporaryDir verzeichnis;
+        Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        const QString start = verzeichnis.filePath(QStringLiteral("start"));
+        QVERIFY(QDir().mkdir(start));
+        const QString ausgabe = verzeichnis.filePath(QStringLiteral("aus.pdf"));
+        const QString eingabe = absolut ? verzeichnis.filePath(QStringLiteral("test.vtr")) : QStringLiteral("test.vtr");
+
+        ProzessAufruf aufruf;
+        aufruf.Verzeichnis = start;
+        if (art == QLatin1String("display") || art == QLatin1String("xcb"))
+            aufruf.Umgebung.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+        if (art == QLatin1String("xcb"))
+            aufruf.Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (art == QLatin1String("wayland"))
+            aufruf.Umgebung.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-99"));
+        if (art == QLatin1String("display") || art == QLatin1String("xcb") || art == QLatin1String("wayland")) {
+            aufruf.Verzeichnis = verzeichnis.path();
+            QVERIFY(QDir().rmdir(start));
+        }
+        aufruf.VerzeichnisLoeschen = art == QLatin1String("geloescht");
+        if (art == QLatin1String("unlesbar")) {
+            QCOMPARE(::chmod(QFile::encodeName(start).constData(), 0300), 0);
+            aufruf.OhneRootLeserechte = true;
+        }
+        const auto zurueck = qScopeGuard([&] { ::chmod(QFile::encodeName(start).constData(), 0755); });
+
+        const ProzessLauf lauf = PdfLauf({"--pdf", ausgabe, eingabe}, verzeichnis.path(), aufruf);
+        if (lauf.RechteFehlen)
+            QSKIP("running as root without the right to give up reading rights");
+        QVERIFY2(!lauf.Gehangen && lauf.Code == code, qPrintable(Beschreibung(lauf)));
+        if (!meldung.isEmpty())
+            QVERIFY2(ProgrammZeilen(lauf.Fehler).contains(meldung), qPrintable(lauf.Fehler));
+        QCOMPARE(Inhalt(ausgabe).startsWith("%PDF"), code == 0);
+        QVERIFY(!QFileInfo::exists(start) || Eintraege(start).isEmpty());
     }
 
     void ohneFenster_data() {

@@ -92,31 +92,17 @@ private Q_SLOTS:
                                                    .arg(Programm::VersionMajor)
                                                    .arg(Programm::VersionMinor)
                                                    .arg(Programm::VersionRevision));
-        QCOMPARE(Befehlszeile::LesefehlerText(QStringLiteral("a.vtr"), 62, 67),
-                 QStringLiteral("ventrel: „a.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 67"));
+        QCOMPARE(
+            Befehlszeile::LesefehlerText(QStringLiteral("a.vtr"), 62, 67),
+            QStringLiteral("ventrel: „a.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 67 (fehlerhaft)"));
         QCOMPARE(Befehlszeile::LesefehlerText(QStringLiteral("b.vtr"), 53, 0),
-                 QStringLiteral("ventrel: „b.vtr“ kann nicht gelesen werden: Fehler Nummer = 53"));
-    }
-
-    void bildschirm_data() {
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("wayland");
-        QTest::addColumn<bool>("vorhanden");
-        QTest::newRow("none") << ""
-                              << "" << false;
-        QTest::newRow("blank") << " "
-                               << "" << false;
-        QTest::newRow("X") << ":0"
-                           << "" << true;
-        QTest::newRow("Wayland") << ""
-                                 << "wayland-0" << true;
-    }
-
-    void bildschirm() {
-        QFETCH(QString, display);
-        QFETCH(QString, wayland);
-        QFETCH(bool, vorhanden);
-        QCOMPARE(Befehlszeile::BildschirmVorhanden(display, wayland), vorhanden);
+                 QStringLiteral("ventrel: „b.vtr“ kann nicht gelesen werden: Fehler Nummer = 53 (nicht vorhanden)"));
+        QCOMPARE(Befehlszeile::LesefehlerText(QStringLiteral("rohr.vtr"), 54, 0),
+                 QStringLiteral("ventrel: „rohr.vtr“ kann nicht gelesen werden: Fehler Nummer = 54 (keine gewöhnliche "
+                                "Datei)"));
+        QCOMPARE(
+            Befehlszeile::SchreibfehlerText(QStringLiteral("aus.pdf"), 61),
+            QStringLiteral("ventrel: „aus.pdf“ kann nicht geschrieben werden: Fehler Nummer = 61 (Datenträger voll)"));
     }
 };
 

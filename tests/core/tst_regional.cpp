@@ -4,8 +4,9 @@
 #include "core/record/Regional.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
-// Regional texts under German settings, and the paths of the start.
+// Regional texts under German and other settings, and the paths of the start.
 class TestRegional : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,47 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(Regional::KurzDatum(DatumAus(tag)), text);
         QCOMPARE(Regional::TextZuDatum(text), std::optional<Datum>(DatumAus(tag)));
+    }
+
+    // Settings whose short date holds a slash (it goes into file names) show, write and read the
+    // German short date; their decimal numbers stay their own. Other forms are kept.
+    void kurzdatumDerEinstellungen_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("zahl");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy"
+                               << "12.11.1985"
+                               << "36,7";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "dd.MM.yyyy"
+                               << "12.11.1985"
+                               << "36.7";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd.MM.yyyy"
+                               << "12.11.1985"
+                               << "36.7";
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "dd.MM.yyyy"
+                               << "12.11.1985"
+                               << "36,7";
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "dd.MM.yyyy"
+                               << "12.11.1985"
+                               << "36.7";
+        QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << "yyyy-MM-dd"
+                               << "1985-11-12"
+                               << "36,7";
+    }
+    void kurzdatumDerEinstellungen() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, format);
+        QFETCH(QString, datum);
+        QFETCH(QString, zahl);
+        QLocale::setDefault(locale);
+        const auto zurueck = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); });
+        const Datum tag = DatumAus(QDate(1985, 11, 12));
+        QCOMPARE(Regional::KurzDatumFormat(), format);
+        QCOMPARE(Regional::KurzDatum(tag), datum);
+        QCOMPARE(Regional::TextZuDatum(datum), std::optional<Datum>(tag));
+        QCOMPARE(Regional::ZahlText(36.7), zahl);
+        QCOMPARE(Regional::TextZuZahl(zahl), std::optional<double>(36.7));
     }
 
     void nullDatumIstMitternacht() {

@@ -167,9 +167,9 @@ private Q_SLOTS:
                        {"2", "Essenz 2", "40*"},
                        {"", "Testsumme", "40"},
                        {"", "Max. Wert", "40"}}
-            << QStringList{"Buchstabe.vtr: Fehler Nummer = 13, Zeile 8, übersprungen",
-                           "Kaputt.vtr: Fehler Nummer = 62, Zeile 301, übersprungen",
-                           "Leer.vtr: Fehler Nummer = 62, Zeile 1, übersprungen"};
+            << QStringList{"Buchstabe.vtr: fehlerhaft, Fehler Nummer = 13, Zeile 8, übersprungen",
+                           "Kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
+                           "Leer.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 1, übersprungen"};
     }
 
     void vergleich() {
@@ -182,7 +182,10 @@ private Q_SLOTS:
         const QDir dir(verzeichnis.path());
         for (const QString& datei : dateien)
             Ablegen(dir, datei);
+        // A directory of that name is no result file: named as skipped, like every entry not read.
         QDir(verzeichnis.path()).mkdir(QStringLiteral("Unterordner.vtr"));
+        uebersprungen << QStringLiteral("Unterordner.vtr: keine gewöhnliche Datei, Fehler Nummer = 54, übersprungen");
+        uebersprungen.sort();
 
         const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "anna", "berger");
         QCOMPARE(v.Vorname + QLatin1Char(' ') + v.Nachname, person);

@@ -1,7 +1,11 @@
 """End-to-end run: a short test is saved, then read back through the file browser (person entry
 "&Datei Einlesen", the file chosen in the list by keys, "&Einlesen", the message confirmed,
 "&Weiter", then "&Zur Ausgabe") and saved again: the second file must be byte for byte the first,
-which the rules give. The names carry umlauts, so the Windows-1252 text and the file name are tried."""
+which the rules give. The names carry umlauts, so the Windows-1252 text and the file name are tried.
+
+The second argument is the program's regional setting (default de_DE.UTF-8). Under en_US.UTF-8,
+whose short date has slashes, the file takes the German date in its name and lines and the
+English decimal point in its numbers, and must save and read back all the same."""
 
 import os
 import sys
@@ -19,7 +23,9 @@ TASTEN = ["E", "A", "O", "M", "W", "R+"]  # psychosomatic questions only: four a
 def main():
     start = time.monotonic()
     heute = ablauf.heute()
-    with Sitzung(sys.argv[1], "einlesen") as s:
+    sprache = sys.argv[2] if len(sys.argv) > 2 else "de_DE.UTF-8"
+    dezimal = "." if sprache.startswith("en_") else ","
+    with Sitzung(sys.argv[1], "einlesen-" + sprache.split(".")[0], sprache=sprache) as s:
         s.starten()
         ablauf.person_eingeben(s, VORNAME, NACHNAME, GEBURTSTAG)
         geburtstag = ablauf.datum(GEBURTSTAG)
@@ -28,7 +34,7 @@ def main():
         bogen = regeln.Fragebogen([0], sterne=[stern])
         ablauf.fragen_beantworten(s, bogen, TASTEN)
         erste = ablauf.speichern(s, VORNAME, NACHNAME, heute)
-        soll = regeln.datei_bytes(regeln.ergebniszeilen(VORNAME, NACHNAME, geburtstag, stern, heute, bogen))
+        soll = regeln.datei_bytes(regeln.ergebniszeilen(VORNAME, NACHNAME, geburtstag, stern, heute, bogen, dezimal))
         ablauf.vergleichen(erste, soll, "the first saved result file")
         name = regeln.dateiname(VORNAME, NACHNAME, heute)
         # Under another name, so that the second save makes a file of its own.

@@ -275,23 +275,26 @@ def datum_text(datum):
     return datum.strftime("%d.%m.%Y")
 
 
-def zahl_text(wert):
-    """A number line: shortest decimal with a decimal comma, one blank on each side."""
+def zahl_text(wert, dezimal=","):
+    """A number line: shortest decimal with the decimal separator of the regional settings (a
+    comma in Germany), one blank on each side."""
     if isinstance(wert, Decimal):
         text = format(wert.normalize(), "f")
     else:
         text = str(wert)
-    return " " + text.replace(".", ",") + " "
+    return " " + text.replace(".", dezimal) + " "
 
 
-def ergebniszeilen(vorname, nachname, geburtstag, stern_text, testdatum, bogen):
-    """The 502 lines of the result file for a finished test."""
+def ergebniszeilen(vorname, nachname, geburtstag, stern_text, testdatum, bogen, dezimal=","):
+    """The 502 lines of the result file for a finished test. Dates are German under every
+    regional setting the program is run with here (settings with slashes in their short date get
+    the German one); numbers take `dezimal`, the settings' decimal separator."""
     summen = [sum(bogen.punkte[n][0:6]) for n in range(39)]
     zeilen = [
         vorname,
         nachname,
         datum_text(geburtstag),
-        zahl_text(alter(testdatum, geburtstag) if geburtstag else 0),
+        zahl_text(alter(testdatum, geburtstag) if geburtstag else 0, dezimal),
         stern_text,
         datum_text(testdatum),
     ]

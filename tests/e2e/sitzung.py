@@ -60,6 +60,12 @@ class Sitzung:
         self.programm_env = dict(self.env, LC_ALL=sprache, LANG=sprache, VENTREL_HEUTE=HEUTE.isoformat())
         if skalierung is not None:
             self.programm_env["QT_SCALE_FACTOR"] = str(skalierung)
+        # A German keyboard, as the program's users have: umlauts and ß then lie on keys of their own.
+        # Otherwise xdotool binds each of them to a spare key for a moment, and a program that reads
+        # the key after the binding is gone sees nothing (a lost "ü" in a typed name).
+        if shutil.which("setxkbmap"):
+            subprocess.run(["setxkbmap", "-layout", "de", "-variant", "nodeadkeys"], env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
         self._starten(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # openbox announces itself on the root window once it manages windows.
         self._warte(self._fensterverwaltung_bereit, 10)

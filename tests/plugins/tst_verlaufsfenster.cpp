@@ -115,7 +115,7 @@ private Q_SLOTS:
     void initTestCase() {
         VerlaufOeffnerSetzen(
             [](QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname) {
-                frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
+                return frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
             });
     }
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(!tabelle->Markierung(1, 4).isValid());
         QVERIFY(fenster->LblUebersprungen->isVisible());
         QCOMPARE(fenster->LblUebersprungen->text(),
-                 QStringLiteral("Kaputt.vtr: Fehler Nummer = 62, Zeile 3, übersprungen"));
+                 QStringLiteral("Kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 3, übersprungen"));
 
         // The browser and the record are untouched.
         QVERIFY(browser->isVisible());

@@ -6,6 +6,7 @@
 #include "ui/commands/ErgebnisdateiBefehle.h"
 #include "ui/screens/frmAusgabe.h"
 
+#include "app/Main.h"
 #include "ui/kit/Bildschirme.h"
 
 #include <QBuffer>
@@ -16,8 +17,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Ergebnisdatei;
 
@@ -274,28 +277,58 @@ private Q_SLOTS:
         QCOMPARE(TagAus(zeile == 3 ? satz.Geburtstag : satz.TestDatum), tag);
     }
 
-    // Dates and numbers follow the settings in force when reading and writing.
+    // Dates and numbers follow the settings in force when reading and writing; settings whose
+    // short date holds a slash (it goes into the file name) get the German short date, their
+    // numbers stay as they are.
+    void regionaleEinstellungen_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("datumZeile"); // line 3, the birthday
+        QTest::addColumn<QByteArray>("alterZeile"); // line 4
+        QTest::addColumn<QString>("dateiname");
+        QTest::addColumn<int>("deutscheDatei"); // reading the German file: 0 or the failing line
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("12.11.1985")
+                               << QByteArray(" 38,22 ") << QStringLiteral("JürgenWeiß 03.02.2024.vtr") << 0;
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("12.11.1985")
+                               << QByteArray(" 38.22 ") << QStringLiteral("JürgenWeiß 03.02.2024.vtr") << 4;
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QByteArray("12.11.1985")
+                               << QByteArray(" 38.22 ") << QStringLiteral("JürgenWeiß 03.02.2024.vtr") << 4;
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << QByteArray("12.11.1985")
+                               << QByteArray(" 38,22 ") << QStringLiteral("JürgenWeiß 03.02.2024.vtr") << 0;
+        // A short date without a slash is the locale's own.
+        QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << QByteArray("1985-11-12")
+                               << QByteArray(" 38,22 ") << QStringLiteral("JürgenWeiß 2024-02-03.vtr") << 0;
+    }
     void regionaleEinstellungen() {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, datumZeile);
+        QFETCH(QByteArray, alterZeile);
+        QFETCH(QString, dateiname);
+        QFETCH(int, deutscheDatei);
         const TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(locale);
+
         TestDatenSatz leer;
         const Ergebnis gelesen = Dekodieren(Fixture(QStringLiteral("juergen_weiss.vtr")), leer);
-        // The German birthday is read by the day-first rules every date line follows; the age with
-        // its decimal comma is no number here.
-        QCOMPARE(gelesen.Fehler, int(Typenkonflikt));
-        QCOMPARE(gelesen.Zeile, 4);
+        // The German age with its decimal comma is no number where the separator is a point.
+        QCOMPARE(gelesen.Zeile, deutscheDatei);
+        QCOMPARE(gelesen.Fehler, deutscheDatei == 0 ? int(KeinFehler) : int(Typenkonflikt));
 
-        const QByteArray englisch = Kodiert(satz);
-        QCOMPARE(DateiZeilen(englisch).at(2), QByteArray("11/12/1985"));
-        QCOMPARE(DateiZeilen(englisch).at(3), QByteArray(" 38.22 "));
-        QVERIFY(Dekodieren(englisch, leer).ok());
-        QCOMPARE(leer.Geburtstag, satz.Geburtstag);
-        QCOMPARE(leer.Alter, satz.Alter);
+        const QByteArray bytes = Kodiert(satz);
+        QCOMPARE(DateiZeilen(bytes).at(2), datumZeile);
+        QCOMPARE(DateiZeilen(bytes).at(3), alterZeile);
+        QCOMPARE(DateiName(satz), dateiname);
 
-        // A date form with a slash cannot be part of a file name: every save fails.
+        // Saved and read back under the same settings: every stored field as it was.
         QTemporaryDir ziel;
-        QCOMPARE(Speichern(satz, ziel.path() + QLatin1Char('/')).Fehler, int(DateinameUngueltig));
-        QVERIFY(AlleDateien(ziel.path()).isEmpty());
+        QString pfad;
+        QVERIFY(Speichern(satz, ziel.path() + QLatin1Char('/'), &pfad).ok());
+        QCOMPARE(QFileInfo(pfad).fileName(), dateiname);
+        TestDatenSatz zurueck;
+        QVERIFY(Laden(pfad, zurueck).ok());
+        QCOMPARE(Kodiert(zurueck), bytes);
+        QCOMPARE(zurueck.Geburtstag, satz.Geburtstag);
+        QCOMPARE(zurueck.TestDatum, satz.TestDatum);
+        QCOMPARE(zurueck.Alter, satz.Alter);
     }
 
     void unkodierbarerTextWirdAbgelehnt_data() {
@@ -417,6 +450,118 @@ private Q_SLOTS:
         QCOMPARE(AlleDateien(ziel.path()), QStringList{pfad});
     }
 
+    // A link planted at the file's name (in a shared folder anyone may create one) is replaced by
+    // the saved file; whatever it pointed to stays as it was.
+    void gepflanzterVerweis_data() {
+        QTest::addColumn<QString>("ziel"); // what the link points to, relative to the outside folder
+        QTest::newRow("another file") << QStringLiteral("fremd.txt");
+        QTest::newRow("a read-only file") << QStringLiteral("nurlesen.txt");
+        QTest::newRow("nothing") << QStringLiteral("fehlt.txt");
+        QTest::newRow("a directory") << QStringLiteral("ordner");
+    }
+    void gepflanzterVerweis() {
+        QFETCH(QString, ziel);
+        QTemporaryDir draussen;
+        QTemporaryDir start;
+        for (const char* name : {"fremd.txt", "nurlesen.txt"}) {
+            QFile datei(draussen.filePath(QString::fromLatin1(name)));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write("fremde Daten\n");
+        }
+        QVERIFY(QFile::setPermissions(draussen.filePath(QStringLiteral("nurlesen.txt")), QFile::ReadOwner));
+        QVERIFY(QDir(draussen.path()).mkdir(QStringLiteral("ordner")));
+        const QStringList vorherDraussen = AlleDateien(draussen.path());
+
+        const TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        const QString pfad = start.filePath(DateiName(satz));
+        QVERIFY(QFile::link(draussen.filePath(ziel), pfad));
+        QString gespeichert;
+        QVERIFY(Speichern(satz, start.path() + QLatin1Char('/'), &gespeichert).ok());
+        QCOMPARE(gespeichert, pfad);
+
+        const QFileInfo info(pfad);
+        QVERIFY(!info.isSymLink());
+        QVERIFY(info.isFile());
+        QCOMPARE(DateiInhalt(pfad), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        QCOMPARE(AlleDateien(start.path()), QStringList{pfad});
+        QCOMPARE(AlleDateien(draussen.path()), vorherDraussen);
+        for (const char* name : {"fremd.txt", "nurlesen.txt"})
+            QCOMPARE(DateiInhalt(draussen.filePath(QString::fromLatin1(name))), QByteArray("fremde Daten\n"));
+        QVERIFY(QDir(draussen.filePath(QStringLiteral("ordner"))).isEmpty());
+    }
+
+    // A flush to disk that fails is a failed save: the earlier file stays byte-identical and no
+    // temporary file is left. The failure is injected into fdatasync (Flushfehler.cpp).
+    void flushFehlschlag_data() {
+        QTest::addColumn<int>("systemFehler");
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("I/O error") << EIO << int(Geraetefehler);
+        QTest::newRow("no space") << ENOSPC << int(DatentraegerVoll);
+        QTest::newRow("quota") << EDQUOT << int(DatentraegerVoll);
+    }
+    void flushFehlschlag() {
+        QFETCH(int, systemFehler);
+        QFETCH(int, nummer);
+        QTemporaryDir ziel;
+        TestDaten = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        TestDaten.AppPfad = ziel.path() + QLatin1Char('/');
+        QString pfad;
+        QVERIFY(Speichern(TestDaten, TestDaten.AppPfad, &pfad).ok());
+        const QByteArray vorher = DateiInhalt(pfad);
+
+        TestDaten.Punkte[1][1] = 55;
+        qputenv("VENTREL_FLUSH_FEHLER", QByteArray::number(systemFehler));
+        const Ergebnis ergebnis = Speichern(TestDaten, TestDaten.AppPfad);
+        ErgebnisdateiSchreiben();
+        qunsetenv("VENTREL_FLUSH_FEHLER");
+
+        QCOMPARE(ergebnis.Fehler, nummer);
+        QCOMPARE(Fake().Texte(),
+                 QStringList{QStringLiteral("Beim Abspeichern gab es ein Problem. Fehler Nummer = %1").arg(nummer)});
+        QCOMPARE(DateiInhalt(pfad), vorher);
+        QCOMPARE(AlleDateien(ziel.path()), QStringList{pfad});
+
+        // Without the fault the same save goes through.
+        QVERIFY(Speichern(TestDaten, TestDaten.AppPfad).ok());
+        QCOMPARE(DateiInhalt(pfad), Kodiert(TestDaten));
+    }
+
+    // A file saved again keeps its permissions; a new one gets those of any new file.
+    void rechteBleiben_data() {
+        QTest::addColumn<int>("vorher"); // -1: no earlier file
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("new file") << -1 << 0644;
+        QTest::newRow("private") << 0600 << 0600;
+        QTest::newRow("group may read") << 0640 << 0640;
+        QTest::newRow("read-only") << 0444 << 0444;
+        QTest::newRow("open to all") << 0666 << 0666;
+        QTest::newRow("no permissions at all") << 0000 << 0000;
+    }
+    void rechteBleiben() {
+        QFETCH(int, vorher);
+        QFETCH(int, nachher);
+        QTemporaryDir ziel;
+        const QString verzeichnis = ziel.path() + QLatin1Char('/');
+        TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        const QString pfad = verzeichnis + DateiName(satz);
+        if (vorher >= 0) {
+            QFile alt(pfad);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+            alt.close();
+            QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), mode_t(vorher)), 0);
+        }
+        const mode_t maske = ::umask(022);
+        satz.Punkte[2][2] = 33;
+        const Ergebnis ergebnis = Speichern(satz, verzeichnis);
+        ::umask(maske);
+        QVERIFY(ergebnis.ok());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), nachher);
+        QCOMPARE(DateiInhalt(pfad), Kodiert(satz));
+    }
+
     void vollerDatentraeger() {
         QFile voll(QStringLiteral("/dev/full"));
         if (!voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -428,7 +573,7 @@ private Q_SLOTS:
         QTemporaryDir ziel;
         TestDatenSatz satz;
         QCOMPARE(Laden(ziel.path() + QStringLiteral("/fehlt.vtr"), satz).Fehler, int(DateiNichtGefunden));
-        QCOMPARE(Laden(ziel.path(), satz).Fehler, int(Zugriffsfehler));
+        QCOMPARE(Laden(ziel.path(), satz).Fehler, int(KeineGewoehnlicheDatei));
         QBuffer puffer;
         puffer.setData(Fixture(QStringLiteral("ohne_geburtstag.vtr")));
         QVERIFY(puffer.open(QIODevice::ReadOnly));
@@ -495,6 +640,31 @@ private Q_SLOTS:
         const QString pfad = ziel.path() + QStringLiteral("/JürgenWeiß 03.02.2024.vtr");
         QCOMPARE(Fake().Texte(), QStringList{QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + pfad});
         QVERIFY(QFile::exists(pfad));
+    }
+
+    // Started in a working directory that is gone, the program has no start folder: saving fails
+    // with the message and writes nothing anywhere else (the root above all).
+    void ohneArbeitsverzeichnisWirdNichtsGeschrieben() {
+        const QString vorher = QDir::currentPath();
+        QTemporaryDir wurzel;
+        const QString weg = wurzel.filePath(QStringLiteral("weg"));
+        QVERIFY(QDir().mkdir(weg));
+        QVERIFY(QDir::setCurrent(weg));
+        QVERIFY(QDir().rmdir(weg));
+        PfadeSetzen();
+        const QString app = TestDaten.AppPfad;
+        TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        satz.AppPfad = TestDaten.AppPfad;
+        satz.DatenPfad = TestDaten.DatenPfad;
+        TestDaten = satz;
+        ErgebnisdateiSchreiben();
+        QVERIFY(QDir::setCurrent(vorher));
+
+        QCOMPARE(app, QString());
+        QCOMPARE(Fake().Texte(),
+                 QStringList{QStringLiteral("Beim Abspeichern gab es ein Problem. Fehler Nummer = 75")});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/") + DateiName(satz)));
+        QVERIFY(AlleDateien(wurzel.path()).isEmpty());
     }
 
     void speichernMeldetFehlerNummer_data() {

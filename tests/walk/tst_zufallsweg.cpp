@@ -12,6 +12,7 @@
 #include "TestHilfe.h"
 
 #include "app/Main.h"
+#include "app/VerlaufStart.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Auswertung.h"
 #include "ui/grid/Gitter.h"
@@ -431,6 +432,8 @@ public:
             Pumpen();
             Merken(ereignis);
             ++Zaehler[ereignis.section(QLatin1Char(' '), 0, 1)];
+            if (VerlaufSichtbar())
+                ++VerlaufGezeigt;
             if (m_dienste.Endlos)
                 return QStringLiteral("Mehr als %1 Meldungen in einem Ereignis (endlose Wiederholung)")
                     .arg(MeldungenJeEreignisHoechstens);
@@ -459,6 +462,8 @@ public:
     void Warnung(const QString& text) { m_warnungen.append(text); }
 
     QMap<QString, int> Zaehler;
+    // Events after which the history window was on screen.
+    long VerlaufGezeigt = 0;
     const QMap<QString, int>& MeldungsTexte() const { return m_dienste.Texte; }
     int GedruckteDokumente() const { return m_drucker.Dokumente; }
 
@@ -497,6 +502,12 @@ private:
         m_drucker.DokumentOffen = false;
         Main();
         Pumpen();
+    }
+
+    static bool VerlaufSichtbar() {
+        const QList<Bildschirm*> fenster = Fenster();
+        return std::any_of(fenster.cbegin(), fenster.cend(),
+                           [](const Bildschirm* b) { return b->objectName() == QStringLiteral("frmVerlauf"); });
     }
 
     // Visible screens in a fixed order (the toolkit's list has none).
@@ -810,6 +821,9 @@ QString Liste(const QMap<QString, int>& zaehler) {
     return teile.join(QStringLiteral("; "));
 }
 
+constexpr unsigned VorgabeSaat = 20240305;
+constexpr long VorgabeSchritte = 3000;
+
 unsigned long Umgebung(const char* name, unsigned long vorgabe) {
     bool ok = false;
     const unsigned long wert = qEnvironmentVariable(name).toULong(&ok);
@@ -822,15 +836,19 @@ class TstZufallsweg : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { AbsturzMeldungEinrichten(); }
+    void initTestCase() {
+        AbsturzMeldungEinrichten();
+        // The history window's plugin of this build, loaded as the program loads it.
+        VerlaufModulOrteSetzen({QStringLiteral(VENTREL_VERLAUF_MODUL)});
+    }
     void cleanupTestCase() {
         DiensteSetzen(&Fake());
         FrischerZustand();
     }
 
     void zufallsweg() {
-        const auto saat = static_cast<unsigned>(Umgebung("VENTREL_WEG_SAAT", 20240305));
-        const auto schritte = static_cast<long>(Umgebung("VENTREL_WEG_SCHRITTE", 3000));
+        const auto saat = static_cast<unsigned>(Umgebung("VENTREL_WEG_SAAT", VorgabeSaat));
+        const auto schritte = static_cast<long>(Umgebung("VENTREL_WEG_SCHRITTE", VorgabeSchritte));
         QElapsedTimer uhr;
         uhr.start();
 
@@ -851,6 +869,14 @@ private Q_SLOTS:
         qInfo("Ereignisse: %s", qPrintable(Liste(weg.Zaehler)));
         qInfo("Meldungen: %s", qPrintable(Liste(weg.MeldungsTexte())));
         qInfo("Gedruckte Dokumente: %d", weg.GedruckteDokumente());
+        qInfo("Verlauf gezeigt nach %ld Ereignissen", weg.VerlaufGezeigt);
+
+        // The walk reaches the history window, and its plugin always loads.
+        for (auto it = weg.MeldungsTexte().cbegin(); it != weg.MeldungsTexte().cend(); ++it)
+            QVERIFY2(!it.key().startsWith(QStringLiteral("Der Verlauf kann nicht gezeigt werden")),
+                     qPrintable(it.key()));
+        if (saat == VorgabeSaat && schritte >= VorgabeSchritte)
+            QVERIFY(weg.VerlaufGezeigt > 0);
     }
 };
 

@@ -84,8 +84,10 @@ Vergleich Vergleichen(std::vector<Eintrag> tests) {
 
 Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, const QString& nachname) {
     const QDir dir(verzeichnis);
-    const QStringList namen =
-        dir.entryList({QStringLiteral("*.vtr")}, QDir::Files | QDir::Readable | QDir::System, QDir::Name);
+    // Every entry of that name, whatever it is: what cannot be read is listed with its reason.
+    // Reading goes through the gate, which opens nothing but regular files and never waits.
+    const QStringList namen = dir.entryList({QStringLiteral("*.vtr")},
+                                            QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     std::vector<Eintrag> tests;
     std::vector<Uebersprungen> uebersprungen;
     for (const QString& name : namen) {
@@ -147,7 +149,8 @@ QList<QStringList> Tabelle(const Vergleich& v) {
 QStringList UebersprungenTexte(const Vergleich& v) {
     QStringList texte;
     for (const Uebersprungen& u : v.Uebersprungene) {
-        QString text = u.Datei + QStringLiteral(": Fehler Nummer = ") + QString::number(u.Fehler);
+        QString text = u.Datei + QStringLiteral(": ") + Ergebnisdatei::Ursache(u.Fehler) +
+                       QStringLiteral(", Fehler Nummer = ") + QString::number(u.Fehler);
         if (u.Zeile > 0)
             text += QStringLiteral(", Zeile ") + QString::number(u.Zeile);
         texte << text + QStringLiteral(", übersprungen");

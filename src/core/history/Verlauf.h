@@ -68,8 +68,10 @@ Vergleich Vergleichen(std::vector<Eintrag> tests);
 // True when the record belongs to the person: first and last name equal, letter case ignored.
 bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname);
 
-// Reads every "*.vtr" file of the directory (all or nothing per file) and compares those of the
-// person; files that cannot be read are listed as skipped, by name.
+// Reads every "*.vtr" file of the directory through the reading gate (all or nothing per file) and
+// compares those of the person. Every "*.vtr" entry that was not read (unreadable, a link to
+// nothing, a directory, pipe, socket or device, too large, broken at a line) is listed as skipped,
+// by name, with its error number and line.
 Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, const QString& nachname);
 
 // A change as shown: "+12", "−30" (with the minus sign), "0".
@@ -79,7 +81,7 @@ QString AenderungText(int aenderung);
 // (with two or more tests); then one row per essence; then "Testsumme" and "Max. Wert".
 QList<QStringList> Tabelle(const Vergleich& vergleich);
 
-// The skipped files as lines: name, error number and line, "übersprungen".
+// The skipped files as lines: name, reason, error number and line, "übersprungen".
 QStringList UebersprungenTexte(const Vergleich& vergleich);
 
 } // namespace Verlauf

@@ -1,6 +1,7 @@
 #include "core/record/Befehlszeile.h"
 
 #include "core/record/Programm.h"
+#include "core/results/Ergebnisdatei.h"
 
 #include <QCommandLineParser>
 
@@ -101,7 +102,8 @@ QString Hilfetext() {
                           "  -v, --version          die Version zeigen\n"
                           "\n"
                           "Rückgabewert: 0 bei Erfolg, 1 wenn die Datei nicht gelesen oder die PDF-Datei nicht\n"
-                          "geschrieben werden konnte, 2 bei einem falschen Aufruf.\n")
+                          "geschrieben werden konnte, 2 bei einem falschen Aufruf, auch wenn AUSGABE.pdf die\n"
+                          "Ergebnisdatei selbst, ein Verzeichnis oder keine gewöhnliche Datei ist.\n")
         .arg(Programm::Titel());
 }
 
@@ -113,16 +115,19 @@ QString Versionstext() {
                .arg(Programm::VersionRevision);
 }
 
-bool BildschirmVorhanden(const QString& display, const QString& waylandDisplay) {
-    return !display.trimmed().isEmpty() || !waylandDisplay.trimmed().isEmpty();
-}
-
 QString LesefehlerText(const QString& datei, int fehlerNummer, int zeile) {
     QString text =
         QStringLiteral("ventrel: „%1“ kann nicht gelesen werden: Fehler Nummer = %2").arg(datei).arg(fehlerNummer);
     if (zeile > 0)
         text += QStringLiteral(", Zeile %1").arg(zeile);
-    return text;
+    return text + QStringLiteral(" (") + Ergebnisdatei::Ursache(fehlerNummer) + QLatin1Char(')');
+}
+
+QString SchreibfehlerText(const QString& datei, int fehlerNummer) {
+    return QStringLiteral("ventrel: „%1“ kann nicht geschrieben werden: Fehler Nummer = %2 (%3)")
+        .arg(datei)
+        .arg(fehlerNummer)
+        .arg(Ergebnisdatei::Ursache(fehlerNummer));
 }
 
 } // namespace Befehlszeile

@@ -13,8 +13,10 @@ namespace Befehlszeile {
 
 // Exit codes of a call that opens no window.
 inline constexpr int AusgangOk = 0;
-inline constexpr int AusgangFehler = 1;         // the file could not be read or the PDF not written
-inline constexpr int AusgangFalscherAufruf = 2; // unknown option, several names, missing value
+inline constexpr int AusgangFehler = 1; // the file could not be read or the PDF not written
+// Unknown option, several names, a missing value, or a PDF that would overwrite its own result file
+// or stand where no regular file can (a directory, a device).
+inline constexpr int AusgangFalscherAufruf = 2;
 
 struct Aufruf {
     enum Art { Normal, MitDatei, Pdf, Hilfe, Version, Fehler };
@@ -32,11 +34,11 @@ Aufruf Lesen(const QStringList& argumente);
 QString Hilfetext();
 QString Versionstext();
 
-// Whether a window system can be reached: an X display or a Wayland socket is named.
-bool BildschirmVorhanden(const QString& display, const QString& waylandDisplay);
-
 // The line printed on standard error when the file of a --pdf call cannot be read: file name, the
-// error number and, where the failure belongs to a line, that line.
+// error number and, where the failure belongs to a line, that line, then what the number means.
 QString LesefehlerText(const QString& datei, int fehlerNummer, int zeile);
+
+// The same when the PDF file cannot be written: its name, the error number and what it means.
+QString SchreibfehlerText(const QString& datei, int fehlerNummer);
 
 } // namespace Befehlszeile

@@ -19,11 +19,30 @@ QLocale Gebietsschema() {
     return locale;
 }
 
-QString KurzDatumFormat() {
-    QString format = Gebietsschema().dateFormat(QLocale::ShortFormat);
+namespace {
+
+QString VierstelligesJahr(QString format) {
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
+}
+
+// The test date is part of the result file's name, so its text must not hold a path separator.
+bool TaugtFuerDateinamen(const QLocale& locale, const QString& format) {
+    const QString probe = locale.toString(QDate(2024, 12, 31), format);
+    return !probe.isEmpty() && !probe.contains(QLatin1Char('/')) && !probe.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+QString KurzDatumFormat() {
+    const QLocale locale = Gebietsschema();
+    const QString format = VierstelligesJahr(locale.dateFormat(QLocale::ShortFormat));
+    if (TaugtFuerDateinamen(locale, format))
+        return format;
+    // Slashes (en_US, en_GB, fr_FR …) would make every save fail: such settings write, show and
+    // read the German short date, as a system without regional settings does.
+    return VierstelligesJahr(QLocale(QLocale::German, QLocale::Germany).dateFormat(QLocale::ShortFormat));
 }
 
 QString KurzDatum(Datum datum) {

@@ -17,6 +17,8 @@ void Einrichten();
 QLocale Gebietsschema();
 
 // The short date format of the locale, always with a four-digit year ("dd.MM.yyyy" in Germany).
+// A short date that would hold a path separator (slashes: en_US, en_GB, fr_FR …) cannot be part of
+// a file name; such settings get the German short date. Decimal numbers keep their settings.
 QString KurzDatumFormat();
 
 // A date as short date text; the zero date gives the time of day "00:00:00".

@@ -1,12 +1,12 @@
 #include "core/results/Ergebnisdatei.h"
 
 #include "core/record/Regional.h"
+#include "core/results/Dateitor.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -246,23 +246,38 @@ int AllesSchreiben(QIODevice& geraet, const QByteArray& bytes) {
     return 0;
 }
 
-// The error number of a failed file operation from the system's error code.
-int DateiFehler(int systemFehler, int sonst = Zugriffsfehler) {
-    switch (systemFehler) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return DatentraegerVoll;
-    case ENAMETOOLONG:
-        return DateinameUngueltig;
-    case ENOENT:
-        return sonst;
+} // namespace
+
+QString Ursache(int fehler) {
+    switch (fehler) {
+    case KeinFehler:
+        return {};
+    case UngueltigesArgument:
+        return QStringLiteral("Text nicht darstellbar");
+    case Ueberlauf:
+    case Typenkonflikt:
+    case EingabeHinterDateiende:
+        return QStringLiteral("fehlerhaft");
+    case ZuGross:
+        return QStringLiteral("zu groß");
+    case DateinameUngueltig:
+        return QStringLiteral("ungültiger Dateiname");
+    case DateiNichtGefunden:
+        return QStringLiteral("nicht vorhanden");
+    case KeineGewoehnlicheDatei:
+        return QStringLiteral("keine gewöhnliche Datei");
+    case Geraetefehler:
+        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+    case DatentraegerVoll:
+        return QStringLiteral("Datenträger voll");
+    case KeineLeseberechtigung:
+        return QStringLiteral("nicht lesbar");
+    case VerweisInsLeere:
+        return QStringLiteral("Verweis ins Leere");
     default:
-        return Zugriffsfehler;
+        return QStringLiteral("Zugriffsfehler");
     }
 }
-
-} // namespace
 
 Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
     ziel.clear();
@@ -319,7 +334,7 @@ Ergebnis Schreiben(const TestDatenSatz& satz, QIODevice& geraet) {
     if (!kodiert.ok())
         return kodiert;
     if (const int fehler = AllesSchreiben(geraet, bytes); fehler != 0)
-        return {DateiFehler(fehler), 0};
+        return {Dateitor::SystemFehler(fehler), 0};
     return {};
 }
 
@@ -327,7 +342,7 @@ Ergebnis Lesen(QIODevice& geraet, TestDatenSatz& satz) {
     errno = 0;
     const QByteArray daten = geraet.readAll();
     if (auto* datei = qobject_cast<QFileDevice*>(&geraet); datei != nullptr && datei->error() != QFileDevice::NoError)
-        return {DateiFehler(errno), 0};
+        return {Dateitor::SystemFehler(errno), 0};
     return Dekodieren(daten, satz);
 }
 
@@ -356,35 +371,15 @@ Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QStrin
     const Ergebnis kodiert = Kodieren(satz, bytes);
     if (!kodiert.ok())
         return kodiert;
-
-    // The new content goes to a temporary file beside the target and replaces it only when
-    // everything was written; a failure leaves an earlier file as it was.
-    // Unbuffered, so a short write is seen here: a buffered QSaveFile can commit a cut file.
-    QSaveFile datei(voll);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {DateiFehler(errno), 0};
-    if (const int fehler = AllesSchreiben(datei, bytes); fehler != 0)
-        return {DateiFehler(fehler), 0}; // the temporary file is removed, the target untouched
-    errno = 0;
-    if (!datei.commit())
-        return {DateiFehler(errno), 0};
-    return {};
+    return Dateitor::Ablegen(voll, bytes);
 }
 
 Ergebnis Laden(const QString& pfad, TestDatenSatz& satz) {
-    if (pfad.isEmpty() || pfad.contains(QChar(0)))
-        return {DateinameUngueltig, 0};
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return {DateiNichtGefunden, 0};
-    if (info.isDir())
-        return {Zugriffsfehler, 0};
-    QFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::ReadOnly))
-        return {DateiFehler(errno, DateiNichtGefunden), 0};
-    return Lesen(datei, satz);
+    QByteArray daten;
+    const Ergebnis gelesen = Dateitor::Einlesen(pfad, daten);
+    if (!gelesen.ok())
+        return gelesen;
+    return Dekodieren(daten, satz);
 }
 
 Ergebnis Loeschen(const QString& pfad) {

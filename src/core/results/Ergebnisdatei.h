@@ -28,13 +28,22 @@ enum Fehler : int {
     KeinFehler = 0,
     UngueltigesArgument = 5,     // a text the Windows-1252 code page cannot hold (saving)
     Ueberlauf = 6,               // a number outside the range of its field
+    ZuGross = 7,                 // the file to read is larger than any result file can be
     Typenkonflikt = 13,          // a line that should be a number or a date is none
-    DateinameUngueltig = 52,     // the file name is not one plain name ("/" or "\", ".", "..", empty, too long)
+    DateinameUngueltig = 52,     // the file name is not one plain name ("/" or "\\", ".", "..", empty, too long)
     DateiNichtGefunden = 53,     // the file to read does not exist
+    KeineGewoehnlicheDatei = 54, // the name to read is a directory, pipe, socket or device
+    Geraetefehler = 57,          // the medium failed: a read or write, or the flush to disk, gave an I/O error
     DatentraegerVoll = 61,       // no space left on the disk (or quota exceeded)
     EingabeHinterDateiende = 62, // the file ends inside a record, or holds no record at all
+    KeineLeseberechtigung = 70,  // the file to read may not be read (permissions)
     Zugriffsfehler = 75,         // any other failure to open, read, write or replace the file
+    VerweisInsLeere = 76,        // the name to read is a link to nothing
 };
+
+// What an error number means, in a few German words for messages and lists ("zu groß",
+// "keine gewöhnliche Datei", "fehlerhaft" …).
+QString Ursache(int fehler);
 
 inline constexpr int Zeilenzahl = 502;      // lines of one record
 inline constexpr int BlockZeilen = 13;      // lines per essence block
@@ -73,12 +82,15 @@ QString DateiName(const TestDatenSatz& satz);
 // short enough for the file system.
 bool EinfacherName(const QString& name);
 
-// Saves the record as `verzeichnis` + DateiName(satz) (`verzeichnis` ends in a separator). An
-// existing file of that name is replaced; a failed save leaves it byte-identical and no partial
-// file behind. `pfad` receives the full path (also on a failure, when the name was built).
+// Saves the record as `verzeichnis` + DateiName(satz) (`verzeichnis` ends in a separator) through
+// Dateitor::Ablegen: an existing file of that name is replaced (keeping its permissions), a link
+// at that name is replaced by the file and never followed; a failed save, the flush to disk
+// included, leaves an earlier file byte-identical and no partial file behind. `pfad` receives the
+// full path (also on a failure, when the name was built).
 Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad = nullptr);
 
-// Reads the file at `pfad` into `satz`, all or nothing as Dekodieren.
+// Reads the file at `pfad` into `satz` through the reading gate (Dateitor::Einlesen: regular files
+// within the size limit only), all or nothing as Dekodieren.
 Ergebnis Laden(const QString& pfad, TestDatenSatz& satz);
 
 // Deletes the file at `pfad`: DateiNichtGefunden when there is none, Zugriffsfehler when it is a

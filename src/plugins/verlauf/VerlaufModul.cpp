@@ -1,8 +1,21 @@
-// The entry of the history window's module: the program loads it on the first use of the history,
-// so that its start does not load the chart library.
+// The history window as a Qt plugin: the program loads it with QPluginLoader on the first use of
+// the history (app/VerlaufStart.cpp).
+#include "ui/kit/VerlaufModul.h"
+
 #include "plugins/verlauf/frmVerlauf.h"
 
-extern "C" Q_DECL_EXPORT void VentrelVerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
-                                                    const QString& nachname) {
-    frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
-}
+#include <QObject>
+
+class VerlaufPlugin final : public QObject, public VerlaufModul {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VerlaufModul_iid)
+    Q_INTERFACES(VerlaufModul)
+
+public:
+    QWidget* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
+                     const QString& nachname) override {
+        return frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname);
+    }
+};
+
+#include "VerlaufModul.moc"

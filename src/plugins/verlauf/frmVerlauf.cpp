@@ -79,8 +79,11 @@ Verlauf::Vergleich Letzte(const Verlauf::Vergleich& v, int anzahl) {
 
 void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int breitePixel) {
     diagramm.removeAllSeries();
-    for (QAbstractAxis* achse : diagramm.axes())
+    // The chart gives up a removed axis; the window shown again must not keep the old ones.
+    for (QAbstractAxis* achse : diagramm.axes()) {
         diagramm.removeAxis(achse);
+        delete achse;
+    }
     diagramm.legend()->setAlignment(Qt::AlignRight);
     diagramm.setMargins(QMargins(4, 4, 4, 4));
     if (v.Spalten.empty())

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/results/Ergebnisdatei.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The one way files come into the program and go out of it. Every door that reads a file (the
+// browser's reading, a file named on the command line, --pdf, the history) reads through Einlesen;
+// result files and PDF pages are written through Ablegen. The error numbers are those of
+// Ergebnisdatei.
+namespace Dateitor {
+
+// Far above anything the program writes (a result file is about 4 KiB): room for hundreds of
+// records, and still no more memory than a small picture.
+inline constexpr qint64 Hoechstgroesse = qint64(1) << 20;
+
+// Reads the whole file at `pfad` into `daten`. Only a regular file (after following links) is
+// read: its type is checked before it is opened and again on the open descriptor, which is opened
+// non-blocking, so a pipe, socket or device is refused without waiting on it. A file larger than
+// `grenze` is refused without being read into memory, also when it grows while being read.
+// Failures: DateinameUngueltig (empty path), DateiNichtGefunden, VerweisInsLeere (a link to
+// nothing), KeineGewoehnlicheDatei (directory, pipe, socket, device), ZuGross,
+// KeineLeseberechtigung, Geraetefehler (the medium failed), Zugriffsfehler (anything else).
+// `daten` is empty after a failure.
+Ergebnisdatei::Ergebnis Einlesen(const QString& pfad, QByteArray& daten, qint64 grenze = Hoechstgroesse);
+
+// Writes `daten` as the file `pfad`, whole or not at all: the bytes go to a new temporary file in
+// the same directory, are flushed to disk, and then replace the target in one step. The result is
+// always a regular file in that directory: a link standing at the target name is replaced itself,
+// never followed, so nothing outside the directory is written. A file saved again keeps its
+// permissions; a new one gets those of any new file (0666 less the umask). Any failure (writing,
+// the flush to disk, the replacement) leaves an earlier file byte-identical and no temporary file
+// behind. A directory at the target name is refused with Zugriffsfehler.
+Ergebnisdatei::Ergebnis Ablegen(const QString& pfad, const QByteArray& daten);
+
+// The error number of a failed file operation from the system's error code; `nichtDa` for a file
+// or directory that does not exist.
+int SystemFehler(int errnoWert, int nichtDa = Ergebnisdatei::Zugriffsfehler);
+
+} // namespace Dateitor
