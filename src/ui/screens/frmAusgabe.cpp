@@ -335,6 +335,16 @@ void frmAusgabe::showEvent(QShowEvent* ereignis) {
     Bausatz::Zentrieren(this);
 }
 
+bool frmAusgabe::event(QEvent* ereignis) {
+    const bool ergebnis = Bildschirm::event(ereignis);
+    // The window is nearly as high as a small screen: when the window manager frames it and keeps
+    // its inside where it was placed, the title bar can end above the screen. Framed, it is moved
+    // wholly onto the screen again.
+    if (ereignis->type() == QEvent::Move && isVisible() && frameGeometry() != geometry())
+        Bausatz::AufBildschirmHalten(this);
+    return ergebnis;
+}
+
 void frmAusgabe::HauptbereichAnpassen() {
     // The main area shows either grid whole where the screen has room for it: the diagnosis grid
     // all essences, the evaluation grid its ranked rows (the window shows through below them).

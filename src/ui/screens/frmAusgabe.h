@@ -111,6 +111,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     // The window is built one part at a time: the header fields, the main area with the two grids,
