@@ -185,8 +185,13 @@ private Q_SLOTS:
                 QAccessibleInterface* zelle = tabelle->cellAt(1, s);
                 QVERIFY(zelle != nullptr && zelle->tableCellInterface() != nullptr);
                 const QList<QAccessibleInterface*> koepfe = zelle->tableCellInterface()->columnHeaderCells();
+                const QString kopfName = koepfe.isEmpty() ? QString() : koepfe.first()->text(QAccessible::Name);
+                // The toolkit hands out header cells it does not keep: the cache takes them over and
+                // frees them, so the sanitizer's leak check stays quiet.
+                for (QAccessibleInterface* kopf : koepfe)
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kopf));
                 QCOMPARE(koepfe.size(), 1);
-                QCOMPARE(koepfe.first()->text(QAccessible::Name), gitter->Text(0, s));
+                QCOMPARE(kopfName, gitter->Text(0, s));
             }
         }
     }
