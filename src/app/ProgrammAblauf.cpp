@@ -14,6 +14,25 @@
 
 using namespace Bildschirme;
 
+namespace {
+
+// Reads the result file into TestDaten, again each time the user answers a failure with Retry:
+// true once it is read, false when the user cancelled.
+bool EinlesenBisGelesen(const QString& pfad) {
+    for (;;) {
+        switch (ErgebnisdateiEinlesen(pfad)) {
+        case EinleseAusgang::Gelesen:
+            return true;
+        case EinleseAusgang::Wiederholen:
+            continue;
+        case EinleseAusgang::Abgebrochen:
+            return false;
+        }
+    }
+}
+
+} // namespace
+
 void ProgrammAblauf::LogoFertig() {
     const QString startdatei = StartdateiNehmen();
     if (startdatei.isEmpty())
@@ -24,21 +43,14 @@ void ProgrammAblauf::LogoFertig() {
 
 void ProgrammAblauf::DateiOeffnen(const QString& pfad) {
     VorDemEinlesen();
-    for (;;) {
-        switch (ErgebnisdateiEinlesen(pfad)) {
-        case EinleseAusgang::Gelesen:
-            // The browser, created unseen with the person entry, closes as after its "&Weiter".
-            Verwerfen<frmDateilesen>();
-            Zeigen<frmAusgabe>();
-            return;
-        case EinleseAusgang::Wiederholen:
-            continue;
-        case EinleseAusgang::Abgebrochen:
-            Zeigen<frmNamenEingabe>();
-            TestDaten.AbgebrochenesLesenLeeren();
-            return;
-        }
+    if (EinlesenBisGelesen(pfad)) {
+        // The browser, created unseen with the person entry, closes as after its "&Weiter".
+        Verwerfen<frmDateilesen>();
+        Zeigen<frmAusgabe>();
+        return;
     }
+    Zeigen<frmNamenEingabe>();
+    TestDaten.AbgebrochenesLesenLeeren();
 }
 
 void ProgrammAblauf::VorDemEinlesen() {
@@ -100,23 +112,16 @@ void ProgrammAblauf::VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, c
 }
 
 void ProgrammAblauf::TestAusVerlaufOeffnen(const QString& pfad) {
-    for (;;) {
-        switch (ErgebnisdateiEinlesen(pfad)) {
-        // The results window and the person entry hide the browser (creating it unseen when it is
-        // absent, which would clear DateiGeladen); it is discarded after that, as after its own commands.
-        case EinleseAusgang::Gelesen:
-            Zeigen<frmAusgabe>();
-            Verwerfen<frmDateilesen>();
-            return;
-        case EinleseAusgang::Wiederholen:
-            continue;
-        case EinleseAusgang::Abgebrochen:
-            Zeigen<frmNamenEingabe>();
-            Verwerfen<frmDateilesen>();
-            TestDaten.AbgebrochenesLesenLeeren();
-            return;
-        }
+    // The results window and the person entry hide the browser (creating it unseen when it is
+    // absent, which would clear DateiGeladen); it is discarded after that, as after its own commands.
+    if (EinlesenBisGelesen(pfad)) {
+        Zeigen<frmAusgabe>();
+        Verwerfen<frmDateilesen>();
+        return;
     }
+    Zeigen<frmNamenEingabe>();
+    Verwerfen<frmDateilesen>();
+    TestDaten.AbgebrochenesLesenLeeren();
 }
 
 void ProgrammAblauf::PersonEingabeGeladen() {

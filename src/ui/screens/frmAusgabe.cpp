@@ -7,8 +7,8 @@
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Ablauf.h"
 #include "ui/kit/Bausatz.h"
+#include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
-#include "ui/kit/Tastentabelle.h"
 #include "ui/print/Drucken.h"
 
 #include <QApplication>
@@ -104,30 +104,49 @@ QFrame* Linie(const QString& name, QWidget* eltern) {
     return linie;
 }
 
-// A button of a command frame: the window's member it is kept in, its object name, caption and
-// tooltip.
-struct Befehl {
-    QPushButton* frmAusgabe::*Knopf;
-    const char* Name;
-    const char* Text;
-    const char* Tipp;
+using F = frmAusgabe;
+
+// The commands, frame by frame in the order they are built; "&Info" sits below the middle frame.
+// A key runs its command and greys its button; the lock's end, a second after the last key,
+// enables it again. The two view buttons are left to the view switch, which greys the one of the
+// view in front, and their keys apply only while the other view is in front.
+const Befehl<frmAusgabe> Befehle[] = {
+    {&F::Frame1, &F::KeyAuswertung, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]",
+     &F::KeyAuswertung_Click, Qt::Key_A, 0, &F::DiagnoseVorne, false},
+    {&F::Frame1, &F::KeyDiagnose, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]", &F::KeyDiagnose_Click,
+     Qt::Key_F, 0, &F::AuswertungVorne, false},
+    {&F::Frame1, &F::KeySortieren, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]",
+     &F::KeySortieren_Click, Qt::Key_O},
+    {&F::Frame3, &F::KeyDrucken, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]", &F::KeyDrucken_Click, Qt::Key_D},
+    {&F::Frame3, &F::KeyDrucken2, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]", &F::KeyDrucken2_Click,
+     Qt::Key_R},
+    {&F::Frame3, &F::KeySpeichern, "KeySpeichern", "&Speichern", "Die Daten speichern [S]", &F::KeySpeichern_Click,
+     Qt::Key_S},
+    {&F::Frame4, &F::KeyÜberarbeiten, "KeyÜberarbeiten", "&Zurück zu Fragen", "Vorhandene Ergebnisse überarbeiten [Z]",
+     &F::KeyÜberarbeiten_Click, Qt::Key_E},
+    {&F::Frame4, &F::KeyNeuerTest, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]", &F::KeyNeuerTest_Click,
+     Qt::Key_U},
+    {&F::Frame4, &F::KeyEnde, "KeyEnde", "&Beenden", "Programm Beenden [B]", &F::KeyEnde_Click, Qt::Key_B},
+    {nullptr, &F::KeyInfo, "KeyInfo", "&Info", "Weitere Informationen über die Therapie [I]", &F::KeyInfo_Click, 0, 0,
+     nullptr, false},
 };
 
-// A command frame of the window: its buttons one below the other, in the order given.
-QGroupBox* Befehlsrahmen(frmAusgabe* fenster, const char* name, const char* titel,
-                         std::initializer_list<Befehl> befehle) {
-    QGroupBox* rahmen = Bausatz::Rahmen(QString::fromUtf8(name), QString::fromUtf8(titel), {}, fenster);
-    rahmen->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
-    auto* spalte = new QVBoxLayout(rahmen);
-    for (const Befehl& befehl : befehle) {
-        QPushButton* knopf = Bausatz::Knopf(QString::fromUtf8(befehl.Name), QString::fromUtf8(befehl.Text),
-                                            QString::fromUtf8(befehl.Tipp), rahmen);
-        knopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-        knopf->setAutoDefault(false);
+// A command's button in the results window's fonts; Enter does not press it unless it has the focus.
+void Befehlsschrift(QPushButton* knopf) {
+    knopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+    knopf->setAutoDefault(false);
+}
+
+// A command frame of the window: the buttons of its commands one below the other.
+void Befehlsrahmen(frmAusgabe* fenster, QGroupBox* frmAusgabe::*rahmen, const char* name, const char* titel) {
+    QGroupBox* box = Bausatz::Rahmen(QString::fromUtf8(name), QString::fromUtf8(titel), {}, fenster);
+    box->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    fenster->*rahmen = box;
+    auto* spalte = new QVBoxLayout(box);
+    for (QPushButton* knopf : KnoepfeAnlegen(*fenster, Befehle, rahmen)) {
+        Befehlsschrift(knopf);
         spalte->addWidget(knopf);
-        fenster->*befehl.Knopf = knopf;
     }
-    return rahmen;
 }
 
 QString Zahl(int wert) {
@@ -160,10 +179,8 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     Frame1Bauen();
     Frame3Bauen();
     Frame4Bauen();
-    KeyInfo = Bausatz::Knopf(QStringLiteral("KeyInfo"), QStringLiteral("&Info"),
-                             QStringLiteral("Weitere Informationen über die Therapie [I]"), this);
-    KeyInfo->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-    KeyInfo->setAutoDefault(false);
+    for (QPushButton* knopf : KnoepfeAnlegen(*this, Befehle, nullptr))
+        Befehlsschrift(knopf);
 
     auto* befehle = new QGridLayout;
     befehle->setHorizontalSpacing(10);
@@ -286,40 +303,19 @@ void frmAusgabe::Frame2Bauen() {
 }
 
 void frmAusgabe::Frame1Bauen() {
-    Frame1 = Befehlsrahmen(
-        this, "Frame1", "Auswertungsdiagramm",
-        {{&frmAusgabe::KeyAuswertung, "KeyAuswertung", "&Auswertung", "Bewertungsfeld anzeigen [A]"},
-         {&frmAusgabe::KeyDiagnose, "KeyDiagnose", "&Fragendiagnose", "Alle Daten anzeigen [F]"},
-         {&frmAusgabe::KeySortieren, "KeySortieren", "S&ortieren", "Felder Sortieren BlütenNr. oder Wertefolge [O]"}});
+    Befehlsrahmen(this, &frmAusgabe::Frame1, "Frame1", "Auswertungsdiagramm");
     KeyAuswertung->setEnabled(false);
 }
 
 void frmAusgabe::Frame3Bauen() {
-    Frame3 = Befehlsrahmen(this, "Frame3", "Die Ergebnisse ",
-                           {{&frmAusgabe::KeyDrucken, "KeyDrucken", "&Drucken", "Ergebnis ausdrucken [D]"},
-                            {&frmAusgabe::KeyDrucken2, "KeyDrucken2", "D&rucken Alles", "Alle Daten ausdrucken [R]"},
-                            {&frmAusgabe::KeySpeichern, "KeySpeichern", "&Speichern", "Die Daten speichern [S]"}});
+    Befehlsrahmen(this, &frmAusgabe::Frame3, "Frame3", "Die Ergebnisse ");
 }
 
 void frmAusgabe::Frame4Bauen() {
-    Frame4 = Befehlsrahmen(this, "Frame4", "Weiter mit ",
-                           {{&frmAusgabe::KeyÜberarbeiten, "KeyÜberarbeiten", "&Zurück zu Fragen",
-                             "Vorhandene Ergebnisse überarbeiten [Z]"},
-                            {&frmAusgabe::KeyNeuerTest, "KeyNeuerTest", "Ne&uer Test", "Neuen Test beginnen [U]"},
-                            {&frmAusgabe::KeyEnde, "KeyEnde", "&Beenden", "Programm Beenden [B]"}});
+    Befehlsrahmen(this, &frmAusgabe::Frame4, "Frame4", "Weiter mit ");
 }
 
 void frmAusgabe::Verbinden() {
-    connect(KeyAuswertung, &QPushButton::clicked, this, &frmAusgabe::KeyAuswertung_Click);
-    connect(KeyDiagnose, &QPushButton::clicked, this, &frmAusgabe::KeyDiagnose_Click);
-    connect(KeySortieren, &QPushButton::clicked, this, &frmAusgabe::KeySortieren_Click);
-    connect(KeyDrucken, &QPushButton::clicked, this, &frmAusgabe::KeyDrucken_Click);
-    connect(KeyDrucken2, &QPushButton::clicked, this, &frmAusgabe::KeyDrucken2_Click);
-    connect(KeySpeichern, &QPushButton::clicked, this, &frmAusgabe::KeySpeichern_Click);
-    connect(KeyÜberarbeiten, &QPushButton::clicked, this, &frmAusgabe::KeyÜberarbeiten_Click);
-    connect(KeyNeuerTest, &QPushButton::clicked, this, &frmAusgabe::KeyNeuerTest_Click);
-    connect(KeyEnde, &QPushButton::clicked, this, &frmAusgabe::KeyEnde_Click);
-    connect(KeyInfo, &QPushButton::clicked, this, &frmAusgabe::KeyInfo_Click);
     connect(Timer1, &QTimer::timeout, this, &frmAusgabe::Timer1_Tick);
     connect(TimerKey2, &QTimer::timeout, this, &frmAusgabe::TimerKey2_Tick);
 }
@@ -616,23 +612,6 @@ void frmAusgabe::KeyInfo_Click() {
     Fluss().InfoZeigen();
 }
 
-namespace {
-
-// The key table, walked in this order.
-const TastenZeile<frmAusgabe> Tasten[] = {
-    {Qt::Key_A, &frmAusgabe::KeyAuswertung, &frmAusgabe::KeyAuswertung_Click, &frmAusgabe::DiagnoseVorne},
-    {Qt::Key_F, &frmAusgabe::KeyDiagnose, &frmAusgabe::KeyDiagnose_Click, &frmAusgabe::AuswertungVorne},
-    {Qt::Key_E, &frmAusgabe::KeyÜberarbeiten, &frmAusgabe::KeyÜberarbeiten_Click},
-    {Qt::Key_R, &frmAusgabe::KeyDrucken2, &frmAusgabe::KeyDrucken2_Click},
-    {Qt::Key_D, &frmAusgabe::KeyDrucken, &frmAusgabe::KeyDrucken_Click},
-    {Qt::Key_B, &frmAusgabe::KeyEnde, &frmAusgabe::KeyEnde_Click},
-    {Qt::Key_O, &frmAusgabe::KeySortieren, &frmAusgabe::KeySortieren_Click},
-    {Qt::Key_U, &frmAusgabe::KeyNeuerTest, &frmAusgabe::KeyNeuerTest_Click},
-    {Qt::Key_S, &frmAusgabe::KeySpeichern, &frmAusgabe::KeySpeichern_Click},
-};
-
-} // namespace
-
 bool frmAusgabe::DiagnoseVorne() const {
     return DiagnoseAnsicht;
 }
@@ -642,7 +621,7 @@ bool frmAusgabe::AuswertungVorne() const {
 }
 
 bool frmAusgabe::TastenTabelleKennt(int taste) const {
-    return TasteInTabelle(Tasten, taste);
+    return TasteInTabelle(Befehle, taste);
 }
 
 bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
@@ -656,13 +635,14 @@ bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
         fokus->click();
         return true;
     }
-    const TastenZeile<frmAusgabe>* zeile = TasteAusfuehren(Tasten, *this, taste);
-    if (zeile == nullptr)
+    const Befehl<frmAusgabe>* befehl = TasteAusfuehren(Befehle, *this, taste);
+    if (befehl == nullptr)
         return false;
     // A greyed button cannot keep the focus, and the toolkit would hand it to the next button,
-    // which Enter would then press unseen. The window holds it until the button is enabled again.
-    if (fokus != nullptr && fokus == this->*zeile->Knopf && fokus != KeyAuswertung && fokus != KeyDiagnose &&
-        !fokus->isEnabled() && isVisible()) {
+    // which Enter would then press unseen. The window holds it until the button is enabled again;
+    // the view switch places the focus itself for the view buttons, which the lock leaves alone.
+    if (fokus != nullptr && fokus == this->*befehl->Knopf && befehl->NachSperreFrei && !fokus->isEnabled() &&
+        isVisible()) {
         setFocus(Qt::OtherFocusReason);
         m_fokusZurueck = fokus;
     }
@@ -675,9 +655,7 @@ bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
 
 void frmAusgabe::TimerKey2_Tick() {
     TimerKey2->stop();
-    for (QPushButton* knopf :
-         {KeyÜberarbeiten, KeyDrucken2, KeyDrucken, KeyEnde, KeySortieren, KeyNeuerTest, KeySpeichern})
-        knopf->setEnabled(true);
+    NachSperreFreigeben(Befehle, *this);
     if (m_fokusZurueck != nullptr && focusWidget() == this && m_fokusZurueck->isEnabled() &&
         m_fokusZurueck->isVisible())
         m_fokusZurueck->setFocus(Qt::OtherFocusReason);

@@ -115,7 +115,8 @@ protected:
 
 private:
     // The window is built one part at a time: the header fields, the main area with the two grids,
-    // the print-only frame and the three command frames; Verbinden wires the buttons and timers.
+    // the print-only frame and the three command frames, each making the buttons of its commands;
+    // Verbinden wires the timers.
     QWidget* KopfBauen();
     void HauptbereichBauen();
     void Frame2Bauen();

@@ -7,8 +7,8 @@
 #include "core/selection/SternzeichenText.h"
 #include "ui/kit/Ablauf.h"
 #include "ui/kit/Bausatz.h"
+#include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
-#include "ui/kit/Tastentabelle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +31,33 @@ namespace {
 const QColor Fensterfarbe(192, 192, 192);
 constexpr int SperrZeit = 1000;
 
+using D = frmDocument;
+
+// The commands, in the order they are built: the information, the control and the answer frames,
+// then the large "& Weiter" of the header pages. The lock's end enables every button again. Space
+// runs the command of "& Weiter" only while a question page is shown (a header page's "& Weiter"
+// has the focus, so Space presses it there); O is a second key for "&Ja oder Oft".
+const Befehl<frmDocument> Befehle[] = {
+    {&D::Frame1, &D::KeyBlüten, "KeyBlüten", "&Blüten Nummer", "Blüten Nummer anzeigen [B]", &D::KeyBlüten_Click,
+     Qt::Key_B},
+    {&D::Frame2, &D::KeyZurück, "KeyZurück", "&Zurück", "Zur Vorherige Frage [Z]", &D::KeyZurück_Click, Qt::Key_Z},
+    {&D::Frame2, &D::KeyWeiter, "KeyWeiter", "W&eiter", "Zur Nexten Frage, ohne Antwort  [W]", &D::KeyWeiter_Click,
+     Qt::Key_E},
+    {&D::Frame2, &D::KeyAbbruch, "KeyAbbruch", "Abb&ruch", "Auswahl Gruppe Abrechen [R]", &D::KeyAbbruch_Click,
+     Qt::Key_R},
+    {&D::AbfrageFrame, &D::KeyAkut, "KeyAkut", "&Akut / Problem", "Ihr Hauptproblem [A]", &D::KeyAkut_Click, Qt::Key_A},
+    {&D::AbfrageFrame, &D::KeyJa, "KeyJa", "&Ja oder Oft", "Zutreffende Frage oder trifft  oft zu [J]", &D::KeyJa_Click,
+     Qt::Key_J, Qt::Key_O},
+    {&D::AbfrageFrame, &D::KeyManchmal, "KeyManchmal", "&Manchmal", "Kommt vor oder Gelegendlich zutreffend [M]",
+     &D::KeyManchmal_Click, Qt::Key_M},
+    {&D::AbfrageFrame, &D::KeyWeißnicht, "KeyWeißnicht", "&Weiß nicht",
+     "Vielleicht Wichtig oder möglicherweise der Fall [W]", &D::KeyWeißnicht_Click, Qt::Key_W},
+    {&D::AbfrageFrame, &D::KeyNein, "KeyNein", "&Nein", "Nicht wichtig, nicht treffend [N]", &D::KeyNein_Click,
+     Qt::Key_N},
+    {&D::FrameWeiter, &D::KeyWeiter2, "KeyWeiter2", "& Weiter", "Click für Weiter", &D::KeyWeiter2_Click, Qt::Key_Space,
+     0, &D::FragenSeite},
+};
+
 } // namespace
 
 frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation(TestDaten, Tabellen, *this) {
@@ -52,9 +79,8 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     FrameWeiterBauen();
     FrameSternBauen();
     Frame4Bauen();
-    for (QPushButton* k :
-         {KeyBlüten, KeyZurück, KeyWeiter, KeyAbbruch, KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein, KeyWeiter2})
-        k->setMinimumHeight(30);
+    for (const Befehl<frmDocument>& befehl : Befehle)
+        (this->*befehl.Knopf)->setMinimumHeight(30);
 
     // Name line, question box, then answers | information | control with the zodiac frame below
     // the last two, and the essence display along the bottom.
@@ -99,7 +125,7 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     TimerKey->setObjectName(QStringLiteral("TimerKey"));
     TimerKey->setInterval(SperrZeit);
 
-    Verbinden();
+    connect(TimerKey, &QTimer::timeout, this, &frmDocument::TimerKey_Tick);
 }
 
 void frmDocument::Frame3Bauen() {
@@ -122,8 +148,7 @@ void frmDocument::Frame3Bauen() {
 
 void frmDocument::Frame1Bauen() {
     Frame1 = Bausatz::Rahmen(QStringLiteral("Frame1"), QStringLiteral(" Information "), QStringLiteral("Infos"));
-    KeyBlüten = Bausatz::Knopf(QStringLiteral("KeyBlüten"), QStringLiteral("&Blüten Nummer"),
-                               QStringLiteral("Blüten Nummer anzeigen [B]"));
+    KnoepfeAnlegen(*this, Befehle, &frmDocument::Frame1);
     FragenNrBox = Bausatz::Anzeige(QStringLiteral("FragenNrBox"), QStringLiteral("Aktuelle Fragen Nr."), Qt::NoFocus);
     GruppenNrBox =
         Bausatz::Anzeige(QStringLiteral("GruppenNrBox"), QStringLiteral("Aktuelle Gruppen Nr."), Qt::NoFocus);
@@ -139,14 +164,8 @@ void frmDocument::Frame1Bauen() {
 
 void frmDocument::Frame2Bauen() {
     Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral(" Fragensteuerung "));
-    KeyZurück = Bausatz::Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück"),
-                               QStringLiteral("Zur Vorherige Frage [Z]"));
-    KeyWeiter = Bausatz::Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("W&eiter"),
-                               QStringLiteral("Zur Nexten Frage, ohne Antwort  [W]"));
-    KeyAbbruch = Bausatz::Knopf(QStringLiteral("KeyAbbruch"), QStringLiteral("Abb&ruch"),
-                                QStringLiteral("Auswahl Gruppe Abrechen [R]"));
     auto* steuerung = new QVBoxLayout(Frame2);
-    for (QPushButton* k : {KeyZurück, KeyWeiter, KeyAbbruch}) {
+    for (QPushButton* k : KnoepfeAnlegen(*this, Befehle, &frmDocument::Frame2)) {
         PlatzHalten(k);
         steuerung->addWidget(k);
     }
@@ -156,19 +175,8 @@ void frmDocument::AbfrageFrameBauen() {
     AbfrageFrame = Bausatz::Rahmen(QStringLiteral("AbfrageFrame"), QStringLiteral(" Wie lautet Ihre Antwort "),
                                    QStringLiteral("Abfrage Tasten"));
     AbfrageFrame->setAutoFillBackground(true);
-    KeyAkut = Bausatz::Knopf(QStringLiteral("KeyAkut"), QStringLiteral("&Akut / Problem"),
-                             QStringLiteral("Ihr Hauptproblem [A]"));
-    KeyJa = Bausatz::Knopf(QStringLiteral("KeyJa"), QStringLiteral("&Ja oder Oft"),
-                           QStringLiteral("Zutreffende Frage oder trifft  oft zu [J]"));
-    KeyManchmal = Bausatz::Knopf(QStringLiteral("KeyManchmal"), QStringLiteral("&Manchmal"),
-                                 QStringLiteral("Kommt vor oder Gelegendlich zutreffend [M]"));
-    KeyManchmal->setIcon(QIcon(QStringLiteral(":/bilder/Manchmal.gif")));
-    KeyWeißnicht = Bausatz::Knopf(QStringLiteral("KeyWeißnicht"), QStringLiteral("&Weiß nicht"),
-                                  QStringLiteral("Vielleicht Wichtig oder möglicherweise der Fall [W]"));
-    KeyNein = Bausatz::Knopf(QStringLiteral("KeyNein"), QStringLiteral("&Nein"),
-                             QStringLiteral("Nicht wichtig, nicht treffend [N]"));
     auto* antworten = new QVBoxLayout(AbfrageFrame);
-    for (QPushButton* k : {KeyAkut, KeyJa, KeyManchmal, KeyWeißnicht, KeyNein}) {
+    for (QPushButton* k : KnoepfeAnlegen(*this, Befehle, &frmDocument::AbfrageFrame)) {
         k->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
         // The buttons keep the screen's colour while the frame changes its own with the lock:
         // otherwise every answer hands them a new palette, the style draws them afresh and its
@@ -176,13 +184,13 @@ void frmDocument::AbfrageFrameBauen() {
         Bausatz::Farbe(k, QPalette::Window, Fensterfarbe);
         antworten->addWidget(k);
     }
+    KeyManchmal->setIcon(QIcon(QStringLiteral(":/bilder/Manchmal.gif")));
     AntwortFrameFaerben(AntwortFrei);
 }
 
 void frmDocument::FrameWeiterBauen() {
     FrameWeiter = Bausatz::Rahmen(QStringLiteral("FrameWeiter"), QStringLiteral("Info"));
-    KeyWeiter2 =
-        Bausatz::Knopf(QStringLiteral("KeyWeiter2"), QStringLiteral("& Weiter"), QStringLiteral("Click für Weiter"));
+    KnoepfeAnlegen(*this, Befehle, &frmDocument::FrameWeiter);
     KeyWeiter2->setFont(QFont(QStringLiteral("MS Sans Serif"), 16, QFont::Bold));
     KeyWeiter2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     (new QVBoxLayout(FrameWeiter))->addWidget(KeyWeiter2);
@@ -218,20 +226,6 @@ void frmDocument::Frame4Bauen() {
     (new QVBoxLayout(Frame4))->addWidget(BlüteTextBox);
     PlatzHalten(BlüteTextBox);
     PlatzHalten(Frame4);
-}
-
-void frmDocument::Verbinden() {
-    connect(KeyAkut, &QPushButton::clicked, this, &frmDocument::KeyAkut_Click);
-    connect(KeyJa, &QPushButton::clicked, this, &frmDocument::KeyJa_Click);
-    connect(KeyManchmal, &QPushButton::clicked, this, &frmDocument::KeyManchmal_Click);
-    connect(KeyWeißnicht, &QPushButton::clicked, this, &frmDocument::KeyWeißnicht_Click);
-    connect(KeyNein, &QPushButton::clicked, this, &frmDocument::KeyNein_Click);
-    connect(KeyWeiter, &QPushButton::clicked, this, &frmDocument::KeyWeiter_Click);
-    connect(KeyWeiter2, &QPushButton::clicked, this, &frmDocument::KeyWeiter2_Click);
-    connect(KeyZurück, &QPushButton::clicked, this, &frmDocument::KeyZurück_Click);
-    connect(KeyAbbruch, &QPushButton::clicked, this, &frmDocument::KeyAbbruch_Click);
-    connect(KeyBlüten, &QPushButton::clicked, this, &frmDocument::KeyBlüten_Click);
-    connect(TimerKey, &QTimer::timeout, this, &frmDocument::TimerKey_Tick);
 }
 
 void frmDocument::Form_Load() {
@@ -452,9 +446,7 @@ void frmDocument::KeyBlüten_Click() {
 }
 
 void frmDocument::TimerKey_Tick() {
-    for (QPushButton* k :
-         {KeyNein, KeyAkut, KeyWeiter, KeyWeißnicht, KeyAbbruch, KeyManchmal, KeyWeiter2, KeyJa, KeyZurück, KeyBlüten})
-        k->setEnabled(true);
+    NachSperreFreigeben(Befehle, *this);
     TimerKey->stop();
     AntwortFrameFaerben(AntwortFrei);
     if (m_fokusZurueck != nullptr && focusWidget() == this && m_fokusZurueck->isVisible())
@@ -462,31 +454,12 @@ void frmDocument::TimerKey_Tick() {
     m_fokusZurueck = nullptr;
 }
 
-namespace {
-
-// The key table, walked in this order.
-const TastenZeile<frmDocument> Tasten[] = {
-    {Qt::Key_A, &frmDocument::KeyAkut, &frmDocument::KeyAkut_Click},
-    {Qt::Key_E, &frmDocument::KeyWeiter, &frmDocument::KeyWeiter_Click},
-    {Qt::Key_W, &frmDocument::KeyWeißnicht, &frmDocument::KeyWeißnicht_Click},
-    {Qt::Key_N, &frmDocument::KeyNein, &frmDocument::KeyNein_Click},
-    {Qt::Key_R, &frmDocument::KeyAbbruch, &frmDocument::KeyAbbruch_Click},
-    {Qt::Key_M, &frmDocument::KeyManchmal, &frmDocument::KeyManchmal_Click},
-    {Qt::Key_B, &frmDocument::KeyBlüten, &frmDocument::KeyBlüten_Click},
-    {Qt::Key_Z, &frmDocument::KeyZurück, &frmDocument::KeyZurück_Click},
-    {Qt::Key_Space, &frmDocument::KeyWeiter2, &frmDocument::KeyWeiter2_Click, &frmDocument::FragenSeite},
-    {Qt::Key_O, &frmDocument::KeyJa, &frmDocument::KeyJa_Click},
-    {Qt::Key_J, &frmDocument::KeyJa, &frmDocument::KeyJa_Click},
-};
-
-} // namespace
-
 bool frmDocument::FragenSeite() const {
     return AbfrageFrame->isVisibleTo(this);
 }
 
 bool frmDocument::TastenTabelleKennt(int taste) const {
-    return TasteInTabelle(Tasten, taste);
+    return TasteInTabelle(Befehle, taste);
 }
 
 bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
@@ -525,7 +498,7 @@ bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
             return true;
         }
     }
-    const bool verbraucht = TasteAusfuehren(Tasten, *this, taste) != nullptr;
+    const bool verbraucht = TasteAusfuehren(Befehle, *this, taste) != nullptr;
     Sperren();
     return verbraucht || eingabe;
 }

@@ -85,7 +85,7 @@ public:
     static const QColor KopfFarbe;
 
 private:
-    // The screen is built one group box at a time; Verbinden wires the buttons and the lock.
+    // The screen is built one group box at a time, each making the buttons of its commands.
     void Frame3Bauen();
     void Frame1Bauen();
     void Frame2Bauen();
@@ -93,7 +93,6 @@ private:
     void FrameWeiterBauen();
     void FrameSternBauen();
     void Frame4Bauen();
-    void Verbinden();
     void ZurueckZeigen() override;
     void AnfangErreicht() override;
     void TestEnde() override;
