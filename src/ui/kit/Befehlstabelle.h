@@ -11,10 +11,11 @@
 
 // One command of a window, declared in one row: the frame its button sits in (none: the window
 // itself), the member the button is kept in, its object name, caption (an & before the letter of
-// its Alt key) and tooltip; the handler the button and its plain keys run; the plain keys (0: none;
-// letter keys are matched by their key code, so Shift, Ctrl and Alt change nothing); the condition
-// under which the keys apply (none: always); and whether the end of the input lock enables the
-// button again. The window's builder, its connections, its keys and its lock all walk one table.
+// its Alt key) and tooltip; the handler the button and its plain keys run; up to two plain keys
+// (0: none; letter keys are matched by their key code, so Shift, Ctrl and Alt change nothing); the
+// condition under which the keys apply (none: always); and whether the end of the input lock
+// enables the button again. The window's builder, its connections, its keys and its lock all walk
+// one table.
 template <class Fenster> struct Befehl {
     QGroupBox* Fenster::*Rahmen;
     QPushButton* Fenster::*Knopf;
