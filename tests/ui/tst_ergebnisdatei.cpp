@@ -9,7 +9,6 @@
 #include "app/Main.h"
 #include "ui/kit/Bildschirme.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -562,23 +561,11 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(pfad), Kodiert(satz));
     }
 
-    void vollerDatentraeger() {
-        QFile voll(QStringLiteral("/dev/full"));
-        if (!voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            QSKIP("no /dev/full here");
-        QCOMPARE(Schreiben(Gelesen(QStringLiteral("juergen_weiss.vtr")), voll).Fehler, int(DatentraegerVoll));
-    }
-
     void ladenFehlschlaege() {
         QTemporaryDir ziel;
         TestDatenSatz satz;
         QCOMPARE(Laden(ziel.path() + QStringLiteral("/fehlt.vtr"), satz).Fehler, int(DateiNichtGefunden));
         QCOMPARE(Laden(ziel.path(), satz).Fehler, int(KeineGewoehnlicheDatei));
-        QBuffer puffer;
-        puffer.setData(Fixture(QStringLiteral("ohne_geburtstag.vtr")));
-        QVERIFY(puffer.open(QIODevice::ReadOnly));
-        QVERIFY(Lesen(puffer, satz).ok());
-        QCOMPARE(satz.Nachname, QStringLiteral("Ohnegeburtstag"));
     }
 
     // Deleting a result file: each kind of target and the error number it gives.

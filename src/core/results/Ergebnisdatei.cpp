@@ -5,12 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -231,21 +229,6 @@ void SatzLesen(Leser& l, TestDatenSatz& s) {
     s.TestSumme = l.Zahl();
 }
 
-// ---- Files ---------------------------------------------------------------------------------------
-
-// Writes all bytes, going on after a partial write; the error number of the write that failed.
-int AllesSchreiben(QIODevice& geraet, const QByteArray& bytes) {
-    qsizetype geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        errno = 0;
-        const qint64 teil = geraet.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
-        if (teil <= 0)
-            return errno != 0 ? errno : EIO;
-        geschrieben += teil;
-    }
-    return 0;
-}
-
 } // namespace
 
 QString Ursache(int fehler) {
@@ -326,24 +309,6 @@ Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
     } while (!leser.RestLeer());
     satz = std::move(neu);
     return {};
-}
-
-Ergebnis Schreiben(const TestDatenSatz& satz, QIODevice& geraet) {
-    QByteArray bytes;
-    const Ergebnis kodiert = Kodieren(satz, bytes);
-    if (!kodiert.ok())
-        return kodiert;
-    if (const int fehler = AllesSchreiben(geraet, bytes); fehler != 0)
-        return {Dateitor::SystemFehler(fehler), 0};
-    return {};
-}
-
-Ergebnis Lesen(QIODevice& geraet, TestDatenSatz& satz) {
-    errno = 0;
-    const QByteArray daten = geraet.readAll();
-    if (auto* datei = qobject_cast<QFileDevice*>(&geraet); datei != nullptr && datei->error() != QFileDevice::NoError)
-        return {Dateitor::SystemFehler(errno), 0};
-    return Dekodieren(daten, satz);
 }
 
 QString DateiName(const TestDatenSatz& satz) {

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
-
 // The result file: one test as 502 lines of Windows-1252 text, each line ended by CR LF.
 //
 //   1 Vorname   2 Nachname   3 Geburtstag (short date, "00:00:00" for none)   4 Alter (number)
@@ -70,10 +68,6 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);
 // decimals), Sternzeichen, TestDatum, and for rows 1..38 BluetenNamen, Punkte, Antworten columns
 // 0..4 and BluetenSumme, then MaxWert and TestSumme. Nothing else is touched (DateiGeladen included).
 Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz);
-
-// The same on an open device: writes the whole record / reads the device to its end.
-Ergebnis Schreiben(const TestDatenSatz& satz, QIODevice& geraet);
-Ergebnis Lesen(QIODevice& geraet, TestDatenSatz& satz);
 
 // The file name of a record: Vorname + Nachname + " " + TestDatum as short date + ".vtr".
 QString DateiName(const TestDatenSatz& satz);
