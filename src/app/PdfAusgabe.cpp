@@ -22,6 +22,9 @@
 
 namespace {
 
+// Far above any result page, with or without the answer view (some 20 to 40 KB).
+constexpr qint64 SeiteHoechstgroesse = qint64(1) << 30;
+
 // The page is made in memory: Qt's PDF writer reports no write errors, so it writes into an
 // anonymous memory file, and only the finished page goes to disk, through the program's own
 // checked and atomic save.
@@ -38,24 +41,6 @@ public:
     bool ok() const { return m_fd >= 0; }
     // The name under which the PDF writer opens it.
     QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
-
-    // Everything written into it; false when it cannot be read back.
-    bool Inhalt(QByteArray& bytes) const {
-        struct stat info {};
-        if (::fstat(m_fd, &info) != 0)
-            return false;
-        bytes.resize(info.st_size);
-        qint64 gelesen = 0;
-        while (gelesen < bytes.size()) {
-            const ssize_t teil = ::pread(m_fd, bytes.data() + gelesen, bytes.size() - gelesen, gelesen);
-            if (teil < 0 && errno == EINTR)
-                continue;
-            if (teil <= 0)
-                return false;
-            gelesen += teil;
-        }
-        return true;
-    }
 
 private:
     int m_fd;
@@ -177,7 +162,7 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
     // The PDF writer ends a whole document with its end mark; a page cut short (the writer does
     // not report failed writes) has none and never replaces anything.
     QByteArray pdf;
-    if (!seite.Inhalt(pdf) || !pdf.trimmed().endsWith("%%EOF")) {
+    if (!Dateitor::Einlesen(seite.Name(), pdf, SeiteHoechstgroesse).ok() || !pdf.trimmed().endsWith("%%EOF")) {
         fehler << QStringLiteral("ventrel: die Seite für „%1“ ist unvollständig geblieben").arg(ausgabe) << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
