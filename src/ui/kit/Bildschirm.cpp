@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStyle>
@@ -95,6 +96,13 @@ void Bildschirm::KeyPreviewSetzen(bool an) {
         qApp->installEventFilter(this);
     else
         qApp->removeEventFilter(this);
+}
+
+QPushButton* Bildschirm::FokusKnopf() const {
+    auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+    if (knopf == nullptr || knopf->window() != this || !knopf->isVisible() || !knopf->isEnabled())
+        return nullptr;
+    return knopf;
 }
 
 void Bildschirm::Schliessen_() {

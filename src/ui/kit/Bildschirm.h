@@ -4,6 +4,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QPushButton;
 
 // Base of every window of the program. The registry (Bildschirme.h) creates a screen on its first
 // touch and runs Form_Load; Form_Activate runs each time the window becomes the active window.
@@ -42,6 +43,10 @@ public:
     void AustragenSetzen(std::function<void()> austragen) { m_austragen = std::move(austragen); }
 
 protected:
+    // The shown, enabled push button of this window that has the focus; nullptr when none has it.
+    // Enter presses it, as Space does.
+    QPushButton* FokusKnopf() const;
+
     bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

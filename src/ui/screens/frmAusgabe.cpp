@@ -627,11 +627,9 @@ bool frmAusgabe::TastenTabelleKennt(int taste) const {
 bool frmAusgabe::Form_KeyDown(QKeyEvent* ereignis) {
     TimerKey2->start();
     // Enter presses the focused button, as Space does.
-    auto* fokus = qobject_cast<QPushButton*>(focusWidget());
-    if (fokus != nullptr && !fokus->isVisible())
-        fokus = nullptr;
+    QPushButton* fokus = FokusKnopf();
     const int taste = ereignis->key();
-    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && fokus != nullptr && fokus->isEnabled()) {
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && fokus != nullptr) {
         fokus->click();
         return true;
     }

@@ -158,8 +158,7 @@ void frmDateilesen::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        auto* knopf = qobject_cast<QPushButton*>(focusWidget());
-        if (knopf != nullptr && knopf->isVisible() && knopf->isEnabled())
+        if (QPushButton* knopf = FokusKnopf())
             knopf->click();
         return;
     }

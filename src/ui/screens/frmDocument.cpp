@@ -346,13 +346,6 @@ void frmDocument::KnopfSperren(QPushButton* knopf) {
     knopf->setEnabled(false);
 }
 
-QPushButton* frmDocument::FokusKnopf() const {
-    auto* knopf = qobject_cast<QPushButton*>(focusWidget());
-    if (knopf == nullptr || knopf->window() != this || !knopf->isVisible() || !knopf->isEnabled())
-        return nullptr;
-    return knopf;
-}
-
 void frmDocument::ZurueckZeigen() {
     KeyZurück->show();
 }

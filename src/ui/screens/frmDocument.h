@@ -104,8 +104,6 @@ private:
     void FokusAbgeben();
     // Greys a button its command used; the focus it had waits with the window.
     void KnopfSperren(QPushButton* knopf);
-    // The shown, enabled button of this window that has the focus; nullptr when none has it.
-    QPushButton* FokusKnopf() const;
     // Names the question box by the page shown and tells screen readers of the change.
     void SeiteAnsagen();
 
