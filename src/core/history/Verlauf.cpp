@@ -1,5 +1,6 @@
 #include "core/history/Verlauf.h"
 
+#include "core/questionnaire/Katalog.h"
 #include "core/record/Regional.h"
 #include "core/results/Auswertung.h"
 #include "core/results/Dateitor.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Questions of a group: 23 psychosomatic ones, 38 statements in each other group.
 int Fragen(int gruppe) {
-    return gruppe == 0 ? 23 : AnzahlBlueten;
+    return gruppe == 0 ? PsychoFragen : AnzahlBlueten;
 }
 
 QString Liste(const std::vector<int>& gruppen) {
@@ -27,6 +28,13 @@ QString Liste(const std::vector<int>& gruppen) {
     for (int gruppe : gruppen)
         texte << QString::number(gruppe);
     return texte.join(QStringLiteral(", "));
+}
+
+// The same first and last name, whatever the letter case.
+bool GleicherName(const QString& vorname1, const QString& nachname1, const QString& vorname2,
+                  const QString& nachname2) {
+    return vorname1.compare(vorname2, Qt::CaseInsensitive) == 0 &&
+           nachname1.compare(nachname2, Qt::CaseInsensitive) == 0;
 }
 
 // The first two lines of a file's bytes (first and last name): false when they hold fewer than two
@@ -60,8 +68,7 @@ Lesart DateiLesen(const QString& pfad, QStringDecoder& dekoder, const QString& v
         return Lesart::Fehler;
     QString erster;
     QString zweiter;
-    if (NamenLesen(daten, dekoder, erster, zweiter) &&
-        !(erster.compare(vorname, Qt::CaseInsensitive) == 0 && zweiter.compare(nachname, Qt::CaseInsensitive) == 0))
+    if (NamenLesen(daten, dekoder, erster, zweiter) && !GleicherName(erster, zweiter, vorname, nachname))
         return Lesart::NichtDerPerson;
     ergebnis = Ergebnisdatei::Dekodieren(daten, satz);
     return ergebnis.ok() ? Lesart::Gelesen : Lesart::Fehler;
@@ -122,8 +129,7 @@ bool Zeile::NieInMischung() const {
 }
 
 bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname, Datum geburtstag) {
-    if (satz.Vorname.compare(vorname, Qt::CaseInsensitive) != 0 ||
-        satz.Nachname.compare(nachname, Qt::CaseInsensitive) != 0)
+    if (!GleicherName(satz.Vorname, satz.Nachname, vorname, nachname))
         return false;
     return satz.Geburtstag < 1 || geburtstag < 1 || satz.Geburtstag == geburtstag;
 }
@@ -159,7 +165,7 @@ Vergleich Vergleichen(std::vector<Eintrag> tests) {
         spalte.Kopf = Regional::KurzDatum(test.Satz.TestDatum);
         spalte.Umfang = UmfangAus(test.Satz);
         spalte.Punkte = test.Satz.Punkte;
-        for (const RangPlatz& platz : RanglisteBilden(test.Satz.BluetenSumme, test.Satz.MaxWert)) {
+        for (const RangPlatz& platz : RanglisteBilden(test.Satz)) {
             spalte.Mischung.push_back(platz.Bluete);
             blueten.insert(platz.Bluete);
         }

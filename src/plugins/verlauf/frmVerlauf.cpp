@@ -215,11 +215,11 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int b
     schwelle->attachAxis(punkte);
 }
 
-DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, std::vector<bool> sichtbar)
+DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<bool>& sichtbar)
     : m_twips(twips), m_szene(std::make_unique<QGraphicsScene>()), m_diagramm(new QChart) {
     for (std::size_t i = 0; i < vergleich.Zeilen.size(); ++i) {
-        const bool an = i < sichtbar.size() ? sichtbar[i] : !vergleich.Zeilen[i].NieInMischung();
-        m_eintraege.push_back({vergleich.Zeilen[i].Name, VerlaufDiagramm::StilFuer(static_cast<int>(i)), an, false});
+        m_eintraege.push_back(
+            {vergleich.Zeilen[i].Name, VerlaufDiagramm::StilFuer(static_cast<int>(i)), sichtbar.at(i), false});
     }
     m_eintraege.push_back({VerlaufDiagramm::SchwellenName, {Qt::black, Qt::DashLine}, true, true});
 
@@ -257,13 +257,6 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, st
 }
 
 DiagrammBild::~DiagrammBild() = default;
-
-QStringList DiagrammBild::LegendenTexte() const {
-    QStringList texte;
-    for (const Eintrag& e : m_eintraege)
-        texte << e.Text;
-    return texte;
-}
 
 void DiagrammBild::Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const {
     const double diagrammBreite = m_twips.width() - m_legendeBreite;
@@ -453,7 +446,6 @@ void frmVerlauf::TabelleFuellen(Gitter& gitter, const Verlauf::Vergleich& vergle
         double breite = 0;
         for (int zeile = 0; zeile < tabelle.size(); ++zeile) {
             gitter.TextSetzen(zeile, spalte, tabelle[zeile][spalte]);
-            gitter.ZelleMarkieren(zeile, spalte, {});
             for (const QString& teil : tabelle[zeile][spalte].split(QLatin1Char('\n')))
                 breite = std::max(breite, metrik.horizontalAdvance(teil));
         }
@@ -523,6 +515,12 @@ void frmVerlauf::NeuesteZeigen() {
     Tabelle->horizontalScrollBar()->setValue(Tabelle->horizontalScrollBar()->maximum());
 }
 
+void frmVerlauf::LegendeEintragZeigen(QListWidgetItem* eintrag, int zeile, bool sichtbar) {
+    eintrag->setIcon(
+        VerlaufDiagramm::Muster(VerlaufDiagramm::StilFuer(zeile), Legende->iconSize(), sichtbar, devicePixelRatioF()));
+    eintrag->setForeground(sichtbar ? palette().color(QPalette::Text) : QColor(150, 150, 150));
+}
+
 void frmVerlauf::DiagrammFuellen() {
     QChart* diagramm = Diagramm->chart();
     VerlaufDiagramm::Bauen(*diagramm, m_vergleich, std::max(Diagramm->width(), 600));
@@ -535,9 +533,7 @@ void frmVerlauf::DiagrammFuellen() {
         reihen[i]->setVisible(sichtbar);
         auto* eintrag = new QListWidgetItem(zeile.Name, Legende);
         eintrag->setData(Qt::UserRole, zeile.Bluete);
-        eintrag->setIcon(
-            VerlaufDiagramm::Muster(VerlaufDiagramm::StilFuer(i), Legende->iconSize(), sichtbar, verhaeltnis));
-        eintrag->setForeground(sichtbar ? palette().color(QPalette::Text) : QColor(150, 150, 150));
+        LegendeEintragZeigen(eintrag, i, sichtbar);
         // Each point says its test's date, what the test covered and the essence's total.
         auto* linie = qobject_cast<QLineSeries*>(reihen[i]);
         connect(linie, &QLineSeries::hovered, this, [this, linie](const QPointF& punkt, bool drueber) {
@@ -588,9 +584,7 @@ void frmVerlauf::Legende_Click(QListWidgetItem* eintrag) {
         m_versteckt.erase(bluete);
     else
         m_versteckt.insert(bluete);
-    eintrag->setIcon(
-        VerlaufDiagramm::Muster(VerlaufDiagramm::StilFuer(zeile), Legende->iconSize(), sichtbar, devicePixelRatioF()));
-    eintrag->setForeground(sichtbar ? palette().color(QPalette::Text) : QColor(150, 150, 150));
+    LegendeEintragZeigen(eintrag, zeile, sichtbar);
     Diagramm->viewport()->update();
 }
 
@@ -740,12 +734,10 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
             const QSizeF groesse = fenster.DruckTabelle->GroesseTwips();
             const double hoehe = unten - tabellenOben(anzahl);
             const double breite = nebeneinander ? SeiteBreite * 0.5 : SeiteBreite;
-            double faktor = 1;
-            if (groesse.width() > 0 && groesse.height() > 0)
-                faktor = std::min(
-                    {1.0, (nebeneinander ? hoehe : hoehe * 0.55) / groesse.height(), breite / groesse.width()});
-            const double hoehenFaktor =
-                groesse.height() > 0 ? std::min(1.0, (nebeneinander ? hoehe : hoehe * 0.55) / groesse.height()) : 1;
+            const double platz = nebeneinander ? hoehe : hoehe * 0.55;
+            const double hoehenFaktor = groesse.height() > 0 ? std::min(1.0, platz / groesse.height()) : 1;
+            const double faktor =
+                groesse.width() > 0 && groesse.height() > 0 ? std::min(hoehenFaktor, breite / groesse.width()) : 1;
             // Older tests leave the table while its width keeps it smaller than its height allows
             // (down to the readable size).
             if (anzahl > 2 && faktor < std::min(hoehenFaktor, MindestFaktor + 0.15) - 1e-9) {

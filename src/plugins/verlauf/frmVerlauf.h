@@ -46,13 +46,11 @@ inline const QString SchwellenName = QStringLiteral("Rangliste ab 30");
 // picture of the given size.
 class DiagrammBild final : public GitterBild {
 public:
-    // `sichtbar`: which lines show (in the order of the table's rows); empty: those that start shown.
-    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, std::vector<bool> sichtbar = {});
+    // `sichtbar`: which lines show, one entry per row of the table, in its order.
+    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<bool>& sichtbar);
     ~DiagrammBild() override;
     QSizeF GroesseTwips() const override { return m_twips; }
     void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override;
-    // The legend's entries as drawn: names of the essences, then the threshold.
-    QStringList LegendenTexte() const;
 
 private:
     struct Eintrag {
@@ -140,6 +138,9 @@ Q_SIGNALS:
 private:
     void DiagrammFuellen();
     void NeuesteZeigen();
+    // The legend entry of the table's row `zeile` as its line shows or is hidden: its pattern, and
+    // its text greyed while hidden.
+    void LegendeEintragZeigen(QListWidgetItem* eintrag, int zeile, bool sichtbar);
     Verlauf::Vergleich m_vergleich;
     QString m_verzeichnis;
     std::set<int> m_versteckt; // essences whose line is hidden
