@@ -94,15 +94,6 @@ int TorPruefen(const QString& tuer, const QString& pfad) {
 
 // ---- The table ----
 
-// The program's own lines of standard error (Qt may add notes of its own).
-QStringList ProgrammZeilen(const QString& fehler) {
-    QStringList zeilen;
-    for (const QString& zeile : fehler.split(QLatin1Char('\n')))
-        if (zeile.startsWith(QLatin1String("ventrel: ")))
-            zeilen << zeile;
-    return zeilen;
-}
-
 const char* const Tueren[] = {"browser", "startdatei", "pdf", "verlauf"};
 
 QString Lesefehler(int nummer) {

@@ -72,15 +72,6 @@ QByteArray Inhalt(const QString& pfad) {
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-// The program's own lines of standard error (Qt may add notes of its own).
-QStringList ProgrammZeilen(const QString& fehler) {
-    QStringList zeilen;
-    for (const QString& zeile : fehler.split(QLatin1Char('\n')))
-        if (zeile.startsWith(QLatin1String("ventrel: ")))
-            zeilen << zeile;
-    return zeilen;
-}
-
 // Every name in the directory, hidden ones and links included.
 QStringList Eintraege(const QString& verzeichnis) {
     return QDir(verzeichnis)

@@ -143,3 +143,11 @@ QString Beschreibung(const ProzessLauf& lauf) {
         text += QStringLiteral("\nstderr: ") + lauf.Fehler;
     return text;
 }
+
+QStringList ProgrammZeilen(const QString& fehler) {
+    QStringList zeilen;
+    for (const QString& zeile : fehler.split(QLatin1Char('\n')))
+        if (zeile.startsWith(QLatin1String("ventrel: ")))
+            zeilen << zeile;
+    return zeilen;
+}

@@ -38,3 +38,6 @@ ProzessLauf Ausfuehren(const ProzessAufruf& aufruf);
 
 // A readable account of a run for failure messages: exit code or signal, hang, standard error.
 QString Beschreibung(const ProzessLauf& lauf);
+
+// The program's own lines of a child's standard error (Qt may add notes of its own).
+QStringList ProgrammZeilen(const QString& fehler);
