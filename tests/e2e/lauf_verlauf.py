@@ -72,6 +72,19 @@ def bildschirm(s):
                           timeout=30, check=True).stdout
 
 
+def ruhiger_bildschirm(s, zeit=10):
+    """The screen once two pictures a moment apart are the same (nothing is being drawn)."""
+    ende = time.monotonic() + zeit
+    vorher = bildschirm(s)
+    while time.monotonic() < ende:
+        time.sleep(0.2)
+        jetzt = bildschirm(s)
+        if jetzt == vorher:
+            return jetzt
+        vorher = jetzt
+    raise AssertionError(f"the screen did not settle within {zeit} s")
+
+
 def kopfzellen(s):
     """The header cells of the history table as (left, right, y) from left to right, found on the
     screen by the header colour: the first screen row that holds it, split at the grid lines."""
@@ -114,7 +127,7 @@ def main():
         s.taste("space")  # chooses the first file, AnnaBerger 02.03.2026.vtr
         s.taste("alt+v")
         s.fenster(VERLAUF)
-        time.sleep(1)  # the table and the chart are drawn
+        ruhiger_bildschirm(s)  # the table and the chart are drawn
         gruppen = spalten_der_mischung(s)
         if gruppen != 2:
             s.artefakte_sichern()
@@ -126,11 +139,9 @@ def main():
         # Again: the coverage differs, so Alt+V switches to the full sums and the table changes.
         s.taste("alt+v")
         s.fenster(VERLAUF)
-        time.sleep(1)
-        vorher = bildschirm(s)
+        vorher = ruhiger_bildschirm(s)
         s.taste("alt+v")
-        time.sleep(0.5)
-        if bildschirm(s) == vorher:
+        if not Sitzung._warte(lambda: bildschirm(s) != vorher, 5):
             s.artefakte_sichern()
             raise AssertionError("the history shows no choice of full sums for tests of different groups")
         s.taste("alt+v")
