@@ -44,9 +44,7 @@ Lauf Starten(const QStringList& argumente, const QString& verzeichnis) {
 // A record unlike the fixtures: other names, and only three essences with points, all from the
 // zodiac column and group 4, so the ranking holds exactly those three.
 QByteArray DreiBlueten() {
-    TestDatenSatz satz;
-    if (!Ergebnisdatei::Dekodieren(Fixture(QStringLiteral("juergen_weiss.vtr")), satz).ok())
-        qFatal("fixture unreadable");
+    TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
     satz.Vorname = QStringLiteral("Zoë");
     satz.Nachname = QStringLiteral("Quast-Öztürk");
     for (auto& zeile : satz.Punkte)
@@ -55,21 +53,13 @@ QByteArray DreiBlueten() {
     satz.Punkte[31][4] = 60;
     satz.Punkte[35][4] = 50;
     satz.Punkte[2][4] = 40;
-    QByteArray bytes;
-    if (!Ergebnisdatei::Kodieren(satz, bytes).ok())
-        qFatal("record not written");
-    return bytes;
+    return Kodiert(satz);
 }
 
 void Schreiben(const QString& pfad, const QByteArray& bytes) {
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::WriteOnly));
     QCOMPARE(datei.write(bytes), bytes.size());
-}
-
-QByteArray Inhalt(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 // Every name in the directory, hidden ones and links included.
@@ -290,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{QStringLiteral("ventrel: „%1“ %2").arg(ausgabe, grund)});
         QCOMPARE(Eintraege(verzeichnis.path()), vorher);
         QVERIFY(QDir(verzeichnis.filePath(QStringLiteral("ordner"))).isEmpty());
-        QCOMPARE(Inhalt(verzeichnis.filePath(QStringLiteral("test.vtr"))), gold);
+        QCOMPARE(DateiInhalt(verzeichnis.filePath(QStringLiteral("test.vtr"))), gold);
         QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
     }
 
@@ -317,7 +307,7 @@ private Q_SLOTS:
         Schreiben(verzeichnis.filePath(QStringLiteral("drei.vtr")), DreiBlueten());
         const ProzessLauf erster = PdfLauf({"--pdf", "alt.pdf", "drei.vtr"}, verzeichnis.path());
         QVERIFY2(erster.Code == 0, qPrintable(Beschreibung(erster)));
-        const QByteArray alt = Inhalt(verzeichnis.filePath(QStringLiteral("alt.pdf")));
+        const QByteArray alt = DateiInhalt(verzeichnis.filePath(QStringLiteral("alt.pdf")));
         QVERIFY(alt.startsWith("%PDF"));
 
         ProzessAufruf aufruf;
@@ -345,7 +335,7 @@ private Q_SLOTS:
         const ProzessLauf lauf = PdfLauf({"--pdf", ziel, eingabe}, verzeichnis.path(), aufruf);
         QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(Beschreibung(lauf)));
         QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{meldung.replace(QLatin1Char('@'), ziel)});
-        QCOMPARE(Inhalt(ziel), alt);
+        QCOMPARE(DateiInhalt(ziel), alt);
         QCOMPARE(Eintraege(ordner), vorher);
     }
 
@@ -361,7 +351,7 @@ private Q_SLOTS:
         QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(Beschreibung(lauf)));
         QCOMPARE(ProgrammZeilen(lauf.Fehler),
                  QStringList{Befehlszeile::SchreibfehlerText(QStringLiteral("aus.pdf"), Ergebnisdatei::Geraetefehler)});
-        QCOMPARE(Inhalt(verzeichnis.filePath(QStringLiteral("aus.pdf"))), QByteArray("alt"));
+        QCOMPARE(DateiInhalt(verzeichnis.filePath(QStringLiteral("aus.pdf"))), QByteArray("alt"));
         QCOMPARE(Eintraege(verzeichnis.path()), vorher);
     }
 
@@ -389,7 +379,7 @@ private Q_SLOTS:
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 07777), nachher);
-        QVERIFY(Inhalt(pdf).startsWith("%PDF"));
+        QVERIFY(DateiInhalt(pdf).startsWith("%PDF"));
     }
 
     // Wherever it is started and whatever display is named, --pdf needs no window system, shows
@@ -446,7 +436,7 @@ private Q_SLOTS:
         QVERIFY2(!lauf.Gehangen && lauf.Code == code, qPrintable(Beschreibung(lauf)));
         if (!meldung.isEmpty())
             QVERIFY2(ProgrammZeilen(lauf.Fehler).contains(meldung), qPrintable(lauf.Fehler));
-        QCOMPARE(Inhalt(ausgabe).startsWith("%PDF"), code == 0);
+        QCOMPARE(DateiInhalt(ausgabe).startsWith("%PDF"), code == 0);
         QVERIFY(!QFileInfo::exists(start) || Eintraege(start).isEmpty());
     }
 

@@ -50,6 +50,19 @@ QByteArray MitZeile(const QByteArray& daten, int nr, const QByteArray& neu) {
     return ZeilenVerbinden(zeilen);
 }
 
+TestDatenSatz Gelesen(const QString& fixture) {
+    TestDatenSatz satz;
+    const Ergebnisdatei::Ergebnis ergebnis = Ergebnisdatei::Dekodieren(Fixture(fixture), satz);
+    if (!ergebnis.ok())
+        qFatal("fixture %s unreadable: %d at %d", qPrintable(fixture), ergebnis.Fehler, ergebnis.Zeile);
+    return satz;
+}
+
+QByteArray DateiInhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
 QByteArray Kodiert(const TestDatenSatz& satz) {
     QByteArray bytes;
     const Ergebnisdatei::Ergebnis ergebnis = Ergebnisdatei::Kodieren(satz, bytes);

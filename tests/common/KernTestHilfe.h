@@ -26,6 +26,10 @@ QByteArray ZeilenVerbinden(const QList<QByteArray>& zeilen);
 QByteArray MitZeile(const QByteArray& daten, int nr, const QByteArray& neu);
 // The record as the bytes of a result file; a record that cannot be encoded ends the test program.
 QByteArray Kodiert(const TestDatenSatz& satz);
+// The record a fixture file holds; an unreadable fixture ends the test program.
+TestDatenSatz Gelesen(const QString& fixture);
+// The bytes of a file; empty when it cannot be read.
+QByteArray DateiInhalt(const QString& pfad);
 
 // The main of a core test program: a QCoreApplication only, so a test that reaches for a widget
 // fails to link or to run.

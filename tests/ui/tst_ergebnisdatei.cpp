@@ -25,25 +25,12 @@ using namespace Ergebnisdatei;
 
 namespace {
 
-QByteArray DateiInhalt(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
 QStringList AlleDateien(const QString& wurzel) {
     QStringList namen;
     QDirIterator it(wurzel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext())
         namen << it.next();
     return namen;
-}
-
-TestDatenSatz Gelesen(const QString& fixture) {
-    TestDatenSatz satz;
-    const Ergebnis ergebnis = Dekodieren(Fixture(fixture), satz);
-    if (!ergebnis.ok())
-        qFatal("fixture %s unreadable: %d at %d", qPrintable(fixture), ergebnis.Fehler, ergebnis.Zeile);
-    return satz;
 }
 
 } // namespace
