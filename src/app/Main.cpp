@@ -2,6 +2,7 @@
 
 #include "core/record/Pfade.h"
 #include "core/record/TestDaten.h"
+#include "core/results/Dateitor.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/frmLogo.h"
 
@@ -30,5 +31,7 @@ void PfadeSetzen() {
 void Main(const QString& startdatei) {
     Startdatei() = startdatei;
     PfadeSetzen();
+    // What saves cut short left behind in the folder where results are saved.
+    Dateitor::ZwischendateienAufraeumen(TestDaten.AppPfad);
     Bildschirme::Zeigen<frmLogo>();
 }

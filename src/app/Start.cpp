@@ -15,6 +15,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
+void SignaleEinrichten() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void ProgrammEinrichten(QApplication& app) {
     QCoreApplication::setApplicationName(Programm::Titel());
     // The desktop entry installed as ventrel.desktop, for the task bar's icon and name.

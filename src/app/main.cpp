@@ -10,6 +10,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    SignaleEinrichten();
     // The command line is read before the application exists: --help, --version and a wrong call
     // need no window system.
     QStringList argumente;

@@ -1,26 +1,37 @@
 // Every door through which a file comes into the program, tried with hostile inputs: the browser's
-// "&Einlesen", the file named on the command line, --pdf and the history scan. Each case runs in a
-// child process under a time guard (a door that blocks fails the case instead of stalling the
-// run), and its peak memory is held against that of the same door reading a good file.
+// "&Einlesen", the file named on the command line, --pdf, the history scan and the questionnaire's
+// zodiac picture. Each case runs in a child process under a time guard (a door that blocks fails
+// the case instead of stalling the run), and its peak memory is held against that of the same door
+// reading a good file. The doors out: saving a result file and --pdf over a write-protected file
+// and under a file size limit. And the start folder itself: libraries planted there never run.
 //
-// The browser, the command-line file and the history run inside this program, started again as a
-// child with "--tor DOOR PATH"; --pdf is the real program.
+// The browser, the command-line file, the history, the zodiac picture, saving and loading the
+// history plugin run inside this program, started again as a child with "--tor DOOR PATH"; --pdf
+// and --version are the real program.
 #include "Prozess.h"
 #include "TestHilfe.h"
 
 #include "app/ProgrammAblauf.h"
+#include "app/Start.h"
+#include "app/VerlaufStart.h"
 #include "core/history/Verlauf.h"
+#include "core/questionnaire/Sternbild.h"
 #include "core/record/Befehlszeile.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
+#include "ui/commands/ErgebnisdateiBefehle.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/frmDateilesen.h"
+#include "ui/screens/frmDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -76,6 +87,53 @@ int VerlaufTor(const QString& pfad) {
     return 0;
 }
 
+// The questionnaire of a person of the sign the file `pfad` is named after ("Skorpion.gif"), with
+// the file's folder as the data directory: which picture it shows.
+int SternbildTor(const QString& pfad) {
+    const QFileInfo info(pfad);
+    const QString zeichen = info.completeBaseName();
+    TestDaten.DatenPfad = info.absolutePath() + QLatin1Char('/');
+    TestDaten.Sternzeichen = zeichen;
+    TestDaten.Sternzeichen1 = zeichen;
+    frmDocument* fragebogen = Bildschirme::Zeigen<frmDocument>();
+    const QImage gezeigt = fragebogen->Picture1->pixmap().toImage();
+    const QImage eingebaut = QPixmap(SternbildEingebaut(zeichen))
+                                 .scaled(fragebogen->Picture1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 .toImage();
+    QTextStream aus(stdout);
+    if (gezeigt.isNull())
+        aus << "Sternbild: keins\n";
+    else if (gezeigt == eingebaut)
+        aus << "Sternbild: eingebaut\n";
+    else if (gezeigt.pixelColor(1, 1) == QColor(Qt::red))
+        aus << "Sternbild: Datei\n";
+    else
+        aus << "Sternbild: ein anderes\n";
+    return 0;
+}
+
+// The results window's save of the record in `pfad`, into the file's folder, with the signals set
+// as the program's main sets them.
+int SpeichernTor(const QString& pfad) {
+    SignaleEinrichten();
+    TestDatenSatz satz;
+    if (!Ergebnisdatei::Laden(pfad, satz).ok())
+        return 3;
+    TestDaten = satz;
+    TestDaten.AppPfad = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
+    ErgebnisdateiSchreiben();
+    return 0;
+}
+
+// The program's own history plugin loaded in the folder `pfad` names, as "&Verlauf" loads it.
+int ModulTor(const QString& pfad) {
+    VerlaufModulOrteSetzen({QStringLiteral(VENTREL_VERLAUF_MODUL)});
+    const bool offen =
+        VerlaufOeffnen(nullptr, QFileInfo(pfad).absolutePath(), QStringLiteral("Jürgen"), QStringLiteral("Weiß"));
+    QTextStream(stdout) << (offen ? "Verlauf gezeigt\n" : "kein Verlauf\n");
+    return 0;
+}
+
 // Runs one door on `pfad`; the message boxes it showed go to standard output, one per line.
 int TorPruefen(const QString& tuer, const QString& pfad) {
     int code = 2;
@@ -85,6 +143,12 @@ int TorPruefen(const QString& tuer, const QString& pfad) {
         code = StartdateiTor(pfad);
     else if (tuer == QLatin1String("verlauf"))
         code = VerlaufTor(pfad);
+    else if (tuer == QLatin1String("sternbild"))
+        code = SternbildTor(pfad);
+    else if (tuer == QLatin1String("speichern"))
+        code = SpeichernTor(pfad);
+    else if (tuer == QLatin1String("modul"))
+        code = ModulTor(pfad);
     QTextStream aus(stdout);
     for (const QString& text : Fake().Texte())
         aus << text << "\n";
@@ -94,7 +158,12 @@ int TorPruefen(const QString& tuer, const QString& pfad) {
 
 // ---- The table ----
 
-const char* const Tueren[] = {"browser", "startdatei", "pdf", "verlauf"};
+const char* const Tueren[] = {"browser", "startdatei", "pdf", "verlauf", "sternbild"};
+
+// The zodiac picture's door reads a file of the sign's name, whatever the case calls its entry.
+QString TorName(const QString& tuer, const QString& name) {
+    return tuer == QLatin1String("sternbild") ? QStringLiteral("Skorpion.gif") : name;
+}
 
 QString Lesefehler(int nummer) {
     return QStringLiteral("Beim Daten einlesen gab es ein Problem! die Fehler Nummer = %1").arg(nummer);
@@ -127,13 +196,21 @@ bool Anlegen(const QString& art, const QString& pfad) {
 struct Probe {
     QTemporaryDir dir;
     QString gut;
+    QString bild; // a good zodiac picture: red, under the sign's name
     Probe() {
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
         gut = dir.filePath(QStringLiteral("gut.vtr"));
         QFile datei(gut);
         if (!datei.open(QIODevice::WriteOnly) || datei.write(Fixture(QStringLiteral("juergen_weiss.vtr"))) <= 0)
             qFatal("no good file");
+        bild = dir.filePath(QStringLiteral("gut/Skorpion.gif"));
+        QImage rot(64, 64, QImage::Format_RGB32);
+        rot.fill(Qt::red);
+        if (!QDir(dir.path()).mkdir(QStringLiteral("gut")) || !rot.save(bild, "PNG"))
+            qFatal("no good picture");
     }
+    // The good file of a door.
+    QString Gut(const QString& tuer) const { return tuer == QLatin1String("sternbild") ? bild : gut; }
 };
 
 ProzessLauf TorLaufen(const QString& tuer, const QString& pfad, bool ohneLeserechte) {
@@ -170,9 +247,11 @@ private Q_SLOTS:
     void initTestCase() {
         Probe probe;
         for (const char* tuer : Tueren) {
-            const ProzessLauf lauf = TorLaufen(QString::fromLatin1(tuer), probe.gut, false);
+            const ProzessLauf lauf = TorLaufen(QString::fromLatin1(tuer), probe.Gut(QString::fromLatin1(tuer)), false);
             QVERIFY2(lauf.Code == 0 && !lauf.Gehangen, qPrintable(Beschreibung(lauf)));
-            if (qstrcmp(tuer, "browser") == 0)
+            if (qstrcmp(tuer, "sternbild") == 0)
+                QCOMPARE(lauf.Ausgabe, QStringLiteral("Sternbild: Datei\n"));
+            else if (qstrcmp(tuer, "browser") == 0)
                 QCOMPARE(lauf.Ausgabe, QStringLiteral("Datei wurde erfolgreich eingelesen\n"));
             else if (qstrcmp(tuer, "verlauf") == 0)
                 QCOMPARE(lauf.Ausgabe, QStringLiteral("Tests: 1\n"));
@@ -218,7 +297,7 @@ private Q_SLOTS:
         QFETCH(int, nummer);
 
         Probe probe;
-        const QString pfad = probe.dir.filePath(name);
+        const QString pfad = probe.dir.filePath(TorName(tuer, name));
         QVERIFY(Anlegen(art, pfad));
         const bool gesperrt = art == QLatin1String("gesperrt");
         const ProzessLauf lauf = TorLaufen(tuer, pfad, gesperrt);
@@ -231,6 +310,10 @@ private Q_SLOTS:
             QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(bericht));
             QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{Befehlszeile::LesefehlerText(pfad, nummer, 0)});
             QVERIFY(!QFileInfo::exists(probe.dir.filePath(QStringLiteral("aus.pdf"))));
+        } else if (tuer == QLatin1String("sternbild")) {
+            // Treated as missing: the built-in picture shows.
+            QVERIFY2(lauf.Code == 0, qPrintable(bericht));
+            QCOMPARE(lauf.Ausgabe, QStringLiteral("Sternbild: eingebaut\n"));
         } else if (tuer == QLatin1String("verlauf")) {
             QVERIFY2(lauf.Code == 0, qPrintable(bericht));
             // The good file is read; the hostile entry, whose name is not the person's, is counted
@@ -246,6 +329,144 @@ private Q_SLOTS:
             lauf.SpitzeKiB <= Grundbedarf().value(tuer) + SpielraumKiB,
             qPrintable(
                 QStringLiteral("peak %1 KiB, a good file %2 KiB").arg(lauf.SpitzeKiB).arg(Grundbedarf().value(tuer))));
+    }
+
+    // Saving over a write-protected file, and under a file size limit (ulimit -f) that the file
+    // passes: a failure with its number (the save's message, or --pdf's exit 1 with the reason), the
+    // program alive, the earlier file as it was, no temporary file left.
+    void schreibtore_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("tuer");
+        QTest::addColumn<QString>("meldung"); // @: the target's path
+        const QString speichern = QStringLiteral("Beim Abspeichern gab es ein Problem. Fehler Nummer = %1");
+        QTest::newRow("write-protected, save") << "geschuetzt"
+                                               << "speichern" << speichern.arg(Ergebnisdatei::Zugriffsfehler);
+        QTest::newRow("write-protected, pdf")
+            << "geschuetzt"
+            << "pdf" << Befehlszeile::SchreibfehlerText(QStringLiteral("@"), Ergebnisdatei::Zugriffsfehler);
+        QTest::newRow("file size limit, save") << "grenze"
+                                               << "speichern" << speichern.arg(Ergebnisdatei::DatentraegerVoll);
+        QTest::newRow("file size limit, pdf")
+            << "grenze"
+            << "pdf" << QStringLiteral("ventrel: die Seite für „@“ ist unvollständig geblieben");
+    }
+    void schreibtore() {
+        QFETCH(QString, art);
+        QFETCH(QString, tuer);
+        QFETCH(QString, meldung);
+        Probe probe;
+        const bool pdf = tuer == QLatin1String("pdf");
+        const QString ziel =
+            pdf ? probe.dir.filePath(QStringLiteral("aus.pdf"))
+                : probe.dir.filePath(Ergebnisdatei::DateiName(Gelesen(QStringLiteral("juergen_weiss.vtr"))));
+        const QByteArray name = QFile::encodeName(ziel);
+        {
+            QFile alt(ziel);
+            QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        }
+        const mode_t modus = art == QLatin1String("geschuetzt") ? 0444 : 0640;
+        QCOMPARE(::chmod(name.constData(), modus), 0);
+        const QStringList vorher = QDir(probe.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        ProzessAufruf aufruf;
+        aufruf.Sekunden = 60;
+        aufruf.Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        aufruf.Verzeichnis = probe.dir.path();
+        if (art == QLatin1String("grenze"))
+            aufruf.DateiGrenze = 1024; // less than a result file or a page
+        if (pdf)
+            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--pdf"), ziel, probe.gut};
+        else
+            aufruf.Befehl =
+                QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--tor"), tuer, probe.gut};
+        const ProzessLauf lauf = Ausfuehren(aufruf);
+        const QString bericht = Beschreibung(lauf);
+        QVERIFY2(!lauf.Gehangen && lauf.Signal == 0, qPrintable(bericht));
+        meldung.replace(QLatin1Char('@'), ziel);
+        if (pdf) {
+            QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(bericht));
+            QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{meldung});
+        } else {
+            QVERIFY2(lauf.Code == 0, qPrintable(bericht));
+            QCOMPARE(lauf.Ausgabe, meldung + QLatin1Char('\n'));
+        }
+        QCOMPARE(DateiInhalt(ziel), QByteArray("alt"));
+        struct stat info {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, modus);
+        QCOMPARE(QDir(probe.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
+    }
+
+    // A result file with a byte-order mark, or in UTF-8, read and saved again: the person's names
+    // as typed make the new file's name, and the file is the program's own, in Windows-1252.
+    void kodierungen_data() {
+        QTest::addColumn<QByteArray>("vorne");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") << false;
+        QTest::newRow("UTF-8") << QByteArray() << true;
+        QTest::newRow("byte-order mark, UTF-8") << QByteArray("\xEF\xBB\xBF") << true;
+    }
+    void kodierungen() {
+        QFETCH(QByteArray, vorne);
+        QFETCH(bool, utf8);
+        Probe probe;
+        const QByteArray gold = Fixture(QStringLiteral("juergen_weiss.vtr"));
+        const QByteArray inhalt = vorne + (utf8 ? QString(QStringDecoder("windows-1252").decode(gold)).toUtf8() : gold);
+        {
+            QFile datei(probe.gut);
+            QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(inhalt) == inhalt.size());
+        }
+        const ProzessLauf lauf = TorLaufen(QStringLiteral("speichern"), probe.gut, false);
+        QVERIFY2(lauf.Code == 0 && lauf.Signal == 0 && !lauf.Gehangen, qPrintable(Beschreibung(lauf)));
+        const QString name = Ergebnisdatei::DateiName(Gelesen(QStringLiteral("juergen_weiss.vtr")));
+        QCOMPARE(lauf.Ausgabe,
+                 QStringLiteral("Datei wurde erfolgreich gespeichert unter %1\n").arg(probe.dir.filePath(name)));
+        QCOMPARE(DateiInhalt(probe.dir.filePath(name)), gold);
+        QCOMPARE(QDir(probe.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{name, "gut.vtr"}));
+    }
+
+    // Libraries of the names the program and its history plugin need, and a plugin of the history's
+    // name, planted in the folder the program is started in: none of them ever runs (each would
+    // leave a mark in the folder when loaded), whatever the program does there.
+    void fremderCode_data() {
+        QTest::addColumn<QString>("tuer");
+        QTest::newRow("--version") << "version";
+        QTest::newRow("--pdf") << "pdf";
+        QTest::newRow("the history plugin") << "modul";
+    }
+    void fremderCode() {
+        QFETCH(QString, tuer);
+        Probe probe;
+        for (const char* name :
+             {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6", "libQt6Charts.so.6",
+              "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6", "libventrel_verlauf.so"})
+            QVERIFY(QFile::copy(QStringLiteral(VENTREL_FREMDCODE), probe.dir.filePath(QString::fromLatin1(name))));
+        const QString marke = probe.dir.filePath(QStringLiteral(VENTREL_FREMDCODE_MARKE));
+
+        ProzessAufruf aufruf;
+        aufruf.Sekunden = 60;
+        aufruf.Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        aufruf.OhneUmgebung << QStringLiteral("LD_LIBRARY_PATH") << QStringLiteral("LD_PRELOAD");
+        aufruf.Verzeichnis = probe.dir.path();
+        if (tuer == QLatin1String("version"))
+            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--version")};
+        else if (tuer == QLatin1String("pdf"))
+            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--pdf"),
+                                        QStringLiteral("aus.pdf"), QStringLiteral("gut.vtr")};
+        else
+            aufruf.Befehl =
+                QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--tor"), tuer, probe.gut};
+        const ProzessLauf lauf = Ausfuehren(aufruf);
+        const QString bericht = Beschreibung(lauf);
+        QVERIFY2(!QFileInfo::exists(marke), qPrintable(QStringLiteral("foreign code ran: ") + DateiInhalt(marke)));
+        QVERIFY2(!lauf.Gehangen && lauf.Code == 0, qPrintable(bericht));
+        if (tuer == QLatin1String("version"))
+            QVERIFY(lauf.Ausgabe.startsWith(QStringLiteral("Ventrel-Blütentest ")));
+        else if (tuer == QLatin1String("pdf"))
+            QVERIFY(DateiInhalt(probe.dir.filePath(QStringLiteral("aus.pdf"))).startsWith("%PDF"));
+        else
+            QCOMPARE(lauf.Ausgabe, QStringLiteral("Verlauf gezeigt\n"));
     }
 
     // The gate's limit, in the process: a file of exactly the limit is read, one byte more is not;

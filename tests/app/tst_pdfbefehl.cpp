@@ -382,6 +382,65 @@ private Q_SLOTS:
         QVERIFY(DateiInhalt(pdf).startsWith("%PDF"));
     }
 
+    // Nobody else can open the temporary file at any moment: seen from outside while the save is
+    // held in its flush to disk, it holds the whole page and is private (0600), whatever the
+    // permissions the PDF gets once it is complete.
+    void zwischendateiPrivat_data() {
+        QTest::addColumn<int>("vorher"); // -1: no earlier PDF
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("new") << -1 << 0644;
+        QTest::newRow("group may read") << 0640 << 0640;
+        QTest::newRow("open to all") << 0666 << 0666;
+    }
+    void zwischendateiPrivat() {
+        QFETCH(int, vorher);
+        QFETCH(int, nachher);
+        QTemporaryDir verzeichnis;
+        QTemporaryDir signale;
+        Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        const QString pdf = verzeichnis.filePath(QStringLiteral("aus.pdf"));
+        if (vorher >= 0) {
+            Schreiben(pdf, "alt");
+            QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), mode_t(vorher)), 0);
+        }
+        const QString halt = signale.filePath(QStringLiteral("halt"));
+
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            umgebung.remove(QString::fromLatin1(name));
+        umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VENTREL_FLUSHFEHLER));
+        umgebung.insert(QStringLiteral("VENTREL_FLUSH_HALT"), halt);
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                        qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setWorkingDirectory(verzeichnis.path());
+        prozess.setChildProcessModifier([] { ::umask(022); });
+        prozess.start(QStringLiteral(VENTREL_PROGRAMM), {"--pdf", "aus.pdf", "test.vtr"});
+        const auto ende = qScopeGuard([&] {
+            QFile::remove(halt);
+            prozess.waitForFinished(60000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(halt) || prozess.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(QFileInfo::exists(halt), prozess.readAllStandardError().constData());
+
+        const QStringList zwischen =
+            QDir(verzeichnis.path()).entryList({QStringLiteral(".ventrel-*.tmp")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(zwischen.size(), 1);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(verzeichnis.filePath(zwischen.first())).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), 0600);
+        QVERIFY(DateiInhalt(verzeichnis.filePath(zwischen.first())).startsWith("%PDF"));
+
+        QVERIFY(QFile::remove(halt));
+        QVERIFY(prozess.waitForFinished(60000));
+        QCOMPARE(prozess.exitCode(), 0);
+        QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), nachher);
+        QVERIFY(DateiInhalt(pdf).startsWith("%PDF"));
+        QCOMPARE(Eintraege(verzeichnis.path()), QStringList({"aus.pdf", "test.vtr"}));
+    }
+
     // Wherever it is started and whatever display is named, --pdf needs no window system, shows
     // no message box and ends with an exit code; a relative name in a working directory that is
     // gone cannot be found, and the reason says so.

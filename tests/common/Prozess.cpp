@@ -57,7 +57,8 @@ constexpr int CodeRechte = 125; // the child could not drop the rights it was as
             _exit(CodeRechte);
     }
     if (aufruf.DateiGrenze >= 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        // The signal at its default, which ends a program: the program must ignore it itself.
+        signal(SIGXFSZ, SIG_DFL);
         const rlimit grenze{static_cast<rlim_t>(aufruf.DateiGrenze), static_cast<rlim_t>(aufruf.DateiGrenze)};
         setrlimit(RLIMIT_FSIZE, &grenze);
     }

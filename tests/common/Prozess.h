@@ -19,7 +19,9 @@ struct ProzessAufruf {
     // Run as root, the child drops the rights to read and search anything regardless of
     // permissions, so a file without read permission is unreadable to it as to anyone else.
     bool OhneRootLeserechte = false;
-    qint64 DateiGrenze = -1; // RLIMIT_FSIZE in bytes (SIGXFSZ ignored), -1: none
+    // RLIMIT_FSIZE in bytes, -1: none. SIGXFSZ is at its default, so a program that does not ignore
+    // it itself is ended by a write past the limit.
+    qint64 DateiGrenze = -1;
     mode_t Umask = 022;
 };
 

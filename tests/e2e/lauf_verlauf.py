@@ -5,9 +5,12 @@ shows two test columns (counted on the screen by the cells of each test's mixtur
 on their own colour); Esc closes it and the browser stays. Opened again: the tests cover different groups, so the window offers the full sums (its
 check box, Alt+V, changes the table); a double-click on the older test's column header shows that
 test in the results window, the history window staying open, and saving there writes the older
-test's file; "&Beenden" ends the program."""
+test's file; "&Beenden" ends the program. Libraries of the names the program and the history plugin
+need, and a plugin of the history's name, lie in the start directory all along (VENTREL_FREMDCODE, a
+library that leaves a mark file when it is loaded): none of them ever runs."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -18,6 +21,9 @@ from sitzung import Sitzung
 VERLAUF = "Verlauf der Blütentests"
 MISCHUNGSFARBE = (192, 236, 192)
 KOPFFARBE = (255, 176, 176)
+FREMDE_BIBLIOTHEKEN = ["libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6",
+                       "libQt6Charts.so.6", "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6", "libventrel_verlauf.so"]
+MARKE = os.environ.get("VENTREL_FREMDCODE_MARKE", "fremder-code-lief")
 
 
 def ergebnisdatei(vorname, nachname, datum, summen, nur_gruppe=None, ganz=None):
@@ -120,6 +126,9 @@ def main():
         ]:
             with open(s.datei(name), "wb") as datei:
                 datei.write(inhalt)
+        fremd = os.environ["VENTREL_FREMDCODE"]
+        for name in FREMDE_BIBLIOTHEKEN:
+            shutil.copy(fremd, s.datei(name))
         s.starten()
         s.taste("alt+d")
         s.fenster(ablauf.BROWSER)
@@ -169,6 +178,10 @@ def main():
         if os.path.getmtime(s.datei("AnnaBerger 02.03.2026.vtr")) != neuer:
             raise AssertionError("saving the older test wrote the newer test's file")
         ablauf.beenden(s)
+        if os.path.exists(s.datei(MARKE)):
+            raise AssertionError("a library planted in the start directory ran inside the program")
+        for name in FREMDE_BIBLIOTHEKEN:
+            os.remove(s.datei(name))
         if len(s.dateien()) != 3:
             raise AssertionError(f"the working directory holds {s.dateien()}")
     print(f"PASSED in {time.monotonic() - start:.0f} s")

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -310,6 +311,40 @@ private Q_SLOTS:
         b.fenster->Dir->PfadSetzen(QStringLiteral("/usr/share"));
         QVERIFY(Fake().Meldungen.isEmpty());
         QCOMPARE(b.Datei->text(), QStringLiteral("Pfad: /usr/share/"));
+    }
+
+    // The folder list shows directories and links to directories, nothing else: not a link to a
+    // device, a pipe, a file or nothing.
+    void nurVerzeichnisseAlsOrdner_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("gelistet");
+        QTest::newRow("Verweis auf ein Gerät") << "geraet" << false;
+        QTest::newRow("Verweis auf eine Datei") << "datei" << false;
+        QTest::newRow("Verweis ins Leere") << "leer" << false;
+        QTest::newRow("Pipe") << "pipe" << false;
+        QTest::newRow("Verweis auf ein Verzeichnis") << "verzeichnis" << true;
+    }
+    void nurVerzeichnisseAlsOrdner() {
+        QFETCH(QString, art);
+        QFETCH(bool, gelistet);
+        const QByteArray pfad = QFile::encodeName(m_start + QStringLiteral("/Eintrag"));
+        if (art == QLatin1String("geraet"))
+            QCOMPARE(::symlink("/dev/null", pfad.constData()), 0);
+        else if (art == QLatin1String("datei"))
+            QCOMPARE(::symlink("notiz.txt", pfad.constData()), 0);
+        else if (art == QLatin1String("leer"))
+            QCOMPARE(::symlink("fehlt", pfad.constData()), 0);
+        else if (art == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink("Ergebnisse", pfad.constData()), 0);
+        const Browser b = Oeffnen();
+        QVERIFY(!b.Dir->findItems(QStringLiteral("Ergebnisse"), Qt::MatchExactly).isEmpty());
+        QCOMPARE(!b.Dir->findItems(QStringLiteral("Eintrag"), Qt::MatchExactly).isEmpty(), gelistet);
+        if (gelistet) {
+            b.VerzeichnisDoppelklicken(QStringLiteral("Eintrag"));
+            QCOMPARE(b.Dateien(), QStringList{QStringLiteral("juergen_weiss.vtr")});
+        }
     }
 
     void unlesbaresLaufwerkFuehrtZurWurzel() {

@@ -2,6 +2,7 @@
 
 #include "core/record/Regional.h"
 #include "core/record/TestDaten.h"
+#include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
 #include "ui/commands/ErgebnisdateiBefehle.h"
 #include "ui/screens/frmAusgabe.h"
@@ -14,12 +15,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Ergebnisdatei;
 
@@ -317,6 +323,50 @@ private Q_SLOTS:
         QCOMPARE(zurueck.Alter, satz.Alter);
     }
 
+    // A file a text editor saved as UTF-8, with or without a byte-order mark, reads as UTF-8 (the
+    // mark dropped); saved again it is the program's Windows-1252 file, byte for byte. A file that
+    // is not valid UTF-8 throughout reads as Windows-1252.
+    void kodierungen_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("antwort"); // Antworten[1][2], "Weißnicht"
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<int>("zeile");
+        const QByteArray gold = Fixture(QStringLiteral("juergen_weiss.vtr"));
+        const QByteArray utf8 = QStringDecoder("windows-1252").decode(gold).operator QString().toUtf8();
+        const QByteArray bom("\xEF\xBB\xBF");
+        const QString antwort = Gelesen(QStringLiteral("juergen_weiss.vtr")).Antworten[1][2];
+        QTest::newRow("Windows-1252") << gold << "Jürgen" << antwort << int(KeinFehler) << 0;
+        QTest::newRow("UTF-8") << utf8 << "Jürgen" << antwort << int(KeinFehler) << 0;
+        QTest::newRow("byte-order mark, UTF-8") << bom + utf8 << "Jürgen" << antwort << int(KeinFehler) << 0;
+        QTest::newRow("byte-order mark, Windows-1252") << bom + gold << "Jürgen" << antwort << int(KeinFehler) << 0;
+        QTest::newRow("UTF-8 with one Windows-1252 byte")
+            << MitZeile(utf8, 2, QByteArray("Wei\xDF")) << "JÃ¼rgen" << QString() << int(KeinFehler) << 0;
+        QTest::newRow("byte-order mark alone") << bom << "" << QString() << int(EingabeHinterDateiende) << 1;
+        QTest::newRow("byte-order mark, blank lines") << bom + "\r\n\r\n"
+                                                      << "" << QString() << int(EingabeHinterDateiende) << 1;
+    }
+    void kodierungen() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, vorname);
+        QFETCH(QString, antwort);
+        QFETCH(int, fehler);
+        QFETCH(int, zeile);
+        TestDatenSatz satz;
+        const Ergebnis gelesen = Dekodieren(datei, satz);
+        QCOMPARE(gelesen.Fehler, fehler);
+        QCOMPARE(gelesen.Zeile, zeile);
+        if (fehler != KeinFehler)
+            return;
+        QCOMPARE(satz.Vorname, vorname);
+        if (antwort.isNull())
+            return;
+        QCOMPARE(satz.Nachname, QStringLiteral("Weiß"));
+        QCOMPARE(satz.Antworten[1][2], antwort);
+        QCOMPARE(Kodiert(satz), Fixture(QStringLiteral("juergen_weiss.vtr")));
+        QCOMPARE(DateiName(satz), DateiName(Gelesen(QStringLiteral("juergen_weiss.vtr"))));
+    }
+
     void unkodierbarerTextWirdAbgelehnt_data() {
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
@@ -512,20 +562,25 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(pfad), Kodiert(TestDaten));
     }
 
-    // A file saved again keeps its permissions; a new one gets those of any new file.
+    // A file saved again keeps its permissions; a new one gets those of any new file. A
+    // write-protected file (no write permission at all) is not replaced: a save failure with
+    // Zugriffsfehler, the file as it was.
     void rechteBleiben_data() {
         QTest::addColumn<int>("vorher"); // -1: no earlier file
         QTest::addColumn<int>("nachher");
-        QTest::newRow("new file") << -1 << 0644;
-        QTest::newRow("private") << 0600 << 0600;
-        QTest::newRow("group may read") << 0640 << 0640;
-        QTest::newRow("read-only") << 0444 << 0444;
-        QTest::newRow("open to all") << 0666 << 0666;
-        QTest::newRow("no permissions at all") << 0000 << 0000;
+        QTest::addColumn<int>("fehler");
+        QTest::newRow("new file") << -1 << 0644 << int(KeinFehler);
+        QTest::newRow("private") << 0600 << 0600 << int(KeinFehler);
+        QTest::newRow("group may read") << 0640 << 0640 << int(KeinFehler);
+        QTest::newRow("open to all") << 0666 << 0666 << int(KeinFehler);
+        QTest::newRow("owner may write alone") << 0200 << 0200 << int(KeinFehler);
+        QTest::newRow("read-only") << 0444 << 0444 << int(Zugriffsfehler);
+        QTest::newRow("no permissions at all") << 0000 << 0000 << int(Zugriffsfehler);
     }
     void rechteBleiben() {
         QFETCH(int, vorher);
         QFETCH(int, nachher);
+        QFETCH(int, fehler);
         QTemporaryDir ziel;
         const QString verzeichnis = ziel.path() + QLatin1Char('/');
         TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
@@ -541,11 +596,61 @@ private Q_SLOTS:
         satz.Punkte[2][2] = 33;
         const Ergebnis ergebnis = Speichern(satz, verzeichnis);
         ::umask(maske);
-        QVERIFY(ergebnis.ok());
+        QCOMPARE(ergebnis.Fehler, fehler);
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 07777), nachher);
-        QCOMPARE(DateiInhalt(pfad), Kodiert(satz));
+        QCOMPARE(DateiInhalt(pfad), fehler == KeinFehler ? Kodiert(satz) : QByteArray("alt"));
+        QCOMPARE(AlleDateien(ziel.path()), QStringList{pfad});
+    }
+
+    // Before a save, what saves cut short left behind is removed: the program's temporary files
+    // older than a few minutes that no running save holds. Anything else stays.
+    void zwischendateienAufraeumen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("alterSekunden");
+        QTest::addColumn<QString>("art"); // datei, gesperrt (a running save holds it), verweis
+        QTest::addColumn<bool>("entfernt");
+        const int alt = int(Dateitor::ZwischendateiAlter) + 60;
+        QTest::newRow("old, left by a save cut short") << ".ventrel-a1B2c3D4e5.tmp" << alt << "datei" << true;
+        QTest::newRow("fresh") << ".ventrel-a1B2c3D4e5.tmp" << 10 << "datei" << false;
+        QTest::newRow("old, a save still holds it") << ".ventrel-a1B2c3D4e5.tmp" << alt << "gesperrt" << false;
+        QTest::newRow("old, a link of the name") << ".ventrel-a1B2c3D4e5.tmp" << alt << "verweis" << false;
+        QTest::newRow("old, another name") << ".ventrel-ausgabe.txt" << alt << "datei" << false;
+        QTest::newRow("old, one letter short") << ".ventrel-a1B2c3D4e.tmp" << alt << "datei" << false;
+        QTest::newRow("old, not a letter") << ".ventrel-a1B2c3D4e-.tmp" << alt << "datei" << false;
+    }
+    void zwischendateienAufraeumen() {
+        QFETCH(QString, name);
+        QFETCH(int, alterSekunden);
+        QFETCH(QString, art);
+        QFETCH(bool, entfernt);
+        for (const bool vorDemSpeichern : {true, false}) {
+            QTemporaryDir ziel;
+            const QString pfad = ziel.filePath(name);
+            const QByteArray datei = QFile::encodeName(pfad);
+            if (art == QLatin1String("verweis")) {
+                QVERIFY(QFile::link(QStringLiteral("fehlt"), pfad));
+            } else {
+                QFile f(pfad);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write("ein ganzer Satz") > 0);
+            }
+            const timespec zeit{::time(nullptr) - alterSekunden, 0};
+            const timespec zeiten[2] = {zeit, zeit};
+            QCOMPARE(::utimensat(AT_FDCWD, datei.constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0);
+            const int halter = ::open(datei.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (art == QLatin1String("gesperrt"))
+                QCOMPARE(::flock(halter, LOCK_EX), 0);
+
+            if (vorDemSpeichern)
+                QVERIFY(Speichern(Gelesen(QStringLiteral("juergen_weiss.vtr")), ziel.path() + QLatin1Char('/')).ok());
+            else
+                Dateitor::ZwischendateienAufraeumen(ziel.path());
+            if (halter >= 0)
+                ::close(halter);
+            struct stat info {};
+            QCOMPARE(::lstat(datei.constData(), &info) != 0, entfernt);
+        }
     }
 
     void ladenFehlschlaege() {

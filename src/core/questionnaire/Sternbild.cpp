@@ -1,8 +1,7 @@
 #include "core/questionnaire/Sternbild.h"
 
+#include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
-
-#include <QFileInfo>
 
 QString SternbildDatei(const QString& datenPfad, const QString& zeichen) {
     if (!Ergebnisdatei::EinfacherName(zeichen))
@@ -10,13 +9,16 @@ QString SternbildDatei(const QString& datenPfad, const QString& zeichen) {
     return datenPfad + zeichen + QStringLiteral(".gif");
 }
 
-QStringList SternbildQuellen(const QString& datenPfad, const QString& zeichen) {
+QByteArray SternbildDateiLesen(const QString& datenPfad, const QString& zeichen) {
     const QString datei = SternbildDatei(datenPfad, zeichen);
-    if (datei.isEmpty())
+    QByteArray daten;
+    if (!datei.isEmpty())
+        Dateitor::Einlesen(datei, daten, SternbildHoechstgroesse);
+    return daten;
+}
+
+QString SternbildEingebaut(const QString& zeichen) {
+    if (!Ergebnisdatei::EinfacherName(zeichen))
         return {};
-    QStringList quellen;
-    if (QFileInfo::exists(datei))
-        quellen.append(datei);
-    quellen.append(QStringLiteral(":/sternzeichen/") + zeichen + QStringLiteral(".gif"));
-    return quellen;
+    return QStringLiteral(":/sternzeichen/") + zeichen + QStringLiteral(".gif");
 }

@@ -5,8 +5,11 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -86,22 +89,104 @@ int AllesSchreiben(int fd, const QByteArray& daten) {
     return 0;
 }
 
-// A new, empty temporary file in the directory, private to this save: created exclusively and never
-// through a link. Hidden and without the result files' extension, so no list shows it.
+constexpr char ZwischenAnfang[] = ".ventrel-";
+constexpr char ZwischenEnde[] = ".tmp";
+constexpr int ZwischenZeichen = 10;
+
+// A new, empty temporary file in the directory, private to this save: created exclusively, never
+// through a link, and readable by nobody else from its first moment (0600) until it holds the
+// finished content. Hidden and without the result files' extension, so no list shows it. The save
+// holds a lock on it while it lasts, so the clean-up of another run leaves it alone.
 int TemporaereDatei(int verzeichnis, QByteArray& name) {
     static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int versuch = 0; versuch < 100; ++versuch) {
-        name = QByteArrayLiteral(".ventrel-");
-        for (int i = 0; i < 10; ++i)
+        name = QByteArray(ZwischenAnfang);
+        for (int i = 0; i < ZwischenZeichen; ++i)
             name += zeichen[QRandomGenerator::system()->bounded(int(sizeof zeichen) - 1)];
-        name += QByteArrayLiteral(".tmp");
+        name += ZwischenEnde;
         const int fd =
-            ::openat(verzeichnis, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
+            ::openat(verzeichnis, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// True when `name` is the name of a temporary file of this program's saves.
+bool IstZwischenName(const char* name) {
+    const QByteArrayView n(name);
+    const qsizetype anfang = sizeof ZwischenAnfang - 1;
+    const qsizetype ende = sizeof ZwischenEnde - 1;
+    if (n.size() != anfang + ZwischenZeichen + ende || !n.startsWith(ZwischenAnfang) || !n.endsWith(ZwischenEnde))
+        return false;
+    for (qsizetype i = anfang; i < anfang + ZwischenZeichen; ++i) {
+        const char c = n.at(i);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// The permissions of any new file: 0666 less the umask. The umask is read from the process status
+// where the system shows it, so no other thread's new file ever sees a changed umask.
+mode_t NeueDateiRechte() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!status.atEnd()) {
+            const QByteArray zeile = status.readLine();
+            if (zeile.startsWith("Umask:")) {
+                bool ok = false;
+                const uint maske = zeile.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return 0666 & ~mode_t(maske);
+            }
+        }
+    }
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+// Removes the temporary files of this program's saves in the open directory that a save ended
+// before it could remove them: see ZwischendateienAufraeumen.
+void Aufraeumen(int verzeichnis) {
+    DIR* liste = ::fdopendir(::dup(verzeichnis));
+    if (liste == nullptr)
+        return;
+    const std::time_t jetzt = std::time(nullptr);
+    const uid_t ich = ::geteuid();
+    while (const dirent* eintrag = ::readdir(liste)) {
+        if (!IstZwischenName(eintrag->d_name))
+            continue;
+        struct stat info {};
+        if (::fstatat(verzeichnis, eintrag->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ich || jetzt - info.st_mtime < ZwischendateiAlter)
+            continue;
+        Deskriptor datei(::openat(verzeichnis, eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat offen {};
+        if (datei.fd() < 0 || ::fstat(datei.fd(), &offen) != 0 || offen.st_ino != info.st_ino ||
+            offen.st_dev != info.st_dev)
+            continue;
+        // A save still running holds its lock.
+        if (::flock(datei.fd(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        ::unlinkat(verzeichnis, eintrag->d_name, 0);
+    }
+    ::closedir(liste);
+}
+
+// True when the existing regular file `name` is write-protected: this user may not write it, or
+// nobody may (no write permission at all, which holds against the administrator too, as a
+// read-only file does elsewhere).
+bool Schreibgeschuetzt(int verzeichnis, const char* name, const struct stat& info) {
+    if ((info.st_mode & 0222) == 0)
+        return true;
+    return ::faccessat(verzeichnis, name, W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 } // namespace
@@ -183,16 +268,21 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
     Deskriptor verzeichnis(::open(QFile::encodeName(ziel.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (verzeichnis.fd() < 0)
         return {SystemFehler(errno), 0};
+    Aufraeumen(verzeichnis.fd());
 
-    // The target as it stands, not followed: a file saved again keeps its permissions; a link is
-    // replaced like any other entry, a directory is left alone.
+    // The target as it stands, not followed: a file saved again keeps its permissions, and a
+    // write-protected one is not replaced; a link is replaced like any other entry, a directory is
+    // left alone.
     std::optional<mode_t> modus;
     struct stat vorher {};
     if (::fstatat(verzeichnis.fd(), name.constData(), &vorher, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(vorher.st_mode))
             return {Ergebnisdatei::Zugriffsfehler, 0};
-        if (S_ISREG(vorher.st_mode))
+        if (S_ISREG(vorher.st_mode)) {
+            if (Schreibgeschuetzt(verzeichnis.fd(), name.constData(), vorher))
+                return {Ergebnisdatei::Zugriffsfehler, 0};
             modus = vorher.st_mode & 0777;
+        }
     } else if (errno != ENOENT) {
         return {SystemFehler(errno), 0};
     }
@@ -207,12 +297,14 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
         return Ergebnis{SystemFehler(systemFehler), 0};
     };
 
-    if (modus && ::fchmod(zwischen.fd(), *modus) != 0)
-        return aufgeben(errno);
     if (const int fehler = AllesSchreiben(zwischen.fd(), daten); fehler != 0)
         return aufgeben(fehler);
     // Only bytes that reached the disk may replace the earlier file.
     if (::fdatasync(zwischen.fd()) != 0)
+        return aufgeben(errno);
+    // The finished file gets the permissions it keeps (or those of a new file) only now: until
+    // here nobody else could open it.
+    if (::fchmod(zwischen.fd(), modus ? *modus : NeueDateiRechte()) != 0)
         return aufgeben(errno);
     if (const int fehler = zwischen.Schliessen(); fehler != 0)
         return aufgeben(fehler);
@@ -222,6 +314,14 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
     // cannot be flushed (some file systems do not support it) does not undo the save.
     ::fsync(verzeichnis.fd());
     return {};
+}
+
+void ZwischendateienAufraeumen(const QString& verzeichnis) {
+    if (verzeichnis.isEmpty() || verzeichnis.contains(QChar(0)))
+        return;
+    Deskriptor offen(::open(QFile::encodeName(verzeichnis).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (offen.fd() >= 0)
+        Aufraeumen(offen.fd());
 }
 
 } // namespace Dateitor

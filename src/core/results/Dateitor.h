@@ -28,11 +28,23 @@ Ergebnisdatei::Ergebnis Einlesen(const QString& pfad, QByteArray& daten, qint64 
 // Writes `daten` as the file `pfad`, whole or not at all: the bytes go to a new temporary file in
 // the same directory, are flushed to disk, and then replace the target in one step. The result is
 // always a regular file in that directory: a link standing at the target name is replaced itself,
-// never followed, so nothing outside the directory is written. A file saved again keeps its
-// permissions; a new one gets those of any new file (0666 less the umask). Any failure (writing,
-// the flush to disk, the replacement) leaves an earlier file byte-identical and no temporary file
-// behind. A directory at the target name is refused with Zugriffsfehler.
+// never followed, so nothing outside the directory is written. The temporary file is readable by
+// nobody else until it is complete; then a file saved again keeps its permissions, a new one gets
+// those of any new file (0666 less the umask). Any failure (writing, the flush to disk, the
+// replacement) leaves an earlier file byte-identical and no temporary file behind. A directory at
+// the target name, and a write-protected file (one this user may not write, or nobody may), are
+// refused with Zugriffsfehler and stay as they are. Before the save, old temporary files of the
+// directory are cleaned up (ZwischendateienAufraeumen).
 Ergebnisdatei::Ergebnis Ablegen(const QString& pfad, const QByteArray& daten);
+
+// Temporary files of saves older than this (seconds) that no save holds any more are removed.
+inline constexpr long ZwischendateiAlter = 5 * 60;
+
+// Removes what saves that were cut short (the program killed, the machine off) left in
+// `verzeichnis`: the program's temporary files (".ventrel-" + ten letters or digits + ".tmp"),
+// regular files of this user, last changed more than ZwischendateiAlter ago and not locked by a
+// save still running. Nothing else is touched; failures are passed over.
+void ZwischendateienAufraeumen(const QString& verzeichnis);
 
 // The error number of a failed file operation from the system's error code; `nichtDa` for a file
 // or directory that does not exist.

@@ -2,6 +2,7 @@
 
 #include "core/record/Regional.h"
 #include "core/results/Dateitor.h"
+#include "core/results/Textkodierung.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,9 @@ bool IstLeerzeichen(char c) {
 // nothing and return a neutral value, so a record can be read straight through and checked once.
 class Leser {
 public:
-    explicit Leser(const QByteArray& daten) : m_daten(daten), m_dekoder(CodePage) {
+    // A leading byte-order mark is passed over; the text is read as Textkodierung tells.
+    explicit Leser(const QByteArray& daten, Textkodierung::Lesart lesart)
+        : m_daten(daten), m_pos(lesart.Anfang), m_dekoder(Textkodierung::Dekoder(lesart)) {
         m_zahlen = Regional::Gebietsschema();
         m_zahlen.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     }
@@ -199,7 +202,7 @@ private:
     }
 
     const QByteArray& m_daten;
-    qsizetype m_pos = 0;
+    qsizetype m_pos;
     int m_zeile = 0;
     QStringDecoder m_dekoder;
     QLocale m_zahlen;
@@ -296,7 +299,7 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
 }
 
 Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
-    Leser leser(daten);
+    Leser leser(daten, Textkodierung::Erkennen(daten));
     if (!leser.DekoderGueltig())
         return {Zugriffsfehler, 0};
     if (leser.RestLeer())

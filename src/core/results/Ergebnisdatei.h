@@ -67,6 +67,7 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);
 // Reads Vorname, Nachname, Geburtstag and GeburtstagDatei (both from line 3), Alter (rounded to two
 // decimals), Sternzeichen, TestDatum, and for rows 1..38 BluetenNamen, Punkte, Antworten columns
 // 0..4 and BluetenSumme, then MaxWert and TestSumme. Nothing else is touched (DateiGeladen included).
+// The text is Windows-1252, or UTF-8 as Textkodierung::Erkennen tells (a byte-order mark dropped).
 Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz);
 
 // The file name of a record: Vorname + Nachname + " " + TestDatum as short date + ".vtr".

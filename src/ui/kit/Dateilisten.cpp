@@ -155,8 +155,13 @@ bool Verzeichnisliste::Uebernehmen(const QString& pfad) {
     const QDir verzeichnis(neu);
     if (!verzeichnis.isReadable())
         return false;
-    const QStringList unter =
-        verzeichnis.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    // Directories and links to directories alone: the filter of directories also lets through a
+    // link to a device, a pipe or a socket (neither file nor directory), which is no folder.
+    QStringList unter;
+    for (const QFileInfo& eintrag : verzeichnis.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                              QDir::Name | QDir::IgnoreCase | QDir::LocaleAware))
+        if (eintrag.isDir())
+            unter.append(eintrag.fileName());
 
     m_pfad = neu;
     clear();

@@ -270,11 +270,13 @@ bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
     const QString datei = SternbildDatei(TestDaten.DatenPfad, zeichen);
     if (!datei.isEmpty())
         BildPfad = datei;
-    // A picture file that cannot be read gives way to the next place.
-    for (const QString& quelle : SternbildQuellen(TestDaten.DatenPfad, zeichen)) {
-        if (pixmap.load(quelle))
-            break;
-    }
+    // The file only through the reading gate, never opened by the picture loader itself (a pipe of
+    // that name would hold the program); one that cannot be read or shown gives way to the built-in
+    // picture.
+    if (const QByteArray daten = SternbildDateiLesen(TestDaten.DatenPfad, zeichen); !daten.isEmpty())
+        pixmap.loadFromData(daten);
+    if (const QString eingebaut = SternbildEingebaut(zeichen); pixmap.isNull() && !eingebaut.isEmpty())
+        pixmap.load(eingebaut);
     if (pixmap.isNull()) {
         bild->clear();
         bild->hide();
