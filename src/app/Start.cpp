@@ -44,6 +44,9 @@ void ProgrammEinrichten(QApplication& app) {
 
     // The fonts the screens and the printed page name, by their metric twins.
     Bausatz::SchriftenEinrichten();
+    // The program's own colours: its screens set their background colours, so their text colours
+    // must not come from a dark or high-contrast desktop theme.
+    Bausatz::FarbenEinrichten();
 
     QApplication::setWindowIcon(QIcon(Produktbild(64)));
 }

@@ -9,6 +9,18 @@
 #include <QTextStream>
 #include <cstdio>
 
+namespace {
+
+// --pdf speaks through its own lines on standard error only: the toolkit's notes (such as the one on
+// a missing XDG_RUNTIME_DIR under cron) would read as a problem in a run that succeeded. A fatal
+// message is still written before the toolkit ends the program.
+void NurEigeneMeldungen(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     SignaleEinrichten();
     // The command line is read before the application exists: --help, --version and a wrong call
@@ -33,6 +45,7 @@ int main(int argc, char* argv[]) {
         // No window is shown, so no window system is needed: the offscreen platform whatever
         // DISPLAY or WAYLAND_DISPLAY name (a stale or unreachable display would end the run).
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(NurEigeneMeldungen);
         break;
     case Befehlszeile::Aufruf::Normal:
     case Befehlszeile::Aufruf::MitDatei:

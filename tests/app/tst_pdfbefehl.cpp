@@ -26,11 +26,12 @@ struct Lauf {
     QString fehler;
 };
 
-// Runs the program in `verzeichnis` with no display named, so it must do without a window system.
+// Runs the program in `verzeichnis` with no display and no runtime folder named (as under cron), so
+// it must do without a window system.
 Lauf Starten(const QStringList& argumente, const QString& verzeichnis) {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         umgebung.remove(QString::fromLatin1(name));
     prozess.setProcessEnvironment(umgebung);
     prozess.setWorkingDirectory(verzeichnis);
@@ -515,6 +516,17 @@ private Q_SLOTS:
         QTest::newRow("pdf directory missing")
             << QStringList{"--pdf", "fehlt/aus.pdf", VENTREL_TESTDATEN "/juergen_weiss.vtr"} << 1 << ""
             << "ventrel: „fehlt/aus.pdf“ kann nicht geschrieben werden";
+    }
+
+    // A run that succeeds says nothing: no note of the toolkit's (the missing runtime folder under
+    // cron) on standard error.
+    void pdfStill() {
+        QTemporaryDir verzeichnis;
+        const Lauf lauf = Starten({"--pdf", "aus.pdf", VENTREL_TESTDATEN "/juergen_weiss.vtr"}, verzeichnis.path());
+        QCOMPARE(lauf.code, 0);
+        QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.ausgabe.isEmpty(), qPrintable(lauf.ausgabe));
+        QVERIFY(DateiInhalt(verzeichnis.filePath(QStringLiteral("aus.pdf"))).startsWith("%PDF"));
     }
 
     void ohneFenster() {

@@ -3,7 +3,12 @@
 #include "FakeGitter.h"
 #include "TestHilfe.h"
 
+#include "core/record/Datum.h"
 #include "ui/print/Drucken.h"
+#include "ui/print/QtDrucker.h"
+
+#include <QLineEdit>
+#include <QPrintDialog>
 
 namespace {
 
@@ -267,6 +272,32 @@ private Q_SLOTS:
         QCOMPARE(Fake().Meldungen.size(), 4);
         QCOMPARE(drucker->Dokumente.size(), 1);
         QCOMPARE(drucker->Dokumente[0], StandardSeite().mid(11));
+    }
+
+    // The real printer dialog proposes, for printing to a file, the result file's name with
+    // ".pdf" in the start folder (not a folder alone, which cannot be written); cancelled, it
+    // reports the cancel number.
+    void pdfVorschlag() {
+        TestDaten.Vorname = QStringLiteral("Anna");
+        TestDaten.Nachname = QStringLiteral("Berger");
+        TestDaten.TestDatum = DatumAus(QDate(2026, 11, 12));
+        TestDaten.AppPfad = QStringLiteral("/srv/praxis/");
+        QString vorgeschlagen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            vorgeschlagen = Kind<QLineEdit>(dialog, "filename")->text();
+            dialog->reject();
+        });
+        QtDrucker drucker;
+        int nummer = 0;
+        try {
+            drucker.DruckerDialog();
+        } catch (const DruckFehler& fehler) {
+            nummer = fehler.Nummer;
+        }
+        QCOMPARE(nummer, DruckFehlerAbbruch);
+        QCOMPARE(vorgeschlagen, QStringLiteral("/srv/praxis/AnnaBerger 12.11.2026.pdf"));
     }
 };
 

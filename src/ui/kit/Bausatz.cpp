@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace Bausatz {
@@ -81,6 +82,49 @@ void SchriftenEinrichten() {
     QApplication::setFont(standard);
 }
 
+QPalette Farben() {
+    // Qt's light standard palette (the look every screen was laid out and tested in) with black text
+    // on every ground, a darker selection blue for white text on it, and link, placeholder and
+    // tooltip colours that keep at least 4.5:1 to their ground. Greyed text stays faint on purpose.
+    const QColor grund(239, 239, 239);
+    const QColor schwarz(Qt::black);
+    const QColor weiss(Qt::white);
+    const QColor grauSchrift(190, 190, 190);
+    const QColor auswahl(0, 90, 160);
+    QPalette farben;
+    farben.setColor(QPalette::Window, grund);
+    farben.setColor(QPalette::Button, grund);
+    farben.setColor(QPalette::Base, weiss);
+    farben.setColor(QPalette::WindowText, schwarz);
+    farben.setColor(QPalette::Text, schwarz);
+    farben.setColor(QPalette::ButtonText, schwarz);
+    farben.setColor(QPalette::Light, grund.lighter(150));
+    farben.setColor(QPalette::Mid, grund.darker(130));
+    farben.setColor(QPalette::Midlight, grund.darker(130).lighter(110));
+    farben.setColor(QPalette::Dark, grund.darker(150));
+    farben.setColor(QPalette::Shadow, grund.darker(150).darker(135));
+    farben.setColor(QPalette::Highlight, auswahl);
+    farben.setColor(QPalette::HighlightedText, weiss);
+    farben.setColor(QPalette::Link, QColor(0, 0, 238));
+    farben.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    farben.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    farben.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    farben.setColor(QPalette::ToolTipText, schwarz);
+    farben.setColor(QPalette::PlaceholderText, QColor(96, 96, 96));
+    farben.setColor(QPalette::BrightText, weiss);
+    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        farben.setColor(QPalette::Disabled, rolle, grauSchrift);
+    farben.setColor(QPalette::Disabled, QPalette::Base, grund);
+    farben.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return farben;
+}
+
+void FarbenEinrichten() {
+    // Set explicitly in every role, the application palette wins over the platform theme's, also
+    // when the theme changes at run time.
+    QApplication::setPalette(Farben());
+}
+
 QColor Fenstergrau() {
     return {224, 224, 224};
 }
@@ -141,18 +185,30 @@ QRect AufFlaeche(QRect rahmen, const QRect& flaeche) {
     return rahmen;
 }
 
+bool OrtDurchCompositor() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QSize Rahmenzugabe(const QWidget* fenster) {
     const QSize zugabe = fenster->frameGeometry().size() - fenster->geometry().size();
-    if (fenster->isVisible() && zugabe.height() > 0)
+    if (OrtDurchCompositor() || (fenster->isVisible() && zugabe.height() > 0))
         return zugabe;
     return {8, 34}; // a usual title bar and border until the window manager has framed it
 }
 
 void Zentrieren(QWidget* fenster, const QWidget* ueber) {
-    const QRect flaeche = VerfuegbareFlaeche(ueber != nullptr && ueber->isVisible() ? ueber : fenster);
+    const bool ueberSichtbar = ueber != nullptr && ueber->isVisible();
+    if (ueberSichtbar && ueber->window()->windowHandle() != nullptr) {
+        fenster->winId(); // the window's platform window, to name its owner before it is shown
+        if (QWindow* eigenes = fenster->windowHandle(); eigenes != nullptr)
+            eigenes->setTransientParent(ueber->window()->windowHandle());
+    }
+    if (OrtDurchCompositor())
+        return;
+    const QRect flaeche = VerfuegbareFlaeche(ueberSichtbar ? ueber : fenster);
     const QSize zugabe = Rahmenzugabe(fenster);
     QRect rahmen(QPoint(0, 0), fenster->size() + zugabe);
-    if (ueber != nullptr && ueber->isVisible())
+    if (ueberSichtbar)
         rahmen.moveCenter(ueber->frameGeometry().center());
     else
         rahmen.moveCenter(flaeche.center());
@@ -161,6 +217,8 @@ void Zentrieren(QWidget* fenster, const QWidget* ueber) {
 }
 
 void AufBildschirmHalten(QWidget* fenster) {
+    if (OrtDurchCompositor())
+        return;
     const QSize zugabe = Rahmenzugabe(fenster);
     const QRect rahmen(fenster->frameGeometry().topLeft(), fenster->size() + zugabe);
     const QRect neu = AufFlaeche(rahmen, VerfuegbareFlaeche(fenster));

@@ -31,6 +31,15 @@ QFont Schrift(const QString& name, double punkte, bool fett = false);
 // included, and makes the sans serif of the screens the application's font.
 void SchriftenEinrichten();
 
+// The program's own palette, in every colour group and every role: dark text on light ground, as
+// the screens' own background colours (the window grey, the green and blue question box, the light
+// yellows) need it, and a selection colour that white text stays readable on. No role is left to
+// the desktop, so a dark or high-contrast desktop palette never puts light text on those grounds.
+QPalette Farben();
+// Makes Farben the palette of every window, message box and dialog of the program, and keeps it
+// when the desktop's palette changes while the program runs.
+void FarbenEinrichten();
+
 // The window background of every screen that does not name a colour of its own.
 QColor Fenstergrau();
 // Gives a widget's window background a colour (the whole window when it is one).
@@ -65,15 +74,24 @@ double TextBreiteTwips(const QFont& schrift, const QString& text);
 // than the area, its top-left corner is kept in the area.
 QRect AufFlaeche(QRect rahmen, const QRect& flaeche);
 
-// Places a window centred over another one (or on the available area of its screen when there is
-// none or it is hidden), wholly on that screen's available area. Call it when the window has its
-// size, before or after it is shown.
+// True where the compositor places windows and gives the focus (Wayland): a program can neither
+// move its windows nor learn their frames before they are shown, and a request to come to the
+// front may be turned down.
+bool OrtDurchCompositor();
+
+// Places a window centred over another one it belongs to (or on the available area of its screen
+// when there is none or it is hidden), wholly on that screen's available area, and makes it
+// transient for that window: the window manager keeps it above, and a tiling compositor floats it
+// instead of tiling it. Where the compositor places windows, only the latter. Call it when the
+// window has its size, before or after it is shown.
 void Zentrieren(QWidget* fenster, const QWidget* ueber = nullptr);
-// Moves a shown window the least way needed to lie wholly on its screen's available area.
+// Moves a shown window the least way needed to lie wholly on its screen's available area (not
+// where the compositor places windows).
 void AufBildschirmHalten(QWidget* fenster);
 
-// The room a window's frame and title bar take around its contents (an estimate before the
-// window manager has framed it).
+// The room a window's frame and title bar take around its contents: under X an estimate until the
+// window manager has framed it; where the compositor places windows, what the platform reports
+// (the title bar Qt draws itself, nothing for one the compositor draws).
 QSize Rahmenzugabe(const QWidget* fenster);
 
 } // namespace Bausatz

@@ -1,5 +1,9 @@
 #include "ui/kit/Bildschirme.h"
 
+#include "ui/kit/Bausatz.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 
 namespace Bildschirme {
@@ -9,11 +13,65 @@ QList<QPointer<Bildschirm>>& Alle() {
     static QList<QPointer<Bildschirm>> alle;
     return alle;
 }
+// While a window is shown anew to come forward, the compositor first hands the focus to another of
+// the program's windows (the one left in front when it disappeared), and a moment later to the
+// window that appears. That passing activation is none of the other window's: its activation steps
+// must not run (the results window's hide the person entry that is coming forward). The filter
+// drops it until the coming window is active, or a few seconds have passed.
+class Vordergrund final : public QObject {
+public:
+    using QObject::QObject;
+
+    void Erwarten(QWidget* fenster) {
+        m_kommend = fenster;
+        m_seit.start();
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::WindowActivate || m_kommend.isNull())
+            return false;
+        if (objekt == m_kommend || m_seit.elapsed() > 3000) {
+            m_kommend = nullptr;
+            return false;
+        }
+        auto* bildschirm = qobject_cast<Bildschirm*>(objekt);
+        return bildschirm != nullptr && bildschirm->isWindow();
+    }
+
+private:
+    QPointer<QWidget> m_kommend;
+    QElapsedTimer m_seit;
+};
+
+void KommendesFensterErwarten(QWidget* fenster) {
+    static QPointer<Vordergrund> filter;
+    if (filter.isNull()) {
+        filter = new Vordergrund(qApp);
+        qApp->installEventFilter(filter);
+    }
+    filter->Erwarten(fenster);
+}
+
 } // namespace
 
 void Intern::Anmelden(Bildschirm* bildschirm) {
     Alle().removeAll(nullptr);
     Alle().append(bildschirm);
+}
+
+void Intern::NachVorn(QWidget* fenster) {
+    // Where the compositor decides on the focus (Wayland), asking for it is a request it may turn
+    // down: sway in its default settings only marks the window urgent. Every compositor focuses a
+    // window when it appears, so a window that is shown but not in front is hidden and shown anew.
+    // Under X the window manager honours the request, and the window stays where it is.
+    if (Bausatz::OrtDurchCompositor() && fenster->isVisible() && !fenster->isActiveWindow()) {
+        KommendesFensterErwarten(fenster);
+        fenster->hide();
+    }
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
 }
 
 void AlleVerstecken() {

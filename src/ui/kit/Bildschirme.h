@@ -15,6 +15,7 @@ template <class T> QPointer<T>& Instanz() {
     return instanz;
 }
 void Anmelden(Bildschirm* bildschirm);
+void NachVorn(QWidget* fenster);
 } // namespace Intern
 
 // The screen, created (and loaded) first when it does not exist.
@@ -37,9 +38,7 @@ template <class T> bool Vorhanden() {
 // Shows the screen (creating it first if needed) and brings it to the front.
 template <class T> T* Zeigen() {
     T* bildschirm = Holen<T>();
-    bildschirm->show();
-    bildschirm->raise();
-    bildschirm->activateWindow();
+    Intern::NachVorn(bildschirm);
     return bildschirm;
 }
 
