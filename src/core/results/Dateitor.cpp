@@ -155,7 +155,7 @@ mode_t NeueDateiRechte() {
 // Removes the temporary files of this program's saves in the open directory that a save ended
 // before it could remove them: see ZwischendateienAufraeumen.
 void Aufraeumen(int verzeichnis) {
-    DIR* liste = ::fdopendir(::dup(verzeichnis));
+    DIR* liste = ::fdopendir(::fcntl(verzeichnis, F_DUPFD_CLOEXEC, 0));
     if (liste == nullptr)
         return;
     const std::time_t jetzt = std::time(nullptr);
