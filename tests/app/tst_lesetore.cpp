@@ -78,8 +78,8 @@ int StartdateiTor(const QString& pfad) {
 }
 
 int VerlaufTor(const QString& pfad) {
-    const Verlauf::Vergleich v =
-        Verlauf::AusVerzeichnis(QFileInfo(pfad).absolutePath(), QStringLiteral("Jürgen"), QStringLiteral("Weiß"));
+    const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(QFileInfo(pfad).absolutePath(), QStringLiteral("Jürgen"),
+                                                         QStringLiteral("Weiß"), DatumAus(QDate(1985, 11, 12)));
     QTextStream aus(stdout);
     aus << "Tests: " << v.Spalten.size() << "\n";
     for (const QString& zeile : Verlauf::UebersprungenTexte(v))

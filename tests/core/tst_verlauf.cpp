@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <set>
 
 using Tabelle = QList<QStringList>;
 
@@ -159,19 +161,22 @@ private Q_SLOTS:
                        {"3", "Essenz 3", "80*"},
                        {"1", "Essenz 1", "40*"},
                        {"", "Testsumme", "140"},
-                       {"", "Max. Wert", "80"}}
+                       {"", "Max. Wert", "80"},
+                       {"", "Mischung", "1, 3"}}
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("out of date order: oldest left, rows by the latest test")
             << QStringList{"AnnaBerger 01.03.2026.vtr|Anna|Berger|01.03.2026|5:40,7:90",
                            "AnnaBerger 15.01.2026.vtr|Anna|Berger|15.01.2026|5:60,6:50"}
             << "Anna Berger"
-            << Tabelle{{"Nr.", "Blüten Name", K("15.01.2026"), K("01.03.2026"), "Änderung"},
-                       {"7", "Essenz 7", "0", "90*", "+90"},
-                       {"5", "Essenz 5", "60*", "40*", Minus + "20"},
-                       {"6", "Essenz 6", "50*", "0", Minus + "50"},
-                       {"", "Testsumme", "110", "130", "+20"},
-                       {"", "Max. Wert", "60", "90", "+30"}}
+            << Tabelle{{"Nr.", "Blüten Name", K("15.01.2026"), K("01.03.2026"), "Änderung\nseit 15.01.2026",
+                        "Häufigkeit"},
+                       {"7", "Essenz 7", "0", "90*", "+90 neu", "in 1 von 2 Mischungen"},
+                       {"5", "Essenz 5", "60*", "40*", Minus + "20", "in 2 von 2 Mischungen"},
+                       {"6", "Essenz 6", "50*", "0", Minus + "50 entfällt", "in 1 von 2 Mischungen"},
+                       {"", "Testsumme", "110", "130", "+20", ""},
+                       {"", "Max. Wert", "60", "90", "+30", ""},
+                       {"", "Mischung", "5, 6", "5, 7", "", ""}}
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("two tests on one date: headed by date and file name")
@@ -179,38 +184,58 @@ private Q_SLOTS:
                            "c.vtr|Anna|Berger|10.03.2026|1:35"}
             << "Anna Berger"
             << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026 (a.vtr)"), K("01.02.2026 (b.vtr)"), K("10.03.2026"),
-                        "Änderung"},
-                       {"1", "Essenz 1", "35*", "30*", "35*", "+5"},
-                       {"", "Testsumme", "35", "30", "35", "+5"},
-                       {"", "Max. Wert", "35", "30", "35", "+5"}}
+                        "Änderung\nseit 01.02.2026 (b.vtr)", "Häufigkeit"},
+                       {"1", "Essenz 1", "35*", "30*", "35*", "+5", "in 3 von 3 Mischungen"},
+                       {"", "Testsumme", "35", "30", "35", "+5", ""},
+                       {"", "Max. Wert", "35", "30", "35", "+5", ""},
+                       {"", "Mischung", "1", "1", "1", "", ""}}
+            << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
+
+        QTest::newRow("copies of one date: the first, then (2) before (10)")
+            << QStringList{"AnnaBerger 01.02.2026 (2).vtr|Anna|Berger|01.02.2026|1:32",
+                           "AnnaBerger 01.02.2026 (10).vtr|Anna|Berger|01.02.2026|1:40",
+                           "AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|1:35"}
+            << "Anna Berger"
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026 (AnnaBerger 01.02.2026.vtr)"),
+                        K("01.02.2026 (AnnaBerger 01.02.2026 (2).vtr)"),
+                        K("01.02.2026 (AnnaBerger 01.02.2026 (10).vtr)"),
+                        "Änderung\nseit 01.02.2026 (AnnaBerger 01.02.2026 (2).vtr)", "Häufigkeit"},
+                       {"1", "Essenz 1", "35*", "32*", "40*", "+8", "in 3 von 3 Mischungen"},
+                       {"", "Testsumme", "35", "32", "40", "+8", ""},
+                       {"", "Max. Wert", "35", "32", "40", "+8", ""},
+                       {"", "Mischung", "1", "1", "1", "", ""}}
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("an essence entering and leaving the mixture")
             << QStringList{"t1.vtr|Anna|Berger|01.01.2026|1:50,9:20", "t2.vtr|Anna|Berger|01.02.2026|1:50,9:45",
                            "t3.vtr|Anna|Berger|01.03.2026|1:60,9:10"}
             << "Anna Berger"
-            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026"), K("01.03.2026"), "Änderung"},
-                       {"1", "Essenz 1", "50*", "50*", "60*", "+10"},
-                       {"9", "Essenz 9", "20", "45*", "10", Minus + "35"},
-                       {"", "Testsumme", "70", "95", "70", Minus + "25"},
-                       {"", "Max. Wert", "50", "50", "60", "+10"}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026"), K("01.03.2026"),
+                        "Änderung\nseit 01.02.2026", "Häufigkeit"},
+                       {"1", "Essenz 1", "50*", "50*", "60*", "+10", "in 3 von 3 Mischungen"},
+                       {"9", "Essenz 9", "20", "45*", "10", Minus + "35 entfällt", "in 1 von 3 Mischungen"},
+                       {"", "Testsumme", "70", "95", "70", Minus + "25", ""},
+                       {"", "Max. Wert", "50", "50", "60", "+10", ""},
+                       {"", "Mischung", "1", "1, 9", "1", "", ""}}
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("ties in a ranking: all of the last total, equal totals by number")
             << QStringList{"alt.vtr|Anna|Berger|01.01.2026|30:55",
                            "neu.vtr|Anna|Berger|01.02.2026|11:50,4:50,20:50,7:70,8:60,10:60,9:60,12:49"}
             << "Anna Berger"
-            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026"), "Änderung"},
-                       {"7", "Essenz 7", "0", "70*", "+70"},
-                       {"8", "Essenz 8", "0", "60*", "+60"},
-                       {"9", "Essenz 9", "0", "60*", "+60"},
-                       {"10", "Essenz 10", "0", "60*", "+60"},
-                       {"4", "Essenz 4", "0", "50*", "+50"},
-                       {"11", "Essenz 11", "0", "50*", "+50"},
-                       {"20", "Essenz 20", "0", "50*", "+50"},
-                       {"30", "Essenz 30", "55*", "0", Minus + "55"},
-                       {"", "Testsumme", "55", "449", "+394"},
-                       {"", "Max. Wert", "55", "70", "+15"}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026"), "Änderung\nseit 01.01.2026",
+                        "Häufigkeit"},
+                       {"7", "Essenz 7", "0", "70*", "+70 neu", "in 1 von 2 Mischungen"},
+                       {"8", "Essenz 8", "0", "60*", "+60 neu", "in 1 von 2 Mischungen"},
+                       {"9", "Essenz 9", "0", "60*", "+60 neu", "in 1 von 2 Mischungen"},
+                       {"10", "Essenz 10", "0", "60*", "+60 neu", "in 1 von 2 Mischungen"},
+                       {"4", "Essenz 4", "0", "50*", "+50 neu", "in 1 von 2 Mischungen"},
+                       {"11", "Essenz 11", "0", "50*", "+50 neu", "in 1 von 2 Mischungen"},
+                       {"20", "Essenz 20", "0", "50*", "+50 neu", "in 1 von 2 Mischungen"},
+                       {"30", "Essenz 30", "55*", "0", Minus + "55 entfällt", "in 1 von 2 Mischungen"},
+                       {"", "Testsumme", "55", "449", "+394", ""},
+                       {"", "Max. Wert", "55", "70", "+15", ""},
+                       {"", "Mischung", "30", "4, 7, 8, 9, 10, 11, 20", "", ""}}
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("names differing only in letter case; other people left out")
@@ -218,23 +243,29 @@ private Q_SLOTS:
                            "ANNABERGER 05.02.2026.vtr|ANNA|BERGER|05.02.2026|2:44",
                            "AnnaBergmann 03.02.2026.vtr|Anna|Bergmann|03.02.2026|5:90",
                            "HannaBerger 04.02.2026.vtr|Hanna|Berger|04.02.2026|6:90",
+                           "AnnaBergerova 07.02.2026.vtr|Anna|Bergerova|07.02.2026|6:90",
                            "Anna Berger 06.02.2026.vtr|Anna |Berger|06.02.2026|7:90"}
             << "ANNA BERGER"
-            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026"), K("05.02.2026"), "Änderung"},
-                       {"2", "Essenz 2", "40*", "44*", "+4"},
-                       {"", "Testsumme", "40", "44", "+4"},
-                       {"", "Max. Wert", "40", "44", "+4"}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026"), K("05.02.2026"), "Änderung\nseit 01.02.2026",
+                        "Häufigkeit"},
+                       {"2", "Essenz 2", "40*", "44*", "+4", "in 2 von 2 Mischungen"},
+                       {"", "Testsumme", "40", "44", "+4", ""},
+                       {"", "Max. Wert", "40", "44", "+4", ""},
+                       {"", "Mischung", "2", "2", "", ""}}
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("broken files of the person: named, never dropped silently")
             << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40", "AnnaBerger kaputt.vtr|#cut",
-                           "annaberger leer.vtr|#empty", "AnnaBerger Buchstabe.vtr|#letter"}
+                           "annaberger leer.vtr|#empty", "AnnaBerger Buchstabe.vtr|#letter",
+                           "AnnaBerger 02.02.2026.vtr|Otto|Meier|02.02.2026|2:40"}
             << "Anna Berger"
             << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
                        {"2", "Essenz 2", "40*"},
                        {"", "Testsumme", "40"},
-                       {"", "Max. Wert", "40"}}
-            << QStringList{"AnnaBerger Buchstabe.vtr: fehlerhaft, Fehler Nummer = 13, Zeile 8, übersprungen",
+                       {"", "Max. Wert", "40"},
+                       {"", "Mischung", "2"}}
+            << QStringList{"AnnaBerger 02.02.2026.vtr: nennt eine andere Person, übersprungen",
+                           "AnnaBerger Buchstabe.vtr: fehlerhaft, Fehler Nummer = 13, Zeile 8, übersprungen",
                            "AnnaBerger kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
                            "annaberger leer.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 1, übersprungen",
                            "1 weitere Datei des Ordners konnte nicht gelesen werden"};
@@ -247,7 +278,8 @@ private Q_SLOTS:
             << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
                        {"2", "Essenz 2", "40*"},
                        {"", "Testsumme", "40"},
-                       {"", "Max. Wert", "40"}}
+                       {"", "Max. Wert", "40"},
+                       {"", "Mischung", "2"}}
             << QStringList{"AnnaBergerX.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
                            "4 weitere Dateien des Ordners konnten nicht gelesen werden"};
     }
@@ -266,7 +298,8 @@ private Q_SLOTS:
         // with the other entries that could not be read (in every row's last line).
         QDir(verzeichnis.path()).mkdir(QStringLiteral("Unterordner.vtr"));
 
-        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "anna", "berger");
+        const Verlauf::Vergleich v =
+            Verlauf::AusVerzeichnis(verzeichnis.path(), "anna", "berger", DatumAus(QDate(1985, 11, 12)));
         QCOMPARE(v.Vorname + QLatin1Char(' ') + v.Nachname, person);
         QCOMPARE(v.Geburtstag, DatumAus(QDate(1985, 11, 12)));
         QCOMPARE(v.Sternzeichen, QStringLiteral("Skorpion"));
@@ -308,12 +341,18 @@ private Q_SLOTS:
                                     << "ganzer Test" << true;
         QTest::newRow("one group") << "2"
                                    << "Gruppe 2" << false;
-        QTest::newRow("psychosomatic and group 2") << "0,2"
-                                                   << "Gruppen 0, 2" << false;
-        QTest::newRow("a group cancelled part way") << "0,1,2!5"
-                                                    << "Gruppen 0, 1, 2 (2 abgebrochen)" << false;
+        QTest::newRow("two groups") << "1,3"
+                                    << "Gruppen 1, 3" << false;
+        QTest::newRow("psychosomatic and group 2: as the group dialog names them")
+            << "0,2"
+            << "Pychosomatische Bewertung und Gruppe 2" << false;
+        QTest::newRow("psychosomatic alone") << "0"
+                                             << "Pychosomatische Bewertung" << false;
+        QTest::newRow("a group cancelled part way")
+            << "0,1,2!5"
+            << "Pychosomatische Bewertung und Gruppen 1, 2 (Gruppe 2 abgebrochen)" << false;
         QTest::newRow("whole test, one group cancelled") << "0,1,2,3!30,4"
-                                                         << "ganzer Test (3 abgebrochen)" << false;
+                                                         << "ganzer Test (Gruppe 3 abgebrochen)" << false;
     }
 
     void umfang() {
@@ -327,15 +366,16 @@ private Q_SLOTS:
         QTemporaryDir verzeichnis;
         Schreiben(verzeichnis.filePath("AnnaBerger 01.01.2026.vtr"),
                   MitUmfang(antworten, QDate(2026, 1, 1), {{1, 40}}));
-        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger");
+        const Verlauf::Vergleich v =
+            Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger", DatumAus(QDate(1975, 3, 4)));
         QCOMPARE(v.Spalten.size(), std::size_t(1));
         QCOMPARE(v.Spalten[0].Umfang.Text(), text);
         QCOMPARE(Verlauf::Tabelle(v).first()[2], K("01.01.2026", text));
     }
 
-    // A whole test beside a test of fewer groups: the totals, the change and the order compare the
-    // groups both covered (and the zodiac column); the mixture marks stay each test's own; the full
-    // sums come back on request.
+    // A whole test beside a test of fewer groups: the totals and the order compare the groups every
+    // test covered (and the zodiac column), the full sums come back on request; the change compares
+    // the groups both covered in either view; the mixture marks stay each test's own.
     void gemeinsameGruppen_data() {
         QTest::addColumn<QStringList>("umfaenge");
         QTest::addColumn<QList<int>>("gemeinsam");
@@ -344,34 +384,43 @@ private Q_SLOTS:
         // Essence 1: 20 points in each covered group; essence 2: 35; essence 5: 10; zodiac 20 for essence 5.
         QTest::newRow("whole test, then group 2 alone")
             << QStringList{"ganz", "2"} << QList<int>{2}
-            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026", "Gruppe 2"), "Änderung"},
-                       {"2", "Essenz 2", "35*", "35*", "0"},
-                       {"5", "Essenz 5", "30*", "30*", "0"},
-                       {"1", "Essenz 1", "20*", "20", "0"},
-                       {"", "Testsumme", "85", "85", "0"},
-                       {"", "Max. Wert", "35", "35", "0"}}
-            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026", "Gruppe 2"), "Änderung"},
-                       {"2", "Essenz 2", "175*", "35*", Minus + "140"},
-                       {"5", "Essenz 5", "70*", "30*", Minus + "40"},
-                       {"1", "Essenz 1", "100*", "20", Minus + "80"},
-                       {"", "Testsumme", "345", "85", Minus + "260"},
-                       {"", "Max. Wert", "175", "35", Minus + "140"}};
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026", "Gruppe 2"), "Änderung\nseit 01.01.2026",
+                        "Häufigkeit"},
+                       {"2", "Essenz 2", "35*", "35*", "0", "in 2 von 2 Mischungen"},
+                       {"5", "Essenz 5", "30*", "30*", "0", "in 2 von 2 Mischungen"},
+                       {"1", "Essenz 1", "20*", "20", "0 entfällt", "in 1 von 2 Mischungen"},
+                       {"", "Testsumme", "85", "85", "0", ""},
+                       {"", "Max. Wert", "35", "35", "0", ""},
+                       {"", "Mischung", "1, 2, 5", "2, 5", "", ""}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026"), K("01.02.2026", "Gruppe 2"), "Änderung\nseit 01.01.2026",
+                        "Häufigkeit"},
+                       {"2", "Essenz 2", "175*", "35*", "0", "in 2 von 2 Mischungen"},
+                       {"5", "Essenz 5", "70*", "30*", "0", "in 2 von 2 Mischungen"},
+                       {"1", "Essenz 1", "100*", "20", "0 entfällt", "in 1 von 2 Mischungen"},
+                       {"", "Testsumme", "345", "85", "0", ""},
+                       {"", "Max. Wert", "175", "35", "0", ""},
+                       {"", "Mischung", "1, 2, 5", "2, 5", "", ""}};
+        const QString mitAbbruch = QStringLiteral("Pychosomatische Bewertung und Gruppen 1, 2");
         QTest::newRow("a cancelled group is no common group")
             << QStringList{"0,1,2", "0,1!10,2"} << QList<int>{0, 2}
-            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026", "Gruppen 0, 1, 2"),
-                        K("01.02.2026", "Gruppen 0, 1, 2 (1 abgebrochen)"), "Änderung"},
-                       {"2", "Essenz 2", "70*", "70*", "0"},
-                       {"1", "Essenz 1", "40*", "40*", "0"},
-                       {"5", "Essenz 5", "40*", "40*", "0"},
-                       {"", "Testsumme", "150", "150", "0"},
-                       {"", "Max. Wert", "70", "70", "0"}}
-            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026", "Gruppen 0, 1, 2"),
-                        K("01.02.2026", "Gruppen 0, 1, 2 (1 abgebrochen)"), "Änderung"},
-                       {"2", "Essenz 2", "105*", "105*", "0"},
-                       {"1", "Essenz 1", "60*", "60*", "0"},
-                       {"5", "Essenz 5", "50*", "50*", "0"},
-                       {"", "Testsumme", "215", "215", "0"},
-                       {"", "Max. Wert", "105", "105", "0"}};
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026", mitAbbruch),
+                        K("01.02.2026", mitAbbruch + " (Gruppe 1 abgebrochen)"), "Änderung\nseit 01.01.2026",
+                        "Häufigkeit"},
+                       {"2", "Essenz 2", "70*", "70*", "0", "in 2 von 2 Mischungen"},
+                       {"1", "Essenz 1", "40*", "40*", "0", "in 2 von 2 Mischungen"},
+                       {"5", "Essenz 5", "40*", "40*", "0", "in 2 von 2 Mischungen"},
+                       {"", "Testsumme", "150", "150", "0", ""},
+                       {"", "Max. Wert", "70", "70", "0", ""},
+                       {"", "Mischung", "1, 2, 5", "1, 2, 5", "", ""}}
+            << Tabelle{{"Nr.", "Blüten Name", K("01.01.2026", mitAbbruch),
+                        K("01.02.2026", mitAbbruch + " (Gruppe 1 abgebrochen)"), "Änderung\nseit 01.01.2026",
+                        "Häufigkeit"},
+                       {"2", "Essenz 2", "105*", "105*", "0", "in 2 von 2 Mischungen"},
+                       {"1", "Essenz 1", "60*", "60*", "0", "in 2 von 2 Mischungen"},
+                       {"5", "Essenz 5", "50*", "50*", "0", "in 2 von 2 Mischungen"},
+                       {"", "Testsumme", "215", "215", "0", ""},
+                       {"", "Max. Wert", "105", "105", "0", ""},
+                       {"", "Mischung", "1, 2, 5", "1, 2, 5", "", ""}};
     }
 
     void gemeinsameGruppen() {
@@ -408,31 +457,41 @@ private Q_SLOTS:
         QCOMPARE(v.Spalten[1].TestSumme, 50);
     }
 
-    // One person, not one name: another birthday (both set) is another person; a file or a person
-    // without a birthday joins by the name.
+    // One person, not one name: the same birthday, a birthday not set counting as a value of its own.
+    // Files of the name left out are counted below the table, never joined.
     void namensvettern_data() {
         QTest::addColumn<QDate>("gesucht"); // the chosen file's birthday; invalid: none
         QTest::addColumn<QList<QDate>>("geburtstage");
         QTest::addColumn<int>("tests");
-        QTest::addColumn<int>("vettern");
         QTest::addColumn<QString>("zeile");
         const QDate a(1975, 3, 4);
         const QDate b(1990, 1, 5);
-        QTest::newRow("namesake born 1990 left out") << a << QList<QDate>{a, b, a, b} << 2 << 2
+        const QDate keiner;
+        QTest::newRow("namesake born 1990 left out") << a << QList<QDate>{a, b, a, b} << 2
                                                      << "2 Dateien einer anderen Person gleichen Namens (anderer "
                                                         "Geburtstag) wurden nicht aufgenommen.";
-        QTest::newRow("one namesake") << a << QList<QDate>{a, b} << 1 << 1
+        QTest::newRow("one namesake") << a << QList<QDate>{a, b} << 1
                                       << "1 Datei einer anderen Person gleichen Namens (anderer Geburtstag) wurde "
                                          "nicht aufgenommen.";
-        QTest::newRow("a file without birthday joins by name") << a << QList<QDate>{a, QDate()} << 2 << 0 << "";
-        QTest::newRow("chosen without birthday: all by name") << QDate() << QList<QDate>{a, b} << 2 << 0 << "";
+        QTest::newRow("a file without birthday does not join a person who has one")
+            << a << QList<QDate>{a, keiner} << 1 << "1 Datei gleichen Namens ohne Geburtstag wurde nicht aufgenommen.";
+        QTest::newRow("chosen without birthday: none of those with one")
+            << keiner << QList<QDate>{a, b} << 0
+            << "2 Dateien gleichen Namens mit Geburtstag, vermutlich eine andere Person, wurden nicht aufgenommen.";
+        QTest::newRow("chosen without birthday: the files without one")
+            << keiner << QList<QDate>{keiner, a, keiner} << 2
+            << "1 Datei gleichen Namens mit Geburtstag, vermutlich eine andere Person, wurde nicht aufgenommen.";
+        QTest::newRow("another birthday and none: both counted")
+            << a << QList<QDate>{a, b, keiner, keiner} << 1
+            << "1 Datei einer anderen Person gleichen Namens (anderer Geburtstag) wurde nicht aufgenommen. 2 Dateien "
+               "gleichen Namens ohne Geburtstag wurden nicht aufgenommen.";
+        QTest::newRow("all of one birthday: nothing to say") << a << QList<QDate>{a, a, a} << 3 << "";
     }
 
     void namensvettern() {
         QFETCH(QDate, gesucht);
         QFETCH(QList<QDate>, geburtstage);
         QFETCH(int, tests);
-        QFETCH(int, vettern);
         QFETCH(QString, zeile);
         QTemporaryDir verzeichnis;
         for (int i = 0; i < geburtstage.size(); ++i) {
@@ -440,14 +499,25 @@ private Q_SLOTS:
             Schreiben(verzeichnis.filePath(QStringLiteral("AnnaBerger %1.vtr").arg(tag.toString("dd.MM.yyyy"))),
                       MitUmfang("ganz", tag, {{1, 40}}, geburtstage[i].isValid() ? DatumAus(geburtstage[i]) : 0));
         }
-        const Verlauf::Vergleich v =
-            Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger", gesucht.isValid() ? DatumAus(gesucht) : 0);
+        const Datum person = gesucht.isValid() ? DatumAus(gesucht) : 0;
+        const Verlauf::Vergleich v = Verlauf::AusVerzeichnis(verzeichnis.path(), "Anna", "Berger", person);
         QCOMPARE(static_cast<int>(v.Spalten.size()), tests);
-        QCOMPARE(v.Namensvettern, vettern);
         QCOMPARE(Verlauf::NamensvetternText(v), zeile);
-        for (const Verlauf::Spalte& spalte : v.Spalten) {
-            const int i = TagAus(spalte.TestDatum).month() - 1;
-            QVERIFY(!geburtstage[i].isValid() || !gesucht.isValid() || geburtstage[i] == gesucht);
+        QCOMPARE(v.Geburtstag, person);
+        // Every test shown is of the chosen birthday, and every one of it is shown.
+        int gleiche = 0;
+        for (int i = 0; i < geburtstage.size(); ++i)
+            gleiche += geburtstage[i] == gesucht ? 1 : 0;
+        QCOMPARE(gleiche, tests);
+        for (const Verlauf::Spalte& spalte : v.Spalten)
+            QCOMPARE(geburtstage[TagAus(spalte.TestDatum).month() - 1], gesucht);
+        // The rule itself, record by record.
+        for (int i = 0; i < geburtstage.size(); ++i) {
+            TestDatenSatz satz =
+                MitUmfang("ganz", QDate(2026, 1, 1), {}, geburtstage[i].isValid() ? DatumAus(geburtstage[i]) : 0);
+            QCOMPARE(Verlauf::GleichePerson(satz, "ANNA", "berger", person), geburtstage[i] == gesucht);
+            satz.Nachname = QStringLiteral("Bergmann");
+            QVERIFY(!Verlauf::GleichePerson(satz, "Anna", "Berger", person));
         }
     }
 
@@ -516,8 +586,12 @@ private Q_SLOTS:
         QTest::newRow("one test: its date") << 1 << 800.0 << QList<int>{0};
         QTest::newRow("two tests far apart") << 2 << 800.0 << QList<int>{0, 1};
         QTest::newRow("five tests, room for all") << 5 << 800.0 << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("twelve tests, every second") << 12 << 800.0 << QList<int>{1, 3, 5, 7, 9, 11};
-        QTest::newRow("fifty tests, thinned") << 50 << 800.0 << QList<int>{4, 9, 14, 19, 24, 29, 34, 39, 44, 49};
+        QTest::newRow("twelve tests, every second, the first and the latest")
+            << 12 << 800.0 << QList<int>{0, 2, 4, 6, 8, 11};
+        QTest::newRow("fifty tests, thinned") << 50 << 800.0 << QList<int>{0, 5, 10, 15, 20, 25, 30, 35, 40, 49};
+        QTest::newRow("two tests too close for two labels: the latest") << 2 << 60.0 << QList<int>{1};
+        QTest::newRow("twice the width, twice the labels")
+            << 50 << 1600.0 << QList<int>{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 49};
     }
 
     void datumsMarken() {
@@ -527,6 +601,7 @@ private Q_SLOTS:
         const std::vector<Datum> daten = Woechentlich(tests);
         const std::vector<int> marken = Verlauf::DatumsMarken(daten, breite, 80);
         QCOMPARE(QList<int>(marken.begin(), marken.end()), erwartet);
+        QCOMPARE(marken.back(), tests - 1);
         const double spanne = std::max(daten.back() - daten.front(), 1.0);
         for (std::size_t i = 1; i < marken.size(); ++i)
             QVERIFY((daten[marken[i]] - daten[marken[i - 1]]) / spanne * breite >= 80);
@@ -537,7 +612,171 @@ private Q_SLOTS:
         const Datum a = DatumAus(QDate(2026, 9, 20));
         const Datum b = DatumAus(QDate(2026, 12, 13));
         const std::vector<int> marken = Verlauf::DatumsMarken({a, a, b}, 800, 80);
-        QCOMPARE(QList<int>(marken.begin(), marken.end()), (QList<int>{1, 2}));
+        QCOMPARE(QList<int>(marken.begin(), marken.end()), (QList<int>{0, 2}));
+    }
+
+    // The change between each test and the one before it counts the groups both covered whole and
+    // the zodiac points, whatever the view: computed here from the points written, the groups taken
+    // from the description, not from the program's reading of the answers. Points differ by test,
+    // essence and group, so a wrong group changes the numbers.
+    void aenderungPaarweise_data() {
+        QTest::addColumn<QStringList>("umfaenge");
+        QTest::newRow("two whole tests") << QStringList{"ganz", "ganz"};
+        QTest::newRow("whole, group 2 alone, whole") << QStringList{"ganz", "2", "ganz"};
+        QTest::newRow("three tests of group 2 between whole ones: the last two whole")
+            << QStringList{"ganz", "2", "2", "2", "ganz", "ganz"};
+        QTest::newRow("no group common to all, each pair shares one") << QStringList{"1,2", "2,3", "3,4"};
+        QTest::newRow("group 1 alone, then group 2 alone: nothing to compare") << QStringList{"ganz", "1", "2"};
+        QTest::newRow("a cancelled group counts for neither") << QStringList{"ganz", "0,1,2,3!30,4", "ganz"};
+        QTest::newRow("psychosomatic and group 2, then group 2") << QStringList{"0,2", "2", "0,2"};
+        QTest::newRow("group 2 alone each time: nothing left out") << QStringList{"2", "2"};
+    }
+
+    void aenderungPaarweise() {
+        QFETCH(QStringList, umfaenge);
+        const auto punkte = [](int test, int bluete, int spalte) {
+            return (test * 17 + bluete * 7 + spalte * 13 + test * bluete * spalte) % 29;
+        };
+        // The groups a description covers whole.
+        const auto ganz = [](const QString& umfang) {
+            std::set<int> gruppen;
+            for (const QString& teil : umfang.split(QLatin1Char(',')))
+                if (teil == QLatin1String("ganz"))
+                    gruppen = {0, 1, 2, 3, 4};
+                else if (!teil.contains(QLatin1Char('!')))
+                    gruppen.insert(teil.toInt());
+            return gruppen;
+        };
+        // The groups a description answered at all, whole or cancelled.
+        const auto beruehrt = [](const QString& umfang) {
+            std::set<int> gruppen;
+            for (const QString& teil : umfang.split(QLatin1Char(',')))
+                if (teil == QLatin1String("ganz"))
+                    gruppen = {0, 1, 2, 3, 4};
+                else
+                    gruppen.insert(teil.section(QLatin1Char('!'), 0, 0).toInt());
+            return gruppen;
+        };
+        // The groups test i and the one before it both covered whole.
+        const auto ganzBeide = [&](int i) {
+            std::set<int> beide;
+            const std::set<int> vorher = ganz(umfaenge[i - 1]);
+            for (int gruppe : ganz(umfaenge[i]))
+                if (vorher.contains(gruppe))
+                    beide.insert(gruppe);
+            return beide;
+        };
+        std::vector<Verlauf::Eintrag> tests;
+        for (int i = 0; i < umfaenge.size(); ++i) {
+            TestDatenSatz satz = MitUmfang(umfaenge[i], QDate(2026, 1, 1).addMonths(i), {});
+            const Verlauf::Umfang umfang = Verlauf::UmfangAus(satz);
+            for (int k = 1; k <= AnzahlBlueten; ++k)
+                for (int spalte = 0; spalte < PunkteSpalten; ++spalte)
+                    satz.Punkte[k][spalte] = static_cast<std::uint16_t>(
+                        spalte == 5 || umfang.Gruppen[spalte] != Verlauf::Teil::Abgewaehlt ? punkte(i, k, spalte) : 0);
+            tests.push_back({QStringLiteral("t%1.vtr").arg(i), satz});
+        }
+        for (bool volle : {false, true}) {
+            Verlauf::Vergleich v = Verlauf::Vergleichen(tests);
+            Verlauf::SummenWaehlen(v, volle);
+            for (int i = 1; i < umfaenge.size(); ++i) {
+                const std::set<int> beide = ganzBeide(i);
+                const Verlauf::Paar paar = Verlauf::PaarVergleichen(v.Spalten[i - 1], v.Spalten[i]);
+                QCOMPARE(paar.Vergleichbar(), !beide.empty());
+                QCOMPARE(std::set<int>(paar.Gruppen.begin(), paar.Gruppen.end()), beide);
+                if (beide.empty())
+                    continue;
+                int testsumme = 0;
+                for (int k = 1; k <= AnzahlBlueten; ++k) {
+                    int erwartet = punkte(i, k, 5) - punkte(i - 1, k, 5);
+                    for (int gruppe : beide)
+                        erwartet += punkte(i, k, gruppe) - punkte(i - 1, k, gruppe);
+                    QCOMPARE(paar.Aenderung[k], erwartet);
+                    testsumme += erwartet;
+                }
+                QCOMPARE(paar.TestSumme, testsumme);
+            }
+            // The table's change column is the last pair's, or empty with the reason above the table.
+            const int n = static_cast<int>(umfaenge.size());
+            const Verlauf::Paar letztes = Verlauf::PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
+            const Tabelle tabelle = Verlauf::Tabelle(v);
+            const int aenderung = n + 2;
+            QCOMPARE(tabelle[0][aenderung], "Änderung\nseit " + v.Spalten[n - 2].Kopf);
+            for (int zeile = 0; zeile < static_cast<int>(v.Zeilen.size()); ++zeile) {
+                const QString zelle = tabelle[zeile + 1][aenderung].section(QLatin1Char(' '), 0, 0);
+                const int bluete = v.Zeilen[zeile].Bluete;
+                if (letztes.Vergleichbar())
+                    QCOMPARE(zelle, Verlauf::AenderungText(letztes.Aenderung[bluete]));
+                else
+                    QVERIFY(zelle.isEmpty() || zelle == "neu" || zelle == QStringLiteral("entfällt"));
+            }
+            const QString hinweis = Verlauf::UmfangHinweis(v);
+            if (!letztes.Vergleichbar())
+                QVERIFY2(hinweis.contains("Keine Änderung: der Test vom " + v.Spalten[n - 2].Kopf + " und der vom " +
+                                          v.Spalten[n - 1].Kopf + " haben keine Gruppe gemeinsam."),
+                         qPrintable(hinweis));
+            else if (beruehrt(umfaenge[n - 2]) != ganzBeide(n - 1) || beruehrt(umfaenge[n - 1]) != ganzBeide(n - 1))
+                QVERIFY2(hinweis.contains("Die Änderung vergleicht nur, was beide Tests ganz enthalten: " +
+                                          Verlauf::GruppenText(letztes.Gruppen) + " und Sternzeichen."),
+                         qPrintable(hinweis));
+            else
+                QVERIFY(!hinweis.contains("Änderung"));
+        }
+    }
+
+    // Every file named after the person appears in the history or in the skipped list with its
+    // reason: hidden files (a name saved with a leading "."), a file naming someone else, files with
+    // a byte-order mark or UTF-8 text.
+    void jedeDateiDerPerson() {
+        QTemporaryDir verzeichnis;
+        const QDir dir(verzeichnis.path());
+        TestDatenSatz versteckt = MitUmfang("ganz", QDate(2026, 1, 1), {{1, 40}});
+        versteckt.Vorname = QStringLiteral(".Anna");
+        Schreiben(dir.filePath(".AnnaBerger 01.01.2026.vtr"), versteckt);
+        Ablegen(dir, ".AnnaBerger kaputt.vtr|#cut");
+        TestDatenSatz fremd = MitUmfang("ganz", QDate(2026, 2, 1), {{1, 40}});
+        fremd.Vorname = QStringLiteral("Otto");
+        Schreiben(dir.filePath(".AnnaBerger 01.02.2026.vtr"), fremd);
+        const Verlauf::Vergleich v =
+            Verlauf::AusVerzeichnis(verzeichnis.path(), ".Anna", "Berger", DatumAus(QDate(1975, 3, 4)));
+        QCOMPARE(v.Spalten.size(), std::size_t(1));
+        QCOMPARE(v.Spalten[0].Datei, QStringLiteral(".AnnaBerger 01.01.2026.vtr"));
+        QCOMPARE(Verlauf::UebersprungenTexte(v),
+                 (QStringList{".AnnaBerger 01.02.2026.vtr: nennt eine andere Person, übersprungen",
+                              ".AnnaBerger kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen"}));
+
+        // Jürgen Weiß written with a byte-order mark, and as UTF-8 text: each shows as a test or is
+        // listed with a reason, never dropped without a word.
+        QTemporaryDir utf8;
+        TestDatenSatz juergen = MitUmfang("ganz", QDate(2026, 3, 1), {{1, 40}});
+        juergen.Vorname = QStringLiteral("Jürgen");
+        juergen.Nachname = QStringLiteral("Weiß");
+        QByteArray bytes;
+        QVERIFY(Ergebnisdatei::Kodieren(juergen, bytes).ok());
+        QByteArray alsUtf8 = bytes;
+        alsUtf8.replace(QByteArray("J\xFCrgen"), QByteArray("J\xC3\xBCrgen"));
+        alsUtf8.replace(QByteArray("Wei\xDF"), QByteArray("Wei\xC3\x9F"));
+        QVERIFY(alsUtf8 != bytes);
+        const QMap<QString, QByteArray> dateien{{"JürgenWeiß 01.03.2026.vtr", "\xEF\xBB\xBF" + bytes},
+                                                {"JürgenWeiß 02.03.2026.vtr", alsUtf8}};
+        for (auto it = dateien.begin(); it != dateien.end(); ++it) {
+            QFile datei(QDir(utf8.path()).filePath(it.key()));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(it.value()), it.value().size());
+        }
+        const Verlauf::Vergleich w = Verlauf::AusVerzeichnis(utf8.path(), QStringLiteral("Jürgen"),
+                                                             QStringLiteral("Weiß"), DatumAus(QDate(1975, 3, 4)));
+        QStringList gezeigt;
+        for (const Verlauf::Spalte& spalte : w.Spalten)
+            gezeigt << spalte.Datei;
+        const QStringList uebersprungen = Verlauf::UebersprungenTexte(w);
+        for (auto it = dateien.begin(); it != dateien.end(); ++it)
+            QVERIFY2(
+                gezeigt.contains(it.key()) ||
+                    !uebersprungen
+                         .filter(QRegularExpression("^" + QRegularExpression::escape(it.key()) + ": .+, übersprungen$"))
+                         .isEmpty(),
+                qPrintable(it.key() + " | " + uebersprungen.join(" | ")));
     }
 };
 

@@ -157,9 +157,9 @@ def main():
 
         # A double-click on the older test's header shows its results; the history stays open.
         zellen = kopfzellen(s)
-        if len(zellen) != 5:  # Nr., name, two tests, change
+        if len(zellen) != 6:  # Nr., name, two tests, change, frequency
             s.artefakte_sichern()
-            raise AssertionError(f"the history table's header shows {len(zellen)} cells, not 5")
+            raise AssertionError(f"the history table's header shows {len(zellen)} cells, not 6")
         links, rechts, y = zellen[2]
         s.xdotool("mousemove", str((links + rechts) // 2), str(y))
         s.xdotool("click", "--repeat", "2", "--delay", "80", "1")

@@ -65,7 +65,8 @@ private Q_SLOTS:
             QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(test) == test.size());
         }
         VerlaufModulOrteSetzen({Modul});
-        QVERIFY(VerlaufOeffnen(nullptr, m_dir.path(), QStringLiteral("Jürgen"), QStringLiteral("Weiß")));
+        QVERIFY(VerlaufOeffnen(nullptr, m_dir.path(), QStringLiteral("Jürgen"), QStringLiteral("Weiß"),
+                               DatumAus(QDate(1985, 11, 12))));
         QCOMPARE(Fake().Texte(), QStringList());
 
         QPointer<QWidget> fenster = VerlaufFenster();

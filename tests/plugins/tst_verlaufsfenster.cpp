@@ -14,9 +14,11 @@
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <map>
 #include <set>
 
 namespace {
@@ -92,6 +95,14 @@ QStringList Zeile(const Gitter* gitter, int zeile) {
     return texte;
 }
 
+// Which series of the chart show, in its order.
+QList<bool> Sichtbar(frmVerlauf* fenster) {
+    QList<bool> sichtbar;
+    for (QAbstractSeries* reihe : fenster->Diagramm->chart()->series())
+        sichtbar << reihe->isVisible();
+    return sichtbar;
+}
+
 frmVerlauf* Fenster() {
     return Bildschirme::Vorhanden<frmVerlauf>() ? Bildschirme::Holen<frmVerlauf>() : nullptr;
 }
@@ -132,9 +143,11 @@ struct Wort {
     QRectF rahmen;
 };
 
-// The words of the first page of a PDF file with their boxes (points), read with pdftotext -bbox.
-QList<Wort> Woerter(const QString& datei) {
-    QXmlStreamReader xml(ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", datei, "-"}));
+// The words of a page of a PDF file with their boxes (points), read with pdftotext -bbox.
+QList<Wort> Woerter(const QString& datei, int seite = 1) {
+    const QString nummer = QString::number(seite);
+    QXmlStreamReader xml(
+        ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", "-f", nummer, "-l", nummer, datei, "-"}));
     QList<Wort> woerter;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word"))
@@ -201,12 +214,15 @@ private Q_SLOTS:
         const Gitter* tabelle = fenster->findChild<Gitter*>(QStringLiteral("Gitter"));
         QVERIFY(tabelle != nullptr);
         QCOMPARE(Zeile(tabelle, 0),
-                 (QStringList{"Nr.", "Blüten Name", "05.01.2026\nganzer Test", "02.03.2026\nganzer Test", "Änderung"}));
-        QCOMPARE(Zeile(tabelle, 1), (QStringList{"2", "Aspen", "60", "70", "+10"}));
-        QCOMPARE(Zeile(tabelle, 2), (QStringList{"5", "Cerato", "0", "40", "+40"}));
-        QCOMPARE(Zeile(tabelle, 3), (QStringList{"1", "Agrimony", "80", "0", QString(QChar(0x2212)) + "80"}));
-        QCOMPARE(tabelle->ZeilenAnzahl(), 7); // header, 4 essences, Testsumme, Max. Wert
-        QCOMPARE(Zeile(tabelle, 5).mid(1), (QStringList{"Testsumme", "175", "110", QString(QChar(0x2212)) + "65"}));
+                 (QStringList{"Nr.", "Blüten Name", "05.01.2026\nganzer Test", "02.03.2026\nganzer Test",
+                              "Änderung\nseit 05.01.2026", "Häufigkeit"}));
+        QCOMPARE(Zeile(tabelle, 1), (QStringList{"2", "Aspen", "60", "70", "+10", "in 2 von 2 Mischungen"}));
+        QCOMPARE(Zeile(tabelle, 2), (QStringList{"5", "Cerato", "0", "40", "+40 neu", "in 1 von 2 Mischungen"}));
+        QCOMPARE(Zeile(tabelle, 3), (QStringList{"1", "Agrimony", "80", "0", QString(QChar(0x2212)) + "80 entfällt",
+                                                 "in 1 von 2 Mischungen"}));
+        QCOMPARE(tabelle->ZeilenAnzahl(), 8); // header, 4 essences, Testsumme, Max. Wert, Mischung
+        QCOMPARE(Zeile(tabelle, 5).mid(1), (QStringList{"Testsumme", "175", "110", QString(QChar(0x2212)) + "65", ""}));
+        QCOMPARE(Zeile(tabelle, 7).mid(1), (QStringList{"Mischung", "1, 2, 6", "2, 5", "", ""}));
         // The mixture's cells are marked; a total outside the mixture is not.
         QVERIFY(tabelle->Markierung(1, 2).isValid() && tabelle->Markierung(1, 3).isValid());
         QVERIFY(!tabelle->Markierung(2, 2).isValid() && tabelle->Markierung(2, 3).isValid());
@@ -229,7 +245,8 @@ private Q_SLOTS:
         QVERIFY(!TestDaten.DateiGeladen);
         QVERIFY(Fake().Meldungen.isEmpty());
 
-        // The chart: one line with markers per essence of the table, the threshold dashed at 30.
+        // The chart: one line with markers per essence of the table, the threshold dashed at 30; it
+        // opens with the lines of the newest mixture (Aspen and Cerato), drawn bolder.
         QChart* diagramm = fenster->Diagramm->chart();
         const QList<QAbstractSeries*> reihen = diagramm->series();
         QStringList namen;
@@ -242,6 +259,9 @@ private Q_SLOTS:
         QCOMPARE(aspen->at(0).y(), 60.0);
         QCOMPARE(aspen->at(1).y(), 70.0);
         QCOMPARE(TagAus(aspen->at(0).x()), QDate(2026, 1, 5));
+        QCOMPARE(Sichtbar(fenster), (QList<bool>{true, true, false, false, true}));
+        QCOMPARE(aspen->pen().widthF(), VerlaufDiagramm::LinienBreite(true));
+        QVERIFY(qobject_cast<QLineSeries*>(reihen[2])->pen().widthF() < aspen->pen().widthF());
         auto* schwelle = qobject_cast<QLineSeries*>(reihen.last());
         QCOMPARE(schwelle->pen().style(), Qt::DashLine);
         QCOMPARE(schwelle->at(0).y(), 30.0);
@@ -323,7 +343,7 @@ private Q_SLOTS:
         frmVerlauf* fenster = FensterMit(50);
         fenster->resize(1200, 700);
         fenster->show();
-        QCOMPARE(fenster->Tabelle->SpaltenAnzahl(), 53);
+        QCOMPARE(fenster->Tabelle->SpaltenAnzahl(), 54);
         QVERIFY(fenster->Tabelle->horizontalScrollBar()->maximum() > 0);
         auto* achse = qobject_cast<QCategoryAxis*>(fenster->Diagramm->chart()->axes(Qt::Horizontal).first());
         QVERIFY(achse->count() >= 2 && achse->count() <= 12);
@@ -364,18 +384,20 @@ private Q_SLOTS:
              {QStringLiteral("Nr."), QStringLiteral("Blüten Name"), QStringLiteral("Änderung"),
               QStringLiteral("ganzer Test"), Regional::KurzDatum(fenster->Daten().Spalten.back().TestDatum)})
             QVERIFY2(kopf.contains(text), qPrintable(kopf));
-        QVERIFY(tabelle.last().contains("Max. Wert"));
+        QVERIFY(tabelle.join(' ').contains("Max. Wert"));
+        QVERIFY(tabelle.last().contains("Mischung"));
         const QString diagramm = Druck().Bildinhalte[1].join(' ');
-        for (const char* name : {"Aspen", "Agrimony", "Beech", "Centaury", "Rangliste ab 30"})
-            QVERIFY2(diagramm.contains(QString::fromUtf8(name)), name);
+        for (const Verlauf::Zeile* zeile : fenster->SichtbareLinien())
+            QVERIFY2(diagramm.contains(zeile->Name), qPrintable(zeile->Name));
+        QVERIFY(diagramm.contains(VerlaufDiagramm::SchwellenName));
 
-        // Both pictures lie inside a landscape page's printable width, one below the other.
-        const QSizeF groesse = fenster->DruckTabelle->GroesseTwips();
-        QVERIFY(groesse.width() > 0);
-        const QStringList bilder = seite.filter(QRegularExpression("^Bild "));
-        const double tabelleOben = bilder[0].section(' ', 3, 3).toDouble();
-        const double diagrammOben = bilder[1].section(' ', 3, 3).toDouble();
-        QVERIFY(diagrammOben > tabelleOben);
+        // Two pages: the table on the first, the chart alone on the second, each under the title.
+        QCOMPARE(seite.count("Neue Seite"), 1);
+        const qsizetype wechsel = seite.indexOf("Neue Seite");
+        QCOMPARE(seite.mid(0, wechsel).filter(QRegularExpression("^Bild ")).size(), 1);
+        QCOMPARE(seite.mid(wechsel).filter(QRegularExpression("^Bild ")).size(), 1);
+        QVERIFY(seite.mid(wechsel).contains("Text Verlauf der Blütentests"));
+        QVERIFY(seite.mid(wechsel).contains("Text " + fenster->PersonText()));
     }
 
     // A cancelled dialog prints nothing and the orientation is put back all the same.
@@ -402,7 +424,7 @@ private Q_SLOTS:
         QVERIFY2(Fake().Meldungen.isEmpty(), qPrintable(Fake().Texte().join('|')));
         QCOMPARE(drucker.Dateien.size(), 1);
         const QString info = ProgrammAusgabe(QStringLiteral("pdfinfo"), {drucker.Dateien[0]});
-        QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+        QVERIFY(info.contains(QRegularExpression("Pages:\\s+2\\n")));
         const QRegularExpressionMatch format = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
         QVERIFY(format.hasMatch());
         QVERIFY(format.captured(1).toDouble() > format.captured(2).toDouble());
@@ -438,7 +460,8 @@ private Q_SLOTS:
             QCOMPARE(fenster->Legende->item(i)->text(), v.Zeilen[i].Name);
             QCOMPARE(reihen[i]->name(), v.Zeilen[i].Name);
             const QPen stift = qobject_cast<QLineSeries*>(reihen[i])->pen();
-            QCOMPARE(VerlaufDiagramm::StilFuer(i), (VerlaufDiagramm::Stil{stift.color(), stift.style()}));
+            QCOMPARE(VerlaufDiagramm::StilFuer(v.Zeilen[i].Bluete),
+                     (VerlaufDiagramm::Stil{stift.color(), stift.style()}));
             paare.insert({stift.color().rgb(), static_cast<int>(stift.style())});
             // Each entry can be scrolled into view.
             fenster->Legende->scrollToItem(fenster->Legende->item(i));
@@ -453,32 +476,156 @@ private Q_SLOTS:
         QVERIFY(!fenster->Diagramm->chart()->legend()->isVisible());
     }
 
-    // An essence that reached the mixture of no shown test starts hidden, its entry greyed; one
-    // click shows its line.
-    void nieInMischungVersteckt() {
+    // The chart opens with the newest mixture's lines; "&Mischungen" shows every essence ever in a
+    // mixture, "&Alle" all 38, "&Neueste Mischung" goes back; a click on a legend entry toggles one.
+    // Each essence keeps its colour and dash in every view and with the full sums.
+    void linienAuswahl() {
         std::vector<Verlauf::Eintrag> tests;
         for (int i = 0; i < 3; ++i)
-            tests.push_back({QStringLiteral("t%1.vtr").arg(i),
-                             Satz("Anna", "Berger", QDate(2026, 1, 5).addDays(30 * i), {{1, 50}, {2, 40 + i}})});
-        Verlauf::Vergleich v = Verlauf::Vergleichen(std::move(tests));
-        Verlauf::Zeile nie = v.Zeilen.back();
-        nie.Bluete = 7;
-        nie.Name = QStringLiteral("Chestnut Bud");
-        nie.Markiert.assign(3, false);
-        v.Zeilen.push_back(nie);
+            tests.push_back(
+                {QStringLiteral("t%1.vtr").arg(i), Satz("Anna", "Berger", QDate(2026, 1, 5).addDays(30 * i),
+                                                        {{1, 50}, {2, i == 0 ? 60 : 5}, {3, 40 + i}, {9, 10}})});
         frmVerlauf* fenster = Bildschirme::Holen<frmVerlauf>();
-        fenster->Anzeigen(std::move(v));
+        fenster->Anzeigen(Verlauf::Vergleichen(std::move(tests)));
         fenster->show();
-        const QList<QAbstractSeries*> reihen = fenster->Diagramm->chart()->series();
-        QVERIFY(reihen[0]->isVisible() && reihen[1]->isVisible());
-        QVERIFY(!reihen[2]->isVisible());
-        QListWidgetItem* eintrag = fenster->Legende->item(2);
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        const auto sichtbareNummern = [&] {
+            QList<int> nummern;
+            for (const Verlauf::Zeile* zeile : fenster->SichtbareLinien())
+                nummern << zeile->Bluete;
+            std::sort(nummern.begin(), nummern.end());
+            return nummern;
+        };
+        const auto stile = [&] {
+            std::map<int, VerlaufDiagramm::Stil> stil;
+            for (QAbstractSeries* reihe : fenster->Diagramm->chart()->series())
+                if (auto* linie = qobject_cast<QLineSeries*>(reihe); linie && reihe->property("Bluete").isValid())
+                    stil[reihe->property("Bluete").toInt()] = {linie->pen().color(), linie->pen().style()};
+            return stil;
+        };
+        QCOMPARE(sichtbareNummern(), (QList<int>{1, 3}));
+        const auto anfang = stile();
+        QCOMPARE(static_cast<int>(anfang.size()), 3); // the table's essences 1, 2, 3
+        for (const auto& [bluete, stil] : anfang)
+            QCOMPARE(stil, VerlaufDiagramm::StilFuer(bluete));
+
+        QTest::keyClick(fenster, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(sichtbareNummern(), (QList<int>{1, 2, 3}));
+        QTest::keyClick(fenster, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(fenster->Legende->count(), AnzahlBlueten);
+        QCOMPARE(sichtbareNummern().size(), AnzahlBlueten);
+        const auto alle = stile();
+        QCOMPARE(static_cast<int>(alle.size()), AnzahlBlueten);
+        for (const auto& [bluete, stil] : anfang)
+            QCOMPARE(alle.at(bluete), stil);
+        QTest::keyClick(fenster, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(sichtbareNummern(), (QList<int>{1, 3}));
+        QCOMPARE(fenster->Legende->count(), 3);
+
+        QListWidgetItem* eintrag = fenster->Legende->findItems("Aspen", Qt::MatchExactly).first();
         QCOMPARE(eintrag->foreground().color(), QColor(150, 150, 150));
-        QCOMPARE(fenster->SichtbareLinien(), (std::vector<bool>{true, true, false}));
         QTest::mouseClick(fenster->Legende->viewport(), Qt::LeftButton, {},
                           fenster->Legende->visualItemRect(eintrag).center());
-        QVERIFY(reihen[2]->isVisible());
-        QCOMPARE(fenster->SichtbareLinien(), (std::vector<bool>{true, true, true}));
+        QCOMPARE(sichtbareNummern(), (QList<int>{1, 2, 3}));
+        QCOMPARE(stile(), anfang);
+    }
+
+    // Tests of fewer groups: with the common groups the lines join every point; with the full sums
+    // a partial test's point is a hollow marker beside the line, never a dip in it, and the colours
+    // stay; the threshold of 30 shows over full sums only.
+    void teilTests() {
+        std::vector<Verlauf::Eintrag> tests;
+        const QStringList umfaenge{"ganz", "2", "ganz"};
+        for (int i = 0; i < umfaenge.size(); ++i) {
+            TestDatenSatz satz = Satz("Anna", "Berger", QDate(2026, 1, 5).addDays(30 * i), {});
+            for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe) {
+                const bool gewaehlt = umfaenge[i] == "ganz" || gruppe == 2;
+                for (int frage = 1; frage <= AnzahlBlueten; ++frage)
+                    satz.Antworten[frage][gruppe] = gewaehlt ? QStringLiteral("Ja") : QStringLiteral("Abgewählt");
+                for (int k = 1; k <= 4; ++k)
+                    satz.Punkte[k][gruppe] = gewaehlt ? static_cast<std::uint16_t>(10 * k) : 0;
+            }
+            tests.push_back({QStringLiteral("t%1.vtr").arg(i), satz});
+        }
+        frmVerlauf* fenster = Bildschirme::Holen<frmVerlauf>();
+        fenster->Anzeigen(Verlauf::Vergleichen(std::move(tests)));
+        fenster->show();
+        const auto reihen = [&](bool hohl) {
+            QList<QXYSeries*> liste;
+            for (QAbstractSeries* reihe : fenster->Diagramm->chart()->series())
+                if (reihe->property("Bluete").isValid() && reihe->property("Hohl").toBool() == hohl)
+                    liste << qobject_cast<QXYSeries*>(reihe);
+            return liste;
+        };
+        const auto schwelle = [&] {
+            const QList<QAbstractSeries*> alle = fenster->Diagramm->chart()->series();
+            return std::any_of(alle.begin(), alle.end(),
+                               [](QAbstractSeries* r) { return r->name() == VerlaufDiagramm::SchwellenName; });
+        };
+        QVERIFY(reihen(true).isEmpty());
+        QCOMPARE(reihen(false).first()->count(), 3);
+        QVERIFY(!schwelle());
+        QVERIFY(!fenster->LblSchwelle->isVisible());
+        QVERIFY(fenster->LblUmfang->text().contains("die Linie fehlt darum"));
+
+        fenster->KastenVolleSummen->click();
+        QVERIFY(schwelle());
+        QVERIFY(fenster->LblSchwelle->isVisible());
+        const QList<QXYSeries*> linien = reihen(false);
+        const QList<QXYSeries*> hohle = reihen(true);
+        QCOMPARE(linien.size(), hohle.size());
+        for (int i = 0; i < linien.size(); ++i) {
+            QCOMPARE(linien[i]->count(), 2);
+            QCOMPARE(hohle[i]->count(), 1);
+            QCOMPARE(TagAus(hohle[i]->at(0).x()), QDate(2026, 2, 4));
+            QCOMPARE(hohle[i]->brush().style(), Qt::NoBrush);
+            const int bluete = linien[i]->property("Bluete").toInt();
+            QCOMPARE(linien[i]->pen().color(), VerlaufDiagramm::StilFuer(bluete).Farbe);
+            QCOMPARE(hohle[i]->pen().color(), VerlaufDiagramm::StilFuer(bluete).Farbe);
+        }
+    }
+
+    // The date axis: the first and the newest test always, as many between as fit; a wider chart
+    // shows more, and the labels follow the window's resizing.
+    void datumsAchse_data() {
+        QTest::addColumn<int>("tests");
+        QTest::newRow("2 tests") << 2;
+        QTest::newRow("16 tests") << 16;
+        QTest::newRow("50 tests") << 50;
+    }
+
+    void datumsAchse() {
+        QFETCH(int, tests);
+        frmVerlauf* fenster = FensterMit(tests);
+        fenster->resize(700, 600);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const auto labels = [&] {
+            QTest::qWait(120); // the axis is labelled anew once a resize has come to rest
+            auto* achse = qobject_cast<QCategoryAxis*>(fenster->Diagramm->chart()->axes(Qt::Horizontal).first());
+            return achse->categoriesLabels();
+        };
+        const QString erster = Regional::KurzDatum(fenster->Daten().Spalten.front().TestDatum);
+        const QString neuester = Regional::KurzDatum(fenster->Daten().Spalten.back().TestDatum);
+        const QStringList schmal = labels();
+        QCOMPARE(schmal.first(), erster);
+        QCOMPARE(schmal.last(), neuester);
+        fenster->resize(1340, 700);
+        const QStringList breit = labels();
+        QCOMPARE(breit.first(), erster);
+        QCOMPARE(breit.last(), neuester);
+        if (tests <= 2)
+            QCOMPARE(breit.size(), tests);
+        else
+            QVERIFY2(breit.size() > schmal.size(), qPrintable(breit.join(' ') + " / " + schmal.join(' ')));
+        // No two labels overlap: each is as wide as a date, placed by its date over the plot.
+        const QChart* diagramm = fenster->Diagramm->chart();
+        auto* achse = qobject_cast<QCategoryAxis*>(diagramm->axes(Qt::Horizontal).first());
+        const double breite = QFontMetricsF(achse->labelsFont()).horizontalAdvance("00.00.0000");
+        const double proTag = diagramm->plotArea().width() / (achse->max() - achse->min());
+        for (qsizetype i = 1; i < breit.size(); ++i)
+            QVERIFY((achse->endValue(breit[i]) - achse->endValue(breit[i - 1])) * proTag >= breite);
     }
 
     // On opening the newest test and the change column are in view; the number and name columns
@@ -493,9 +640,27 @@ private Q_SLOTS:
         QCOMPARE(tabelle->horizontalScrollBar()->value(), tabelle->horizontalScrollBar()->maximum());
         const int letzte = tabelle->SpaltenAnzahl() - 1;
         const QRect sicht = tabelle->viewport()->rect();
-        QCOMPARE(tabelle->Text(0, letzte), QStringLiteral("Änderung"));
-        QVERIFY(sicht.contains(tabelle->visualRect(tabelle->model()->index(1, letzte))));
-        QVERIFY(sicht.contains(tabelle->visualRect(tabelle->model()->index(1, letzte - 1))));
+        QCOMPARE(tabelle->Text(0, letzte), QStringLiteral("Häufigkeit"));
+        QVERIFY(tabelle->Text(0, letzte - 1).startsWith(QStringLiteral("Änderung\nseit ")));
+        for (int spalte : {letzte, letzte - 1, letzte - 2})
+            QVERIFY(sicht.contains(tabelle->visualRect(tabelle->model()->index(1, spalte))));
+        // The keys start in the table, on the newest test's first row, in view and clear of the held
+        // columns.
+        QCOMPARE(QApplication::focusWidget(), tabelle);
+        QCOMPARE(tabelle->currentIndex(), tabelle->model()->index(1, letzte - 2));
+        auto* gehalten = tabelle->findChild<QTableView*>(QStringLiteral("FesteSpalten"));
+        const auto frei = [&](const QModelIndex& index) {
+            const QRect zelle = tabelle->visualRect(index);
+            return sicht.contains(zelle) && zelle.left() >= gehalten->width();
+        };
+        QVERIFY(frei(tabelle->currentIndex()));
+        // Left through every test to the oldest: each stays clear of the held columns.
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(tabelle, Qt::Key_Left);
+            if (tabelle->currentIndex().column() >= 2)
+                QVERIFY2(frei(tabelle->currentIndex()), qPrintable(QString::number(tabelle->currentIndex().column())));
+        }
+
         auto* fest = tabelle->findChild<QTableView*>(QStringLiteral("FesteSpalten"));
         QVERIFY(fest != nullptr && fest->isVisible());
         QCOMPARE(fest->geometry().left(), tabelle->viewport()->geometry().left());
@@ -568,13 +733,14 @@ private Q_SLOTS:
         QVERIFY(!Bildschirme::Vorhanden<frmDateilesen>());
     }
 
-    // The printed page through Qt's real printer into a PDF: one landscape page, no word over
-    // another, every legend entry and the newest test's date on it.
+    // The printed history through Qt's real printer into a PDF: two landscape pages, the table on
+    // the first, the chart with the legend of every line shown on the second; no word over another;
+    // the newest test's date on both; nothing about the namesakes left out.
     void pdfSeite_data() {
         QTest::addColumn<int>("tests");
         QTest::addColumn<int>("blueten");
-        QTest::newRow("5 tests") << 5 << 22;
-        QTest::newRow("12 tests") << 12 << 30;
+        QTest::newRow("3 tests") << 3 << 22;
+        QTest::newRow("16 tests") << 16 << 30;
         QTest::newRow("50 tests") << 50 << 38;
     }
 
@@ -584,6 +750,14 @@ private Q_SLOTS:
         QFETCH(int, tests);
         QFETCH(int, blueten);
         frmVerlauf* fenster = FensterMitBlueten(tests, blueten);
+        Verlauf::Vergleich v = fenster->Daten();
+        v.Namensvettern = 3;
+        v.OhneGeburtstag = 1;
+        fenster->Anzeigen(std::move(v));
+        QVERIFY(!fenster->LblNamensvettern->text().isEmpty());
+        // Every essence ever in a mixture shown, one hidden again.
+        fenster->KeyMischungen_Click();
+        fenster->Legende_Click(fenster->Legende->item(0));
         QTemporaryDir verzeichnis;
         PdfDrucker drucker(verzeichnis.path(), 1);
         VerlaufDrucken(drucker, *fenster);
@@ -593,36 +767,65 @@ private Q_SLOTS:
         if (!ziel.isEmpty())
             QFile::copy(drucker.Dateien[0], QDir(ziel).filePath(QStringLiteral("verlauf_%1.pdf").arg(tests)));
         const QString info = ProgrammAusgabe(QStringLiteral("pdfinfo"), {drucker.Dateien[0]});
-        QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+        QVERIFY(info.contains(QRegularExpression("Pages:\\s+2\\n")));
         const QRegularExpressionMatch format = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
         QVERIFY(format.hasMatch());
         const double breite = format.captured(1).toDouble();
         const double hoehe = format.captured(2).toDouble();
         QVERIFY(breite > hoehe);
 
-        const QList<Wort> woerter = Woerter(drucker.Dateien[0]);
-        QVERIFY(woerter.size() > 100);
-        double unten = 0;
-        for (qsizetype i = 0; i < woerter.size(); ++i) {
-            unten = std::max(unten, woerter[i].rahmen.bottom());
-            QVERIFY2(woerter[i].rahmen.right() <= breite && woerter[i].rahmen.bottom() <= hoehe,
-                     qPrintable(woerter[i].text));
-            for (qsizetype j = 0; j < i; ++j) {
-                const QRectF schnitt = woerter[i].rahmen.intersected(woerter[j].rahmen);
-                QVERIFY2(schnitt.width() < 0.5 || schnitt.height() < 0.5,
-                         qPrintable(woerter[j].text + " / " + woerter[i].text));
+        for (int seite : {1, 2}) {
+            const QList<Wort> woerter = Woerter(drucker.Dateien[0], seite);
+            QVERIFY(woerter.size() > 20);
+            double unten = 0;
+            double rechts = 0;
+            for (qsizetype i = 0; i < woerter.size(); ++i) {
+                unten = std::max(unten, woerter[i].rahmen.bottom());
+                rechts = std::max(rechts, woerter[i].rahmen.right());
+                QVERIFY2(woerter[i].rahmen.right() <= breite && woerter[i].rahmen.bottom() <= hoehe,
+                         qPrintable(woerter[i].text));
+                for (qsizetype j = 0; j < i; ++j) {
+                    const QRectF schnitt = woerter[i].rahmen.intersected(woerter[j].rahmen);
+                    QVERIFY2(schnitt.width() < 0.5 || schnitt.height() < 0.5,
+                             qPrintable(QString::number(seite) + ": " + woerter[j].text + " / " + woerter[i].text));
+                }
+            }
+            // The chart takes the page: across its width and down to its foot.
+            if (seite == 2) {
+                QVERIFY2(unten > hoehe * 0.8, qPrintable(QString::number(unten)));
+                QVERIFY2(rechts > breite * 0.75, qPrintable(QString::number(rechts)));
             }
         }
-        // The chart reaches down the page: no half-empty page.
-        QVERIFY2(unten > hoehe * 0.8, qPrintable(QString::number(unten)));
-        const QString text = ProgrammAusgabe(QStringLiteral("pdftotext"), {"-layout", drucker.Dateien[0], "-"});
+        const auto text = [&](int seite) {
+            const QString nummer = QString::number(seite);
+            return ProgrammAusgabe(QStringLiteral("pdftotext"),
+                                   {"-layout", "-f", nummer, "-l", nummer, drucker.Dateien[0], "-"});
+        };
+        const QString tabelle = text(1);
+        const QString diagramm = text(2);
+        for (const QString& wort : {QStringLiteral("Blüten Name"), QStringLiteral("Testsumme"),
+                                    QStringLiteral("Mischung"), QStringLiteral("Änderung")})
+            QVERIFY2(tabelle.contains(wort), qPrintable(wort));
+        // Every test on the table, or the newest that fit and a note saying so.
+        const bool alle = tabelle.contains(Regional::KurzDatum(fenster->Daten().Spalten.front().TestDatum));
+        QCOMPARE(tabelle.contains(QRegularExpression("Tabelle: die letzten \\d+ von \\d+ Tests")), !alle);
+        if (tests == 3)
+            QVERIFY(alle);
+        const QString neuester = Regional::KurzDatum(fenster->Daten().Spalten.back().TestDatum);
+        QVERIFY(tabelle.contains(neuester));
+        QVERIFY(diagramm.contains(neuester));
         QStringList namen{VerlaufDiagramm::SchwellenName};
-        for (const Verlauf::Zeile& zeile : fenster->Daten().Zeilen)
-            namen << zeile.Name;
+        for (const Verlauf::Zeile* zeile : fenster->SichtbareLinien())
+            namen << zeile->Name;
+        QCOMPARE(namen.size(), static_cast<int>(fenster->Daten().Zeilen.size()));
         for (const QString& name : namen)
-            QVERIFY2(QRegularExpression(QRegularExpression::escape(name) + "(\\s|$)").match(text).hasMatch(),
+            QVERIFY2(QRegularExpression(QRegularExpression::escape(name) + "(\\s|$)").match(diagramm).hasMatch(),
                      qPrintable(name));
-        QVERIFY(text.contains(Regional::KurzDatum(fenster->Daten().Spalten.back().TestDatum)));
+        // The hidden line's essence is not in the chart's legend.
+        const QString versteckt = fenster->Daten().Zeilen.front().Name;
+        QVERIFY(!QRegularExpression(QRegularExpression::escape(versteckt) + "(\\s|$)").match(diagramm).hasMatch());
+        for (const QString& seite : {tabelle, diagramm})
+            QVERIFY(!seite.contains("Namens") && !seite.contains("Geburtstag,") && !seite.contains("andere Person"));
     }
 };
 

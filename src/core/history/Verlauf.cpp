@@ -6,6 +6,7 @@
 #include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +24,18 @@ int Fragen(int gruppe) {
     return gruppe == 0 ? PsychoFragen : AnzahlBlueten;
 }
 
-QString Liste(const std::vector<int>& gruppen) {
-    QStringList texte;
-    for (int gruppe : gruppen)
-        texte << QString::number(gruppe);
-    return texte.join(QStringLiteral(", "));
+// The columns of Punkte that count for the groups given: theirs and the zodiac points.
+std::vector<int> Spalten(const std::vector<int>& gruppen) {
+    std::vector<int> spalten(gruppen);
+    spalten.push_back(PunkteSpalten - 1);
+    return spalten;
+}
+
+int Summe(const Punktetabelle& punkte, int bluete, const std::vector<int>& spalten) {
+    int summe = 0;
+    for (int s : spalten)
+        summe += punkte[bluete][s];
+    return summe;
 }
 
 // The same first and last name, whatever the letter case.
@@ -37,44 +45,89 @@ bool GleicherName(const QString& vorname1, const QString& nachname1, const QStri
            nachname1.compare(nachname2, Qt::CaseInsensitive) == 0;
 }
 
-// The first two lines of a file's bytes (first and last name): false when they hold fewer than two
-// whole lines.
-bool NamenLesen(const QByteArray& daten, QStringDecoder& dekoder, QString& vorname, QString& nachname) {
+// Whether the first two lines of a file's bytes (first and last name) may be the person's name:
+// read as Windows-1252 as the program writes them, or, after a UTF-8 byte-order mark or where they
+// are valid UTF-8, as UTF-8. Only a cheap look before the whole record is decoded; the record's own
+// names decide. True as well when the bytes hold fewer than two whole lines (decoding reports it).
+bool VielleichtDerPerson(QByteArrayView daten, const QString& vorname, const QString& nachname) {
+    const QByteArrayView bom("\xEF\xBB\xBF");
+    const bool mitBom = daten.startsWith(bom);
+    if (mitBom)
+        daten = daten.sliced(bom.size());
     const qsizetype erstes = daten.indexOf('\n');
     const qsizetype zweites = erstes < 0 ? -1 : daten.indexOf('\n', erstes + 1);
     if (zweites < 0)
-        return false;
+        return true;
     const auto zeile = [&](qsizetype von, qsizetype bis) {
-        QByteArray bytes = daten.mid(von, bis - von);
+        QByteArrayView bytes = daten.sliced(von, bis - von);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        return QString(dekoder.decode(bytes));
+        return bytes;
     };
-    vorname = zeile(0, erstes);
-    nachname = zeile(erstes + 1, zweites);
-    return true;
+    const QByteArrayView erster = zeile(0, erstes);
+    const QByteArrayView zweiter = zeile(erstes + 1, zweites);
+    for (const char* kodierung : {"windows-1252", "UTF-8"}) {
+        QStringDecoder dekoder(kodierung);
+        const QString v = dekoder.decode(erster);
+        const QString n = dekoder.decode(zweiter);
+        if (!dekoder.hasError() && GleicherName(v, n, vorname, nachname))
+            return true;
+    }
+    return false;
 }
 
 // How one file of the directory was read.
 enum class Lesart { Gelesen, NichtDerPerson, Fehler };
 
 // The one place where the scan reads a file: through the reading gate (regular files only, within
-// its size limit, never waiting); the two name lines decide whether the record is decoded at all.
-Lesart DateiLesen(const QString& pfad, QStringDecoder& dekoder, const QString& vorname, const QString& nachname,
-                  TestDatenSatz& satz, Ergebnisdatei::Ergebnis& ergebnis) {
+// its size limit, never waiting). A file whose name lines are not the person's is decoded only
+// when its file name is the person's (`ganz`), so that the list of skipped files can name it.
+Lesart DateiLesen(const QString& pfad, const QString& vorname, const QString& nachname, bool ganz, TestDatenSatz& satz,
+                  Ergebnisdatei::Ergebnis& ergebnis) {
     QByteArray daten;
     ergebnis = Dateitor::Einlesen(pfad, daten);
     if (!ergebnis.ok())
         return Lesart::Fehler;
-    QString erster;
-    QString zweiter;
-    if (NamenLesen(daten, dekoder, erster, zweiter) && !GleicherName(erster, zweiter, vorname, nachname))
+    if (!ganz && !VielleichtDerPerson(daten, vorname, nachname))
         return Lesart::NichtDerPerson;
     ergebnis = Ergebnisdatei::Dekodieren(daten, satz);
-    return ergebnis.ok() ? Lesart::Gelesen : Lesart::Fehler;
+    if (!ergebnis.ok())
+        return Lesart::Fehler;
+    return GleicherName(satz.Vorname, satz.Nachname, vorname, nachname) ? Lesart::Gelesen : Lesart::NichtDerPerson;
+}
+
+// A file named as the program names the person's files: the names, then a blank or the extension
+// ("AnnaBerger 01.02.2026.vtr", "AnnaBerger 01.02.2026 (2).vtr"), not merely beginning with them
+// ("AnnaBergerova …" is another person's).
+bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
+    const QString name = vorname + nachname;
+    if (name.isEmpty() || !datei.startsWith(name, Qt::CaseInsensitive) || datei.size() == name.size())
+        return false;
+    const QChar folgt = datei.at(name.size());
+    return folgt == QLatin1Char(' ') || folgt == QLatin1Char('.');
 }
 
 } // namespace
+
+QString GruppenName(int gruppe) {
+    return gruppe == 0 ? QStringLiteral("Pychosomatische Bewertung") : QStringLiteral("Gruppe %1").arg(gruppe);
+}
+
+QString GruppenText(const std::vector<int>& gruppen) {
+    QStringList teile;
+    QStringList nummern;
+    for (int gruppe : gruppen) {
+        if (gruppe == 0)
+            teile << GruppenName(0);
+        else
+            nummern << QString::number(gruppe);
+    }
+    if (nummern.size() == 1)
+        teile << QStringLiteral("Gruppe ") + nummern.first();
+    else if (nummern.size() > 1)
+        teile << QStringLiteral("Gruppen ") + nummern.join(QStringLiteral(", "));
+    return teile.join(QStringLiteral(" und "));
+}
 
 bool Umfang::GanzerTest() const {
     return std::all_of(Gruppen.begin(), Gruppen.end(), [](Teil t) { return t == Teil::Ganz; });
@@ -95,9 +148,9 @@ QString Umfang::Text() const {
     else if (gewaehlt.empty())
         text = QStringLiteral("keine Gruppe");
     else
-        text = (gewaehlt.size() == 1 ? QStringLiteral("Gruppe ") : QStringLiteral("Gruppen ")) + Liste(gewaehlt);
+        text = GruppenText(gewaehlt);
     if (!abgebrochen.empty())
-        text += QStringLiteral(" (") + Liste(abgebrochen) + QStringLiteral(" abgebrochen)");
+        text += QStringLiteral(" (") + GruppenText(abgebrochen) + QStringLiteral(" abgebrochen)");
     return text;
 }
 
@@ -124,14 +177,39 @@ QString Spalte::Ueberschrift() const {
     return Kopf + QLatin1Char('\n') + Umfang.Text();
 }
 
-bool Zeile::NieInMischung() const {
-    return std::none_of(Markiert.begin(), Markiert.end(), [](bool b) { return b; });
+int Zeile::Mischungen() const {
+    return static_cast<int>(std::count(Markiert.begin(), Markiert.end(), true));
 }
 
 bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname, Datum geburtstag) {
     if (!GleicherName(satz.Vorname, satz.Nachname, vorname, nachname))
         return false;
-    return satz.Geburtstag < 1 || geburtstag < 1 || satz.Geburtstag == geburtstag;
+    const bool gesetzt = satz.Geburtstag >= 1;
+    if (gesetzt != (geburtstag >= 1))
+        return false;
+    return !gesetzt || satz.Geburtstag == geburtstag;
+}
+
+Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher) {
+    Paar paar;
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+        if (vorher.Umfang.Gruppen[gruppe] == Teil::Ganz && nachher.Umfang.Gruppen[gruppe] == Teil::Ganz)
+            paar.Gruppen.push_back(gruppe);
+    if (!paar.Vergleichbar())
+        return paar;
+    const std::vector<int> spalten = Spalten(paar.Gruppen);
+    int maxVorher = 0;
+    int maxNachher = 0;
+    for (int k = 1; k < Zeilen; ++k) {
+        const int alt = Summe(vorher.Punkte, k, spalten);
+        const int neu = Summe(nachher.Punkte, k, spalten);
+        paar.Aenderung[k] = neu - alt;
+        paar.TestSumme += neu - alt;
+        maxVorher = std::max(maxVorher, alt);
+        maxNachher = std::max(maxNachher, neu);
+    }
+    paar.MaxWert = maxNachher - maxVorher;
+    return paar;
 }
 
 bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
@@ -139,11 +217,20 @@ bool DateinameDerPerson(const QString& datei, const QString& vorname, const QStr
 }
 
 Vergleich Vergleichen(std::vector<Eintrag> tests) {
-    // Oldest left; tests of one date in the order of their file names.
-    std::stable_sort(tests.begin(), tests.end(), [](const Eintrag& a, const Eintrag& b) {
+    // Oldest left; tests of one date in the order of their file names without the extension, numbers
+    // by their value: "AnnaBerger 01.02.2026.vtr" before its copy "AnnaBerger 01.02.2026 (2).vtr",
+    // "(2)" before "(10)".
+    QCollator folge;
+    folge.setNumericMode(true);
+    folge.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto stamm = [](const QString& datei) {
+        return datei.endsWith(QStringLiteral(".vtr"), Qt::CaseInsensitive) ? datei.chopped(4) : datei;
+    };
+    std::stable_sort(tests.begin(), tests.end(), [&](const Eintrag& a, const Eintrag& b) {
         if (a.Satz.TestDatum != b.Satz.TestDatum)
             return a.Satz.TestDatum < b.Satz.TestDatum;
-        return a.Datei < b.Datei;
+        const int vergleich = folge.compare(stamm(a.Datei), stamm(b.Datei));
+        return vergleich != 0 ? vergleich < 0 : a.Datei < b.Datei;
     });
 
     Vergleich v;
@@ -171,10 +258,11 @@ Vergleich Vergleichen(std::vector<Eintrag> tests) {
         }
         v.Spalten.push_back(std::move(spalte));
     }
+    // Tests of one date stand side by side (sorted by date): each is headed with its file name too.
     for (std::size_t i = 0; i < v.Spalten.size(); ++i) {
-        const bool geteilt = std::any_of(v.Spalten.begin(), v.Spalten.end(), [&](const Spalte& s) {
-            return &s != &v.Spalten[i] && s.TestDatum == v.Spalten[i].TestDatum;
-        });
+        const Datum tag = v.Spalten[i].TestDatum;
+        const bool geteilt = (i > 0 && v.Spalten[i - 1].TestDatum == tag) ||
+                             (i + 1 < v.Spalten.size() && v.Spalten[i + 1].TestDatum == tag);
         if (geteilt)
             v.Spalten[i].Kopf += QStringLiteral(" (") + v.Spalten[i].Datei + QLatin1Char(')');
     }
@@ -186,13 +274,26 @@ Vergleich Vergleichen(std::vector<Eintrag> tests) {
     v.UmfangVerschieden = std::any_of(v.Spalten.begin(), v.Spalten.end(),
                                       [&](const Spalte& s) { return !(s.Umfang == v.Spalten.front().Umfang); });
 
-    for (int bluete : blueten) {
+    const std::size_t n = v.Spalten.size();
+    if (n >= 2)
+        v.LetzterVergleich = PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
+    for (int bluete = 1; bluete <= AnzahlBlueten; ++bluete) {
         Zeile zeile;
         zeile.Bluete = bluete;
         zeile.Name = letzter.BluetenNamen[bluete].trimmed();
+        zeile.Markiert.reserve(n);
         for (const Spalte& spalte : v.Spalten)
             zeile.Markiert.push_back(spalte.InMischung(bluete));
-        v.Zeilen.push_back(std::move(zeile));
+        if (n >= 2) {
+            if (v.LetzterVergleich.Vergleichbar())
+                zeile.Aenderung = v.LetzterVergleich.Aenderung[bluete];
+            const bool vorher = zeile.Markiert[n - 2];
+            const bool jetzt = zeile.Markiert[n - 1];
+            zeile.Mischungswechsel = jetzt && !vorher   ? Wechsel::Neu
+                                     : vorher && !jetzt ? Wechsel::Entfaellt
+                                                        : Wechsel::Keiner;
+        }
+        (blueten.contains(bluete) ? v.Zeilen : v.Uebrige).push_back(std::move(zeile));
     }
     SummenWaehlen(v, false);
     return v;
@@ -221,12 +322,13 @@ void SummenWaehlen(Vergleich& v, bool volle) {
     }
     if (v.Spalten.empty())
         return;
-    for (Zeile& zeile : v.Zeilen) {
-        zeile.Werte.clear();
-        for (const Spalte& spalte : v.Spalten)
-            zeile.Werte.push_back(spalte.Summen[zeile.Bluete]);
-        zeile.Aenderung = v.MitAenderung() ? zeile.Werte.back() - zeile.Werte[zeile.Werte.size() - 2] : 0;
-    }
+    for (std::vector<Zeile>* zeilen : {&v.Zeilen, &v.Uebrige})
+        for (Zeile& zeile : *zeilen) {
+            zeile.Werte.clear();
+            zeile.Werte.reserve(v.Spalten.size());
+            for (const Spalte& spalte : v.Spalten)
+                zeile.Werte.push_back(spalte.Summen[zeile.Bluete]);
+        }
     const Spalte& neueste = v.Spalten.back();
     std::stable_sort(v.Zeilen.begin(), v.Zeilen.end(), [&](const Zeile& a, const Zeile& b) {
         if (neueste.Summen[a.Bluete] != neueste.Summen[b.Bluete])
@@ -235,32 +337,77 @@ void SummenWaehlen(Vergleich& v, bool volle) {
     });
 }
 
+namespace {
+
+// Whether the comparison leaves out points of the test: a group it answered (whole or in part) that
+// the other test did not cover whole.
+bool LaesstAus(const Paar& paar, const Spalte& spalte) {
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+        if (spalte.Umfang.Gruppen[gruppe] != Teil::Abgewaehlt &&
+            std::find(paar.Gruppen.begin(), paar.Gruppen.end(), gruppe) == paar.Gruppen.end())
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString UmfangHinweis(const Vergleich& v) {
-    if (!v.UmfangVerschieden)
-        return {};
-    const QString anfang = QStringLiteral("Die Tests umfassen verschiedene Gruppen: ");
-    if (v.GemeinsameGruppen.empty())
-        return anfang + QStringLiteral("keine Gruppe ist allen gemeinsam, gezeigt werden die vollen Summen.");
-    const QString gruppen = (v.GemeinsameGruppen.size() == 1 ? QStringLiteral("Gruppe ") : QStringLiteral("Gruppen ")) +
-                            Liste(v.GemeinsameGruppen);
-    if (v.VolleSummen)
-        return anfang + QStringLiteral("gezeigt werden die vollen Summen; vergleichbar sind nur die Punkte aus ") +
-               gruppen + QLatin1Char('.');
-    return anfang +
-           QStringLiteral("Summen, Änderung und Diagramm zählen nur die Punkte der Gruppen, die jeder Test "
-                          "enthält (") +
-           gruppen + QStringLiteral(", dazu Sternzeichen). Die Mischung bleibt die jedes Tests.");
+    QStringList saetze;
+    if (v.UmfangVerschieden) {
+        if (v.GemeinsameGruppen.empty())
+            saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen und keine ist allen gemeinsam: gezeigt "
+                                     "werden die vollen Summen.");
+        else if (v.VolleSummen)
+            saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen: gezeigt werden die vollen Summen, "
+                                     "Tests mit weniger Gruppen als leere Punkte im Diagramm.");
+        else
+            saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen: Summen, Reihenfolge und Diagramm "
+                                     "zählen nur, was jeder Test enthält (") +
+                          GruppenText(v.GemeinsameGruppen) +
+                          QStringLiteral(" und Sternzeichen); die grün markierte Mischung und die Linie bei 30 "
+                                         "gehören zu den vollen Summen, die Linie fehlt darum.");
+    }
+    if (v.MitAenderung()) {
+        const Paar& paar = v.LetzterVergleich;
+        const std::size_t n = v.Spalten.size();
+        if (!paar.Vergleichbar())
+            saetze << QStringLiteral("Keine Änderung: der Test vom %1 und der vom %2 haben keine Gruppe gemeinsam.")
+                          .arg(v.Spalten[n - 2].Kopf, v.Spalten[n - 1].Kopf);
+        else if (LaesstAus(paar, v.Spalten[n - 2]) || LaesstAus(paar, v.Spalten[n - 1]))
+            saetze << QStringLiteral("Die Änderung vergleicht nur, was beide Tests ganz enthalten: ") +
+                          GruppenText(paar.Gruppen) + QStringLiteral(" und Sternzeichen.");
+    }
+    return saetze.join(QLatin1Char(' '));
 }
 
 QString NamensvetternText(const Vergleich& v) {
-    if (v.Namensvettern == 0)
+    const auto zahl = [](int n, const QString& einzahl, const QString& mehrzahl) {
+        return n == 1 ? einzahl : QString::number(n) + mehrzahl;
+    };
+    QStringList saetze;
+    if (v.Namensvettern > 0 && v.Geburtstag >= 1)
+        saetze << zahl(v.Namensvettern,
+                       QStringLiteral("1 Datei einer anderen Person gleichen Namens (anderer Geburtstag) wurde "
+                                      "nicht aufgenommen."),
+                       QStringLiteral(" Dateien einer anderen Person gleichen Namens (anderer Geburtstag) wurden "
+                                      "nicht aufgenommen."));
+    else if (v.Namensvettern > 0)
+        saetze << zahl(v.Namensvettern,
+                       QStringLiteral("1 Datei gleichen Namens mit Geburtstag, vermutlich eine andere Person, wurde "
+                                      "nicht aufgenommen."),
+                       QStringLiteral(" Dateien gleichen Namens mit Geburtstag, vermutlich eine andere Person, "
+                                      "wurden nicht aufgenommen."));
+    if (v.OhneGeburtstag > 0)
+        saetze << zahl(v.OhneGeburtstag,
+                       QStringLiteral("1 Datei gleichen Namens ohne Geburtstag wurde nicht aufgenommen."),
+                       QStringLiteral(" Dateien gleichen Namens ohne Geburtstag wurden nicht aufgenommen."));
+    return saetze.join(QLatin1Char(' '));
+}
+
+QString AenderungKopf(const Vergleich& v) {
+    if (!v.MitAenderung())
         return {};
-    if (v.Namensvettern == 1)
-        return QStringLiteral("1 Datei einer anderen Person gleichen Namens (anderer Geburtstag) wurde nicht "
-                              "aufgenommen.");
-    return QString::number(v.Namensvettern) +
-           QStringLiteral(" Dateien einer anderen Person gleichen Namens (anderer Geburtstag) wurden nicht "
-                          "aufgenommen.");
+    return QStringLiteral("Änderung\nseit ") + v.Spalten[v.Spalten.size() - 2].Kopf;
 }
 
 Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, const QString& nachname, Datum geburtstag,
@@ -270,14 +417,16 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
     const QDir dir(verzeichnis);
     // Every entry of that name, whatever it is: what cannot be read is reported. Reading goes
     // through the gate, which opens nothing but regular files and never waits.
-    const QFileInfoList dateien = dir.entryInfoList(
-        {QStringLiteral("*.vtr")}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Hidden files too: a name saved with a leading "." makes one, and the browser lists it.
+    const QFileInfoList dateien =
+        dir.entryInfoList({QStringLiteral("*.vtr")},
+                          QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     const int gesamt = static_cast<int>(dateien.size());
-    QStringDecoder dekoder("windows-1252");
     std::vector<Eintrag> tests;
     std::vector<Uebersprungen> uebersprungen;
     int weitere = 0;
     int vettern = 0;
+    int ohneGeburtstag = 0;
     for (int i = 0; i < gesamt; ++i) {
         if (fortschritt && i % 64 == 0 && !fortschritt(i, gesamt)) {
             if (abgebrochen != nullptr)
@@ -287,8 +436,13 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
         const QString name = dateien[i].fileName();
         Eintrag eintrag{name, {}};
         Ergebnisdatei::Ergebnis ergebnis;
-        switch (DateiLesen(dateien[i].filePath(), dekoder, vorname, nachname, eintrag.Satz, ergebnis)) {
+        const bool genau = GenauDerPerson(name, vorname, nachname);
+        switch (DateiLesen(dateien[i].filePath(), vorname, nachname, genau, eintrag.Satz, ergebnis)) {
         case Lesart::NichtDerPerson:
+            // A file named as the person's files are that names someone else (or reads so) is
+            // listed, so that no file of that name vanishes without a word.
+            if (genau)
+                uebersprungen.push_back({name, AndererName, 0});
             break;
         case Lesart::Fehler:
             if (DateinameDerPerson(name, vorname, nachname))
@@ -299,8 +453,10 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
         case Lesart::Gelesen:
             if (GleichePerson(eintrag.Satz, vorname, nachname, geburtstag))
                 tests.push_back(std::move(eintrag));
-            else if (GleichePerson(eintrag.Satz, vorname, nachname))
+            else if (eintrag.Satz.Geburtstag >= 1)
                 ++vettern;
+            else
+                ++ohneGeburtstag;
             break;
         }
     }
@@ -310,6 +466,13 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
     v.Uebersprungene = std::move(uebersprungen);
     v.WeitereUnlesbare = weitere;
     v.Namensvettern = vettern;
+    v.OhneGeburtstag = ohneGeburtstag;
+    v.Geburtstag = geburtstag;
+    if (v.Spalten.empty()) {
+        // No test of the person: the window still names whom it looked for.
+        v.Vorname = vorname;
+        v.Nachname = nachname;
+    }
     return v;
 }
 
@@ -321,35 +484,68 @@ QString AenderungText(int aenderung) {
     return QStringLiteral("0");
 }
 
-QList<QStringList> Tabelle(const Vergleich& v) {
+QString MischungsText(const Spalte& spalte) {
+    std::vector<int> nummern(spalte.Mischung);
+    std::sort(nummern.begin(), nummern.end());
+    QStringList texte;
+    for (int nummer : nummern)
+        texte << QString::number(nummer);
+    return texte.join(QStringLiteral(", "));
+}
+
+bool Vergleich::PunktVerbunden(int test) const {
+    return !UmfangVerschieden || NurGemeinsame() || Spalten.at(test).Umfang.GanzerTest();
+}
+
+QList<QStringList> Tabelle(const Vergleich& v, int erste) {
     QList<QStringList> tabelle;
+    const int tests = static_cast<int>(v.Spalten.size());
+    erste = std::clamp(erste, 0, std::max(tests - 1, 0));
+    tabelle.reserve(static_cast<qsizetype>(v.Zeilen.size()) + 4);
     QStringList kopf{QStringLiteral("Nr."), QStringLiteral("Blüten Name")};
-    for (const Spalte& spalte : v.Spalten)
-        kopf << spalte.Ueberschrift();
+    kopf.reserve(tests + 4);
+    for (int test = erste; test < tests; ++test)
+        kopf << v.Spalten[test].Ueberschrift();
     if (v.MitAenderung())
-        kopf << QStringLiteral("Änderung");
+        kopf << AenderungKopf(v) << QStringLiteral("Häufigkeit");
     tabelle << kopf;
 
     for (const Zeile& zeile : v.Zeilen) {
         QStringList texte{QString::number(zeile.Bluete), zeile.Name};
-        for (int wert : zeile.Werte)
-            texte << QString::number(wert);
-        if (v.MitAenderung())
-            texte << AenderungText(zeile.Aenderung);
+        texte.reserve(tests + 4);
+        for (int test = erste; test < tests; ++test)
+            texte << QString::number(zeile.Werte[test]);
+        if (v.MitAenderung()) {
+            QString aenderung = zeile.Aenderung ? AenderungText(*zeile.Aenderung) : QString();
+            if (zeile.Mischungswechsel != Wechsel::Keiner)
+                aenderung +=
+                    (aenderung.isEmpty() ? QString() : QStringLiteral(" ")) +
+                    (zeile.Mischungswechsel == Wechsel::Neu ? QStringLiteral("neu") : QStringLiteral("entfällt"));
+            texte << aenderung << QStringLiteral("in %1 von %2 Mischungen").arg(zeile.Mischungen()).arg(tests);
+        }
         tabelle << texte;
     }
 
-    const auto summenZeile = [&](const QString& titel, int Spalte::*feld) {
+    const auto summenZeile = [&](const QString& titel, int Spalte::*feld, int Paar::*aenderung) {
         QStringList texte{QString(), titel};
-        for (const Spalte& spalte : v.Spalten)
-            texte << QString::number(spalte.*feld);
+        texte.reserve(tests + 4);
+        for (int test = erste; test < tests; ++test)
+            texte << QString::number(v.Spalten[test].*feld);
         if (v.MitAenderung())
-            texte << AenderungText(v.Spalten.back().*feld - v.Spalten[v.Spalten.size() - 2].*feld);
+            texte << (v.LetzterVergleich.Vergleichbar() ? AenderungText(v.LetzterVergleich.*aenderung) : QString())
+                  << QString();
         tabelle << texte;
     };
     if (!v.Spalten.empty()) {
-        summenZeile(QStringLiteral("Testsumme"), &Spalte::TestSumme);
-        summenZeile(QStringLiteral("Max. Wert"), &Spalte::MaxWert);
+        summenZeile(QStringLiteral("Testsumme"), &Spalte::TestSumme, &Paar::TestSumme);
+        summenZeile(QStringLiteral("Max. Wert"), &Spalte::MaxWert, &Paar::MaxWert);
+        QStringList mischung{QString(), QStringLiteral("Mischung")};
+        mischung.reserve(tests + 4);
+        for (int test = erste; test < tests; ++test)
+            mischung << MischungsText(v.Spalten[test]);
+        if (v.MitAenderung())
+            mischung << QString() << QString();
+        tabelle << mischung;
     }
     return tabelle;
 }
@@ -357,6 +553,10 @@ QList<QStringList> Tabelle(const Vergleich& v) {
 QStringList UebersprungenTexte(const Vergleich& v) {
     QStringList texte;
     for (const Uebersprungen& u : v.Uebersprungene) {
+        if (u.Fehler == AndererName) {
+            texte << u.Datei + QStringLiteral(": nennt eine andere Person, übersprungen");
+            continue;
+        }
         QString text = u.Datei + QStringLiteral(": ") + Ergebnisdatei::Ursache(u.Fehler) +
                        QStringLiteral(", Fehler Nummer = ") + QString::number(u.Fehler);
         if (u.Zeile > 0)
@@ -378,13 +578,13 @@ std::vector<int> DatumsMarken(const std::vector<Datum>& daten, double breite, do
     const double spanne = daten.back() - daten.front();
     const auto stelle = [&](int i) { return spanne > 0 ? (daten[i] - daten.front()) / spanne * breite : 0.0; };
     const int letzter = static_cast<int>(daten.size()) - 1;
-    marken.push_back(letzter);
-    for (int i = letzter - 1; i >= 0; --i) {
-        const int rechts = marken.back();
-        if (daten[i] != daten[rechts] && stelle(rechts) - stelle(i) >= abstand)
+    for (int i = 0; i < letzter; ++i) {
+        const bool frei =
+            marken.empty() || (daten[i] != daten[marken.back()] && stelle(i) - stelle(marken.back()) >= abstand);
+        if (frei && daten[i] != daten[letzter] && stelle(letzter) - stelle(i) >= abstand)
             marken.push_back(i);
     }
-    std::reverse(marken.begin(), marken.end());
+    marken.push_back(letzter);
     return marken;
 }
 

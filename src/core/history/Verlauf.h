@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The history of one person: the tests of that person side by side, oldest first, with the
@@ -19,7 +20,9 @@ struct Eintrag {
     TestDatenSatz Satz;
 };
 
-// A file of the directory that could not be read: its name, error number and line.
+// A file of the directory that could not be read: its name, error number and line; error number
+// AndererName for a file named as the person's files are whose record names another person.
+inline constexpr int AndererName = 0;
 struct Uebersprungen {
     QString Datei;
     int Fehler = 0;
@@ -31,11 +34,18 @@ struct Uebersprungen {
 // "Abgewählt" in every question, a group cancelled part way holds "Abbruch" from there on.
 enum class Teil { Abgewaehlt, Ganz, Abgebrochen };
 
+// The name of a group as the group dialog shows it: "Pychosomatische Bewertung" for group 0,
+// "Gruppe 1" .. "Gruppe 4".
+QString GruppenName(int gruppe);
+// Groups named together: "Gruppe 2", "Gruppen 1, 2", "Pychosomatische Bewertung und Gruppe 2".
+QString GruppenText(const std::vector<int>& gruppen);
+
 // What a test covered: one part per group 0..4.
 struct Umfang {
     std::array<Teil, LetzteGruppe + 1> Gruppen{};
     bool GanzerTest() const;
-    // "ganzer Test", "Gruppe 2", "Gruppen 0, 2", "Gruppen 0, 1, 2 (2 abgebrochen)".
+    // "ganzer Test", "Gruppe 2", "Pychosomatische Bewertung und Gruppe 2",
+    // "Pychosomatische Bewertung und Gruppen 1, 2 (Gruppe 2 abgebrochen)".
     QString Text() const;
     friend bool operator==(const Umfang&, const Umfang&) = default;
 };
@@ -62,15 +72,31 @@ struct Spalte {
     QString Ueberschrift() const;
 };
 
+// What the newest test's mixture did with an essence against the test before it.
+enum class Wechsel { Keiner, Neu, Entfaellt };
+
 // One row of the table: one essence, its total in each test.
 struct Zeile {
     int Bluete = 0;
     QString Name; // as the latest test holds it, trailing blanks removed
     std::vector<int> Werte;
     std::vector<bool> Markiert; // in that test's mixture
-    int Aenderung = 0;          // latest minus previous test; 0 with one test
-    // Never in the mixture of a shown test.
-    bool NieInMischung() const;
+    // The newest test against the one before it, over what both measured (PaarVergleichen); none
+    // with one test or where the two share no group.
+    std::optional<int> Aenderung;
+    Wechsel Mischungswechsel = Wechsel::Keiner;
+    // The number of tests whose mixture holds the essence.
+    int Mischungen() const;
+};
+
+// Two tests compared over what both measured: the groups both covered whole, and the zodiac
+// points. With no group in common there is nothing to compare.
+struct Paar {
+    std::vector<int> Gruppen;            // groups 0..4 both covered whole
+    std::array<int, Zeilen> Aenderung{}; // rows 1..38: later minus earlier over those columns
+    int TestSumme = 0;                   // the change of the sum of all essences
+    int MaxWert = 0;                     // the change of the highest total
+    bool Vergleichbar() const { return !Gruppen.empty(); }
 };
 
 struct Vergleich {
@@ -82,9 +108,15 @@ struct Vergleich {
 
     std::vector<Spalte> Spalten;               // oldest left
     std::vector<Zeile> Zeilen;                 // by the latest test's shown total, highest first, then essence number
+    std::vector<Zeile> Uebrige;                // the essences never in a mixture, by number (for the chart)
     std::vector<Uebersprungen> Uebersprungene; // files of this person by their name that could not be read
     int WeitereUnlesbare = 0;                  // other files of the directory that could not be read
-    int Namensvettern = 0;                     // files of another person of the same name (another birthday), left out
+    // Files of the same name left out as another person (GleichePerson): with another birthday, or
+    // with a birthday where the person has none; and without a birthday where the person has one.
+    int Namensvettern = 0;
+    int OhneGeburtstag = 0;
+    // The newest test against the one before it (with two tests or more).
+    Paar LetzterVergleich;
 
     // Groups 0..4 that every test covered whole.
     std::vector<int> GemeinsameGruppen;
@@ -97,6 +129,12 @@ struct Vergleich {
     bool MitAenderung() const { return Spalten.size() >= 2; }
     // The totals compare the groups every test covered (plus the zodiac points).
     bool NurGemeinsame() const { return UmfangVerschieden && !VolleSummen && !GemeinsameGruppen.empty(); }
+    // The ranking's threshold of 30 belongs to full sums: it is drawn only where they are shown.
+    bool SchwelleGilt() const { return !NurGemeinsame(); }
+    // Whether a test's point joins the line of an essence: always where the totals shown measure
+    // the same in every test; with full sums of differing coverage only the points of whole tests,
+    // so that a test of fewer groups never shows as a dip (it is drawn as a hollow marker).
+    bool PunktVerbunden(int test) const;
 };
 
 // Compares the tests given (in any order). Totals are recomputed from Punkte as the results
@@ -109,13 +147,21 @@ Vergleich Vergleichen(std::vector<Eintrag> tests);
 // the common groups; recomputes Testsumme, Max. Wert, the change and the order of the rows.
 void SummenWaehlen(Vergleich& vergleich, bool volle);
 
-// The line above the table when the tests cover different groups (empty otherwise).
-QString UmfangHinweis(const Vergleich& vergleich);
-// The line below the table naming the files of another person of the same name (empty when none).
-QString NamensvetternText(const Vergleich& vergleich);
+// The newest test against the one before it over what both measured.
+Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher);
 
-// True when the record has the person's first and last name (letter case ignored) and no other
-// birthday: a record or a person without a birthday joins by the name alone.
+// The lines above the table: what the totals count when the tests cover different groups, and the
+// comparison rule when the change leaves something out (empty when there is nothing to say).
+QString UmfangHinweis(const Vergleich& vergleich);
+// The line below the table counting the files of the same name left out (empty when none).
+QString NamensvetternText(const Vergleich& vergleich);
+// The header of the change column: "Änderung", under it "seit " and the previous test's date.
+QString AenderungKopf(const Vergleich& vergleich);
+
+// The person rule: true when the record has the person's first and last name (letter case
+// ignored) and the same birthday, a birthday not set (below 1) counting as a value of its own. Two
+// files whose set birthdays differ are never one person, and nothing is guessed: a file without a
+// birthday does not join a person who has one, nor the other way round.
 bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname, Datum geburtstag = 0);
 
 // True when the file name follows the program's naming scheme for the person: it begins with
@@ -137,17 +183,26 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
 // A change as shown: "+12", "−30" (with the minus sign), "0".
 QString AenderungText(int aenderung);
 
-// The table as texts, row 0 the header: "Nr.", "Blüten Name", one column per test, "Änderung"
-// (with two or more tests); then one row per essence; then "Testsumme" and "Max. Wert".
-QList<QStringList> Tabelle(const Vergleich& vergleich);
+// The table as texts, row 0 the header: "Nr.", "Blüten Name", one column per test, and with two
+// tests or more "Änderung" (AenderungKopf) and "Häufigkeit"; then one row per essence (the change
+// with "neu" or "entfällt" where the newest mixture took the essence in or left it out, the
+// frequency "in N von M Mischungen"); then "Testsumme", "Max. Wert" and "Mischung" (the essence
+// numbers of each test's mixture).
+// From `erste` on, only the tests from that one (the newest that fit a page); the change and the
+// frequency stay those of all tests.
+QList<QStringList> Tabelle(const Vergleich& vergleich, int erste = 0);
+
+// The essence numbers of a test's mixture, ascending: "3, 12, 24".
+QString MischungsText(const Spalte& spalte);
 
 // The skipped files as lines: name, reason, error number and line, "übersprungen"; then one line
 // counting the other unreadable entries of the directory.
 QStringList UebersprungenTexte(const Vergleich& vergleich);
 
 // The tests whose dates label the date axis: positions spread over `breite` by date, a label
-// needing `abstand` of it. The latest test always; going back, each date whose label keeps its
-// distance from the one after it. Ascending indexes into `daten` (dates ascending).
+// needing `abstand` of it. The first and the latest test always (the first only where it keeps
+// its distance from the latest); between them, going forward, each date whose label keeps its
+// distance from the one before it and from the latest. Ascending indexes into `daten` (dates ascending).
 std::vector<int> DatumsMarken(const std::vector<Datum>& daten, double breite, double abstand);
 
 } // namespace Verlauf

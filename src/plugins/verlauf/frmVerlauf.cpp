@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -59,24 +60,8 @@ constexpr double TitelOben = 500;
 constexpr double PersonOben = 950;
 constexpr double HinweisOben = 1280;
 constexpr double HinweisZeile = 240;
-constexpr double Abstand = 300;
 // The table is shrunk to fit the page, but not below this; older tests are left off instead.
 constexpr double MindestFaktor = 0.6;
-
-// The comparison with only its latest `anzahl` tests (at least two when there are two or more,
-// so the change column stays).
-Verlauf::Vergleich Letzte(const Verlauf::Vergleich& v, int anzahl) {
-    Verlauf::Vergleich teil = v;
-    const int n = static_cast<int>(v.Spalten.size());
-    anzahl = std::clamp(anzahl, std::min(n, 2), n);
-    const int weg = n - anzahl;
-    teil.Spalten.erase(teil.Spalten.begin(), teil.Spalten.begin() + weg);
-    for (Verlauf::Zeile& zeile : teil.Zeilen) {
-        zeile.Werte.erase(zeile.Werte.begin(), zeile.Werte.begin() + weg);
-        zeile.Markiert.erase(zeile.Markiert.begin(), zeile.Markiert.begin() + weg);
-    }
-    return teil;
-}
 
 // A text broken into lines no wider than `breite` twips in the font.
 QStringList Umbrechen(const QString& text, const QFont& schrift, double breite) {
@@ -96,24 +81,19 @@ QStringList Umbrechen(const QString& text, const QFont& schrift, double breite) 
     return zeilen;
 }
 
-// The label of a test on the date axis: its date, and what it covered when the tests differ.
-QString Achsentext(const Verlauf::Vergleich& v, int test) {
-    const Verlauf::Spalte& spalte = v.Spalten[test];
-    QString text = Regional::KurzDatum(spalte.TestDatum);
-    if (v.UmfangVerschieden)
-        text += QStringLiteral("<br>") + spalte.Umfang.Text();
-    return text;
-}
-
 } // namespace
 
 // ---- chart ----
 
-VerlaufDiagramm::Stil VerlaufDiagramm::StilFuer(int nummer) {
+VerlaufDiagramm::Stil VerlaufDiagramm::StilFuer(int bluete) {
     const int farben = static_cast<int>(std::size(LinienFarben));
     const int arten = static_cast<int>(std::size(LinienArten));
-    nummer = std::max(nummer, 0) % (farben * arten);
+    const int nummer = std::max(bluete - 1, 0) % (farben * arten);
     return {LinienFarben[nummer % farben], LinienArten[nummer / farben]};
+}
+
+double VerlaufDiagramm::LinienBreite(bool neuesteMischung) {
+    return neuesteMischung ? 3.5 : 1.75;
 }
 
 QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis, bool punkt) {
@@ -135,7 +115,47 @@ QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, 
     return bild;
 }
 
-void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int breitePixel) {
+namespace {
+
+// The room left and right of the first and newest test, in days: half a date label, so that the
+// first and last labels stand whole inside the plot.
+double Rand(const Verlauf::Vergleich& v, double plotBreite, double labelBreite) {
+    const double spanne = v.Spalten.back().TestDatum - v.Spalten.front().TestDatum;
+    if (spanne <= 0)
+        return 1.0;
+    const double halb = std::min(labelBreite / 2 + 6, plotBreite / 4);
+    return std::max(halb * spanne / std::max(plotBreite - 2 * halb, 1.0), spanne * 0.01);
+}
+
+double LabelBreite(const QFont& schrift) {
+    return QFontMetricsF(schrift).horizontalAdvance(QStringLiteral("00.00.0000"));
+}
+
+} // namespace
+
+void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& v, double plotBreite) {
+    const QList<QAbstractAxis*> achsen = diagramm.axes(Qt::Horizontal);
+    auto* zeit = achsen.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(achsen.first());
+    if (zeit == nullptr || v.Spalten.empty())
+        return;
+    for (const QString& label : zeit->categoriesLabels())
+        zeit->remove(label);
+    std::vector<Datum> daten;
+    daten.reserve(v.Spalten.size());
+    for (const Verlauf::Spalte& spalte : v.Spalten)
+        daten.push_back(spalte.TestDatum);
+    const double labelBreite = LabelBreite(zeit->labelsFont());
+    const double rand = Rand(v, plotBreite, labelBreite);
+    const double spanne = daten.back() - daten.front();
+    zeit->setRange(daten.front() - rand, daten.back() + rand);
+    zeit->setStartValue(daten.front() - rand);
+    const double flaeche = plotBreite * spanne / (spanne + 2 * rand);
+    for (int i : Verlauf::DatumsMarken(daten, flaeche, labelBreite + 12))
+        zeit->append(Regional::KurzDatum(daten[i]), daten[i]);
+}
+
+void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
+                            const std::vector<const Verlauf::Zeile*>& linien, int breitePixel) {
     diagramm.removeAllSeries();
     // The chart gives up a removed axis; the window shown again must not keep the old ones.
     for (QAbstractAxis* achse : diagramm.axes()) {
@@ -147,36 +167,17 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int b
     if (v.Spalten.empty())
         return;
 
-    // Days on the x axis; a little room on both sides so the first and last markers show whole, but
-    // labels only at test dates.
+    // Days on the x axis, labelled at test dates only.
     const int tests = static_cast<int>(v.Spalten.size());
-    std::vector<Datum> daten;
-    for (const Verlauf::Spalte& spalte : v.Spalten)
-        daten.push_back(spalte.TestDatum);
-    const double spanne = daten.back() - daten.front();
     auto* zeit = new QCategoryAxis;
     zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     zeit->setTitleText(QStringLiteral("Test vom"));
-    const QFontMetricsF metrik(zeit->labelsFont());
-    double labelBreite = 0;
-    for (int i = 0; i < tests; ++i)
-        for (const QString& teil : Achsentext(v, i).split(QStringLiteral("<br>")))
-            labelBreite = std::max(labelBreite, metrik.horizontalAdvance(teil));
-    // Room on both sides for half a label, so the first and last labels stand whole inside the
-    // plot and clear of the points axis.
-    const double breite = std::max(breitePixel - 90, 100);
-    const double halb = std::min(labelBreite / 2 + 6, breite / 4);
-    const double rand = spanne > 0 ? std::max(halb * spanne / (breite - 2 * halb), spanne * 0.02) : 1.0;
-    zeit->setRange(daten.front() - rand, daten.back() + rand);
-    zeit->setStartValue(daten.front() - rand);
-    const double flaeche = breite * spanne / (spanne + 2 * rand);
-    for (int i : Verlauf::DatumsMarken(daten, flaeche, labelBreite + 12))
-        zeit->append(Achsentext(v, i), daten[i]);
     diagramm.addAxis(zeit, Qt::AlignBottom);
+    AchseBeschriften(diagramm, v, std::max(breitePixel - 90, 100));
 
     int hoechster = 30;
-    for (const Verlauf::Zeile& zeile : v.Zeilen)
-        for (int wert : zeile.Werte)
+    for (const Verlauf::Zeile* zeile : linien)
+        for (int wert : zeile->Werte)
             hoechster = std::max(hoechster, wert);
     auto* punkte = new QValueAxis;
     punkte->setRange(0, hoechster * 1.1);
@@ -185,43 +186,74 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v, int b
     punkte->applyNiceNumbers();
     diagramm.addAxis(punkte, Qt::AlignLeft);
 
-    int nummer = 0;
-    for (const Verlauf::Zeile& zeile : v.Zeilen) {
+    std::vector<bool> verbunden(tests);
+    for (int i = 0; i < tests; ++i)
+        verbunden[i] = v.PunktVerbunden(i);
+    const bool alleVerbunden = std::all_of(verbunden.begin(), verbunden.end(), [](bool b) { return b; });
+    // Markers only while they stay apart; their size is the radius drawn.
+    const bool marken = tests <= 200;
+    const double markenGroesse = tests > 20 ? 2.5 : 3.5;
+    const Verlauf::Spalte& neueste = v.Spalten.back();
+    for (const Verlauf::Zeile* zeile : linien) {
+        const Stil stil = StilFuer(zeile->Bluete);
+        QPen stift(stil.Farbe, LinienBreite(neueste.InMischung(zeile->Bluete)), stil.Linie);
         auto* linie = new QLineSeries;
-        linie->setName(zeile.Name);
-        const Stil stil = StilFuer(nummer++);
-        QPen stift(stil.Farbe, 2, stil.Linie);
+        linie->setName(zeile->Name);
+        linie->setProperty("Bluete", zeile->Bluete);
         linie->setPen(stift);
-        linie->setPointsVisible(true);
+        linie->setPointsVisible(marken);
+        QList<QPointF> voll;
+        QList<QPointF> hohl;
+        voll.reserve(tests);
         for (int i = 0; i < tests; ++i)
-            linie->append(daten[i], zeile.Werte[i]);
+            (verbunden[i] ? voll : hohl).append(QPointF(v.Spalten[i].TestDatum, zeile->Werte[i]));
+        linie->replace(voll);
         diagramm.addSeries(linie);
-        // The marker size is the radius drawn: small enough that fifty tests stay apart.
-        linie->setMarkerSize(tests > 20 ? 2.5 : 3.5);
+        linie->setMarkerSize(markenGroesse);
         linie->attachAxis(zeit);
         linie->attachAxis(punkte);
+        if (alleVerbunden)
+            continue;
+        // The tests of fewer groups: hollow markers of the line's colour, never joined to it.
+        auto* teile = new QScatterSeries;
+        teile->setName(zeile->Name);
+        teile->setProperty("Bluete", zeile->Bluete);
+        teile->setProperty("Hohl", true);
+        teile->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        teile->setMarkerSize(9);
+        teile->setBrush(Qt::NoBrush);
+        teile->setPen(QPen(stil.Farbe, 2));
+        teile->replace(hohl);
+        diagramm.addSeries(teile);
+        teile->attachAxis(zeit);
+        teile->attachAxis(punkte);
     }
 
+    if (!v.SchwelleGilt())
+        return;
     auto* schwelle = new QLineSeries;
     schwelle->setName(SchwellenName);
     QPen stift(Qt::black);
     stift.setStyle(Qt::DashLine);
     stift.setWidthF(1.5);
     schwelle->setPen(stift);
-    schwelle->append(daten.front() - rand, 30);
-    schwelle->append(daten.back() + rand, 30);
+    schwelle->append(zeit->min(), 30);
+    schwelle->append(zeit->max(), 30);
     diagramm.addSeries(schwelle);
     schwelle->attachAxis(zeit);
     schwelle->attachAxis(punkte);
 }
 
-DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<bool>& sichtbar)
+DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
+                           const std::vector<const Verlauf::Zeile*>& linien)
     : m_twips(twips), m_szene(std::make_unique<QGraphicsScene>()), m_diagramm(new QChart) {
-    for (std::size_t i = 0; i < vergleich.Zeilen.size(); ++i) {
-        m_eintraege.push_back(
-            {vergleich.Zeilen[i].Name, VerlaufDiagramm::StilFuer(static_cast<int>(i)), sichtbar.at(i), false});
-    }
-    m_eintraege.push_back({VerlaufDiagramm::SchwellenName, {Qt::black, Qt::DashLine}, true, true});
+    const Verlauf::Spalte* neueste = vergleich.Spalten.empty() ? nullptr : &vergleich.Spalten.back();
+    for (const Verlauf::Zeile* zeile : linien)
+        m_eintraege.push_back({zeile->Name, VerlaufDiagramm::StilFuer(zeile->Bluete),
+                               VerlaufDiagramm::LinienBreite(neueste != nullptr && neueste->InMischung(zeile->Bluete)),
+                               false});
+    if (vergleich.SchwelleGilt())
+        m_eintraege.push_back({VerlaufDiagramm::SchwellenName, {Qt::black, Qt::DashLine}, 1.5, true});
 
     // The legend beside the chart: as many columns as its entries need at the page's height, the
     // text smaller (down to 6 points) before a column more is taken.
@@ -229,7 +261,7 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, co
     for (m_schrift = 9;; m_schrift -= 0.5) {
         const double zeile = m_schrift * 20 * 1.35;
         const int proSpalte = std::max(1, static_cast<int>((m_twips.height() - 100) / zeile));
-        m_legendeSpalten = (anzahl + proSpalte - 1) / proSpalte;
+        m_legendeSpalten = std::max(1, (anzahl + proSpalte - 1) / proSpalte);
         if (m_legendeSpalten == 1 || m_schrift <= 6)
             break;
     }
@@ -244,16 +276,21 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, co
     m_szene->addItem(m_diagramm);
     m_diagramm->setBackgroundVisible(false);
     m_diagramm->resize(pixel);
-    VerlaufDiagramm::Bauen(*m_diagramm, vergleich, static_cast<int>(pixel.width()));
-    const QList<QAbstractSeries*> reihen = m_diagramm->series();
-    for (qsizetype i = 0; i + 1 < reihen.size() && i < static_cast<qsizetype>(m_eintraege.size()); ++i)
-        reihen[i]->setVisible(m_eintraege[i].Sichtbar);
+    VerlaufDiagramm::Bauen(*m_diagramm, vergleich, linien, static_cast<int>(pixel.width()));
     m_szene->setSceneRect(QRectF(QPointF(0, 0), pixel));
-    // Axes are laid out by posted layout requests; done now, the picture is complete.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QGraphicsLayout* anordnung = m_diagramm->layout())
-        anordnung->activate();
+    // Axes are laid out by posted layout requests; done now, the picture is complete. Then the date
+    // labels for the plot's real width, laid out again.
+    const auto anordnen = [this] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QGraphicsLayout* anordnung = m_diagramm->layout())
+            anordnung->activate();
+    };
+    anordnen();
+    if (m_diagramm->plotArea().width() > 0) {
+        VerlaufDiagramm::AchseBeschriften(*m_diagramm, vergleich, m_diagramm->plotArea().width());
+        anordnen();
+    }
 }
 
 DiagrammBild::~DiagrammBild() = default;
@@ -279,8 +316,7 @@ void DiagrammBild::Zeichnen(QPainter& maler, QPointF obenLinks, double geraetePr
         const double y = 100 + (i % proSpalte) * zeile;
         const QPointF ort = obenLinks + QPointF(x, y) * geraeteProTwip;
         const double mitte = ort.y() + zeile / 2 * geraeteProTwip;
-        maler.setOpacity(e.Sichtbar ? 1.0 : 0.35);
-        QPen stift(e.Stil.Farbe, 30 * geraeteProTwip, e.Stil.Linie, Qt::FlatCap);
+        QPen stift(e.Stil.Farbe, e.Breite * 15 * geraeteProTwip, e.Stil.Linie, Qt::FlatCap);
         maler.setPen(stift);
         maler.drawLine(QPointF(ort.x(), mitte), QPointF(ort.x() + 420 * geraeteProTwip, mitte));
         if (!e.Schwelle) {
@@ -382,15 +418,26 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Teiler->setStretchFactor(0, 2);
     Teiler->setStretchFactor(1, 3);
 
+    KeyNeueste = Bausatz::Knopf(QStringLiteral("KeyNeueste"), QStringLiteral("&Neueste Mischung"),
+                                QStringLiteral("Im Diagramm die Blüten der Mischung des neuesten Tests zeigen"), this);
+    KeyMischungen = Bausatz::Knopf(QStringLiteral("KeyMischungen"), QStringLiteral("&Mischungen"),
+                                   QStringLiteral("Im Diagramm jede Blüte zeigen, die je in einer Mischung war"), this);
+    KeyAlle = Bausatz::Knopf(QStringLiteral("KeyAlle"), QStringLiteral("&Alle"),
+                             QStringLiteral("Im Diagramm alle 38 Blüten zeigen"), this);
     KeyDrucken = Bausatz::Knopf(QStringLiteral("KeyDrucken"), QStringLiteral("&Drucken"),
                                 QStringLiteral("Verlauf ausdrucken"), this);
     KeySchliessen = Bausatz::Knopf(QStringLiteral("KeySchliessen"), QStringLiteral("&Schließen"),
                                    QStringLiteral("Verlauf schließen"), this);
-    for (QPushButton* knopf : {KeyDrucken, KeySchliessen}) {
+    for (QPushButton* knopf : {KeyNeueste, KeyMischungen, KeyAlle, KeyDrucken, KeySchliessen}) {
         knopf->setAutoDefault(false);
         knopf->setMinimumHeight(32);
     }
     auto* knoepfe = new QHBoxLayout;
+    auto* linienText = Bausatz::Beschriftung(QStringLiteral("LblLinien"), QStringLiteral("Diagramm:"), this);
+    knoepfe->addWidget(linienText);
+    knoepfe->addWidget(KeyNeueste);
+    knoepfe->addWidget(KeyMischungen);
+    knoepfe->addWidget(KeyAlle);
     knoepfe->addStretch(1);
     knoepfe->addWidget(KeyDrucken);
     knoepfe->addWidget(KeySchliessen);
@@ -415,6 +462,19 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     connect(KeyDrucken, &QPushButton::clicked, this, &frmVerlauf::KeyDrucken_Click);
     connect(KeySchliessen, &QPushButton::clicked, this, &frmVerlauf::KeySchliessen_Click);
     connect(KastenVolleSummen, &QCheckBox::clicked, this, &frmVerlauf::KastenVolleSummen_Click);
+    connect(KeyNeueste, &QPushButton::clicked, this, &frmVerlauf::KeyNeueste_Click);
+    connect(KeyMischungen, &QPushButton::clicked, this, &frmVerlauf::KeyMischungen_Click);
+    connect(KeyAlle, &QPushButton::clicked, this, &frmVerlauf::KeyAlle_Click);
+    // The date labels follow the chart's width: labelled anew once a resize has come to rest.
+    m_beschriften = new QTimer(this);
+    m_beschriften->setSingleShot(true);
+    m_beschriften->setInterval(50);
+    connect(m_beschriften, &QTimer::timeout, this, [this] {
+        QChart* diagramm = Diagramm->chart();
+        if (diagramm->plotArea().width() > 0)
+            VerlaufDiagramm::AchseBeschriften(*diagramm, m_vergleich, diagramm->plotArea().width());
+    });
+    Diagramm->installEventFilter(this);
     connect(Legende, &QListWidget::itemClicked, this, &frmVerlauf::Legende_Click);
     connect(Legende, &QListWidget::itemActivated, this, &frmVerlauf::Legende_Click);
     connect(Tabelle, &Gitter::KopfDoppelklick, this, &frmVerlauf::Tabelle_KopfDblClick);
@@ -432,22 +492,33 @@ QString frmVerlauf::PersonText() const {
     return text;
 }
 
-void frmVerlauf::TabelleFuellen(Gitter& gitter, const Verlauf::Vergleich& vergleich) {
-    const QList<QStringList> tabelle = Verlauf::Tabelle(vergleich);
+void frmVerlauf::TabelleFuellen(Gitter& gitter, const Verlauf::Vergleich& vergleich, int erste) {
+    const QList<QStringList> tabelle = Verlauf::Tabelle(vergleich, erste);
     const int spalten = tabelle.isEmpty() ? 0 : static_cast<int>(tabelle.first().size());
+    // Widths, the header's height and the held columns are fitted once, at the end.
+    const Gitter::Aufschub aufschub(gitter);
     gitter.ZeilenAnzahlSetzen(0);
     gitter.SpaltenAnzahlSetzen(spalten);
     gitter.ZeilenAnzahlSetzen(static_cast<int>(tabelle.size()));
     QFont fett = gitter.font();
     fett.setBold(true);
     const QFontMetricsF metrik(fett, &gitter);
-    const int tests = static_cast<int>(vergleich.Spalten.size());
+    // Marked cells are bold: each column at least as wide as its texts in bold, each distinct text
+    // measured once.
+    QHash<QString, double> gemessen;
     for (int spalte = 0; spalte < spalten; ++spalte) {
         double breite = 0;
         for (int zeile = 0; zeile < tabelle.size(); ++zeile) {
-            gitter.TextSetzen(zeile, spalte, tabelle[zeile][spalte]);
-            for (const QString& teil : tabelle[zeile][spalte].split(QLatin1Char('\n')))
-                breite = std::max(breite, metrik.horizontalAdvance(teil));
+            const QString& text = tabelle[zeile][spalte];
+            gitter.TextSetzen(zeile, spalte, text);
+            auto bekannt = gemessen.constFind(text);
+            if (bekannt == gemessen.constEnd()) {
+                double b = 0;
+                for (const QString& teil : text.split(QLatin1Char('\n')))
+                    b = std::max(b, metrik.horizontalAdvance(teil));
+                bekannt = gemessen.insert(text, b);
+            }
+            breite = std::max(breite, *bekannt);
         }
         // Text, the cell's two margins of 30 twips and a little air.
         gitter.SpaltenBreiteSetzen(spalte, static_cast<int>(std::ceil(breite * 1440.0 / gitter.logicalDpiX())) + 120);
@@ -455,27 +526,40 @@ void frmVerlauf::TabelleFuellen(Gitter& gitter, const Verlauf::Vergleich& vergle
                                         spalte == 1 ? Gitter::Ausrichtung::Allgemein : Gitter::Ausrichtung::Zentriert);
         gitter.FesteAusrichtungSetzen(spalte, Gitter::Ausrichtung::Zentriert);
     }
+    const int tests = static_cast<int>(vergleich.Spalten.size());
     for (int zeile = 0; zeile < static_cast<int>(vergleich.Zeilen.size()); ++zeile)
-        for (int test = 0; test < tests; ++test)
+        for (int test = std::max(erste, 0); test < tests; ++test)
             if (vergleich.Zeilen[zeile].Markiert[test])
-                gitter.ZelleMarkieren(zeile + 1, test + 2, MischungsFarbe);
+                gitter.ZelleMarkieren(zeile + 1, test - erste + 2, MischungsFarbe);
     gitter.AktuelleZelleSetzen(0, 0);
 }
 
-std::vector<bool> frmVerlauf::SichtbareLinien() const {
-    std::vector<bool> sichtbar;
+std::vector<const Verlauf::Zeile*> frmVerlauf::Linien() const {
+    std::vector<const Verlauf::Zeile*> linien;
     for (const Verlauf::Zeile& zeile : m_vergleich.Zeilen)
-        sichtbar.push_back(!m_versteckt.contains(zeile.Bluete));
+        linien.push_back(&zeile);
+    if (m_alle)
+        for (const Verlauf::Zeile& zeile : m_vergleich.Uebrige)
+            linien.push_back(&zeile);
+    return linien;
+}
+
+std::vector<const Verlauf::Zeile*> frmVerlauf::SichtbareLinien() const {
+    std::vector<const Verlauf::Zeile*> sichtbar;
+    for (const Verlauf::Zeile* zeile : Linien())
+        if (!m_versteckt.contains(zeile->Bluete))
+            sichtbar.push_back(zeile);
     return sichtbar;
 }
 
 void frmVerlauf::Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichnis) {
     m_vergleich = std::move(vergleich);
     m_verzeichnis = verzeichnis;
-    // Lines of essences that never reached the mixture of a shown test start hidden.
+    // The chart opens with the lines of the newest test's mixture.
+    m_alle = false;
     m_versteckt.clear();
     for (const Verlauf::Zeile& zeile : m_vergleich.Zeilen)
-        if (zeile.NieInMischung())
+        if (m_vergleich.Spalten.empty() || !m_vergleich.Spalten.back().InMischung(zeile.Bluete))
             m_versteckt.insert(zeile.Bluete);
 
     LblPerson->setText(PersonText());
@@ -506,37 +590,50 @@ void frmVerlauf::Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichn
     Teiler->setSizes({std::min(tabelle, gesamt / 2), gesamt - std::min(tabelle, gesamt / 2)});
 
     DiagrammFuellen();
+    // The keys start in the table, on the newest test's first row.
+    Tabelle->setFocus();
     NeuesteZeigen();
     // Once laid out and shown the scroll range is final: the newest test again in view.
     QTimer::singleShot(0, this, &frmVerlauf::NeuesteZeigen);
 }
 
 void frmVerlauf::NeuesteZeigen() {
+    const int neueste = static_cast<int>(m_vergleich.Spalten.size()) + 1;
     Tabelle->horizontalScrollBar()->setValue(Tabelle->horizontalScrollBar()->maximum());
+    if (Tabelle->ZeilenAnzahl() > 1 && neueste < Tabelle->SpaltenAnzahl()) {
+        Tabelle->setCurrentCell(1, neueste);
+        Tabelle->scrollTo(Tabelle->model()->index(1, neueste));
+    }
 }
 
-void frmVerlauf::LegendeEintragZeigen(QListWidgetItem* eintrag, int zeile, bool sichtbar) {
+void frmVerlauf::LegendeEintragZeigen(QListWidgetItem* eintrag, int bluete, bool sichtbar) {
     eintrag->setIcon(
-        VerlaufDiagramm::Muster(VerlaufDiagramm::StilFuer(zeile), Legende->iconSize(), sichtbar, devicePixelRatioF()));
+        VerlaufDiagramm::Muster(VerlaufDiagramm::StilFuer(bluete), Legende->iconSize(), sichtbar, devicePixelRatioF()));
     eintrag->setForeground(sichtbar ? palette().color(QPalette::Text) : QColor(150, 150, 150));
 }
 
 void frmVerlauf::DiagrammFuellen() {
     QChart* diagramm = Diagramm->chart();
-    VerlaufDiagramm::Bauen(*diagramm, m_vergleich, std::max(Diagramm->width(), 600));
-    const QList<QAbstractSeries*> reihen = diagramm->series();
+    const std::vector<const Verlauf::Zeile*> linien = Linien();
+    VerlaufDiagramm::Bauen(*diagramm, m_vergleich, linien, std::max(Diagramm->width(), 600));
     const qreal verhaeltnis = devicePixelRatioF();
+    for (QAbstractSeries* reihe : diagramm->series()) {
+        const QVariant bluete = reihe->property("Bluete");
+        if (bluete.isValid())
+            reihe->setVisible(!m_versteckt.contains(bluete.toInt()));
+    }
     Legende->clear();
-    for (int i = 0; i < static_cast<int>(m_vergleich.Zeilen.size()); ++i) {
-        const Verlauf::Zeile& zeile = m_vergleich.Zeilen[i];
-        const bool sichtbar = !m_versteckt.contains(zeile.Bluete);
-        reihen[i]->setVisible(sichtbar);
-        auto* eintrag = new QListWidgetItem(zeile.Name, Legende);
-        eintrag->setData(Qt::UserRole, zeile.Bluete);
-        LegendeEintragZeigen(eintrag, i, sichtbar);
-        // Each point says its test's date, what the test covered and the essence's total.
-        auto* linie = qobject_cast<QLineSeries*>(reihen[i]);
-        connect(linie, &QLineSeries::hovered, this, [this, linie](const QPointF& punkt, bool drueber) {
+    for (const Verlauf::Zeile* zeile : linien) {
+        auto* eintrag = new QListWidgetItem(zeile->Name, Legende);
+        eintrag->setData(Qt::UserRole, zeile->Bluete);
+        LegendeEintragZeigen(eintrag, zeile->Bluete, !m_versteckt.contains(zeile->Bluete));
+    }
+    // Each point says its test's date, what the test covered and the essence's total.
+    for (QAbstractSeries* reihe : diagramm->series()) {
+        auto* punkte = qobject_cast<QXYSeries*>(reihe);
+        if (punkte == nullptr || !reihe->property("Bluete").isValid())
+            continue;
+        connect(punkte, &QXYSeries::hovered, this, [this, punkte](const QPointF& punkt, bool drueber) {
             if (!drueber)
                 return;
             const auto& spalten = m_vergleich.Spalten;
@@ -545,15 +642,15 @@ void frmVerlauf::DiagrammFuellen() {
             });
             if (naechste == spalten.end())
                 return;
-            const int test = static_cast<int>(naechste - spalten.begin());
-            QToolTip::showText(QCursor::pos(), linie->name() + QStringLiteral(": ") +
-                                                   QString::number(linie->at(test).y()) + QLatin1Char('\n') +
-                                                   naechste->Kopf + QStringLiteral(" – ") + naechste->Umfang.Text());
+            QToolTip::showText(QCursor::pos(), punkte->name() + QStringLiteral(": ") + QString::number(punkt.y()) +
+                                                   QLatin1Char('\n') + naechste->Kopf + QStringLiteral(" – ") +
+                                                   naechste->Umfang.Text());
         });
     }
     QPixmap schwelle =
         VerlaufDiagramm::Muster({Qt::black, Qt::DashLine}, Legende->iconSize(), true, verhaeltnis, false);
-    // The threshold's entry stands above the list and never scrolls away: sample and name.
+    // The threshold's entry stands above the list and never scrolls away: sample and name; it is
+    // drawn only over full sums.
     auto* muster = LblSchwelle->findChild<QLabel*>(QStringLiteral("MusterSchwelle"));
     if (muster == nullptr) {
         muster = new QLabel(LblSchwelle);
@@ -562,38 +659,74 @@ void frmVerlauf::DiagrammFuellen() {
     }
     muster->setPixmap(schwelle);
     muster->setGeometry(4, 0, Legende->iconSize().width(), std::max(LblSchwelle->sizeHint().height(), 14));
+    LblSchwelle->setVisible(m_vergleich.SchwelleGilt());
     // Wide enough for the longest name without a sideways scroll bar.
     int breite = 0;
-    for (const Verlauf::Zeile& zeile : m_vergleich.Zeilen)
-        breite = std::max(breite, Legende->fontMetrics().horizontalAdvance(zeile.Name));
+    for (const Verlauf::Zeile* zeile : linien)
+        breite = std::max(breite, Legende->fontMetrics().horizontalAdvance(zeile->Name));
     Legende->setFixedWidth(breite + Legende->iconSize().width() + 24 +
                            Legende->verticalScrollBar()->sizeHint().width() + 2 * Legende->frameWidth());
+    m_beschriften->start();
 }
 
 void frmVerlauf::Legende_Click(QListWidgetItem* eintrag) {
     if (eintrag == nullptr)
         return;
-    const int zeile = Legende->row(eintrag);
     const int bluete = eintrag->data(Qt::UserRole).toInt();
-    QAbstractSeries* linie = Diagramm->chart()->series().value(zeile);
-    if (linie == nullptr)
-        return;
-    const bool sichtbar = !linie->isVisible();
-    linie->setVisible(sichtbar);
+    const bool sichtbar = m_versteckt.contains(bluete);
     if (sichtbar)
         m_versteckt.erase(bluete);
     else
         m_versteckt.insert(bluete);
-    LegendeEintragZeigen(eintrag, zeile, sichtbar);
+    for (QAbstractSeries* reihe : Diagramm->chart()->series())
+        if (reihe->property("Bluete").toInt() == bluete)
+            reihe->setVisible(sichtbar);
+    LegendeEintragZeigen(eintrag, bluete, sichtbar);
     Diagramm->viewport()->update();
+}
+
+void frmVerlauf::LinienWaehlen(const std::set<int>& sichtbar, bool alle) {
+    m_alle = alle;
+    m_versteckt.clear();
+    for (const Verlauf::Zeile* zeile : Linien())
+        if (!alle && !sichtbar.contains(zeile->Bluete))
+            m_versteckt.insert(zeile->Bluete);
+    DiagrammFuellen();
+}
+
+void frmVerlauf::KeyNeueste_Click() {
+    std::set<int> mischung;
+    if (!m_vergleich.Spalten.empty())
+        mischung.insert(m_vergleich.Spalten.back().Mischung.begin(), m_vergleich.Spalten.back().Mischung.end());
+    LinienWaehlen(mischung, false);
+}
+
+void frmVerlauf::KeyMischungen_Click() {
+    std::set<int> alle;
+    for (const Verlauf::Zeile& zeile : m_vergleich.Zeilen)
+        alle.insert(zeile.Bluete);
+    LinienWaehlen(alle, false);
+}
+
+void frmVerlauf::KeyAlle_Click() {
+    LinienWaehlen({}, true);
+}
+
+bool frmVerlauf::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Diagramm && ereignis->type() == QEvent::Resize)
+        m_beschriften->start();
+    return Bildschirm::eventFilter(objekt, ereignis);
 }
 
 void frmVerlauf::KastenVolleSummen_Click() {
     Verlauf::SummenWaehlen(m_vergleich, KastenVolleSummen->isChecked());
     LblUmfang->setText(Verlauf::UmfangHinweis(m_vergleich));
     const int links = Tabelle->horizontalScrollBar()->value();
+    const QModelIndex aktuell = Tabelle->currentIndex();
     TabelleFuellen(*Tabelle, m_vergleich);
     Tabelle->horizontalScrollBar()->setValue(links);
+    if (aktuell.isValid())
+        Tabelle->setCurrentCell(aktuell.row(), aktuell.column());
     DiagrammFuellen();
 }
 
@@ -698,14 +831,15 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
     // The page's height as the paper chosen gives it; the width one that A4 and Letter both hold.
     const double unten = std::clamp(drucker.SeitenHoeheTwips() - 150, SeiteUnten - 4000, SeiteUnten + 1000);
 
-    // The notes under the person line, broken to the page's width; the last one names the tests
-    // left off the table.
+    // Page 1: the notes under the person line, broken to the page's width (what the totals count,
+    // and the tests left off the table); nothing about other persons.
     const QFont hinweisSchrift = Bausatz::Schrift(QStringLiteral("Arial"), 9);
     const auto notizen = [&](int anzahl) {
         QStringList zeilen;
         for (const QString& text :
-             {Verlauf::UmfangHinweis(v), Verlauf::NamensvetternText(v),
-              anzahl < tests ? QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm zeigt alle.")
+             {Verlauf::UmfangHinweis(v),
+              anzahl < tests ? QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 zeigt "
+                                              "alle.")
                                    .arg(anzahl)
                                    .arg(tests)
                              : QString()})
@@ -718,78 +852,60 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
         return HinweisOben + zeilen * HinweisZeile + (zeilen == 0 ? 0 : 120);
     };
 
-    // Table and chart one above the other (the table up to about half the height) or side by side
-    // (the table up to half the width): whichever shows the table in the larger print, with the
-    // latest tests that fit; the chart takes the rest of the page.
-    struct Wahl {
-        bool nebeneinander;
-        int anzahl;
-        double faktor;
+    // The table takes the page: shrunk to fit it, but not below a readable size; older tests leave
+    // it first. The columns found by halving the range of test counts, each try one fill.
+    const auto faktorFuer = [&](int anzahl) {
+        frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, v, tests - anzahl);
+        const QSizeF groesse = fenster.DruckTabelle->GroesseTwips();
+        if (groesse.width() <= 0 || groesse.height() <= 0)
+            return 1.0;
+        return std::min({1.0, (unten - tabellenOben(anzahl)) / groesse.height(), SeiteBreite / groesse.width()});
     };
-    const auto ausmessen = [&](bool nebeneinander) {
-        int anzahl = tests;
-        Verlauf::Vergleich teil = v;
-        for (;;) {
-            frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, teil);
-            const QSizeF groesse = fenster.DruckTabelle->GroesseTwips();
-            const double hoehe = unten - tabellenOben(anzahl);
-            const double breite = nebeneinander ? SeiteBreite * 0.5 : SeiteBreite;
-            const double platz = nebeneinander ? hoehe : hoehe * 0.55;
-            const double hoehenFaktor = groesse.height() > 0 ? std::min(1.0, platz / groesse.height()) : 1;
-            const double faktor =
-                groesse.width() > 0 && groesse.height() > 0 ? std::min(hoehenFaktor, breite / groesse.width()) : 1;
-            // Older tests leave the table while its width keeps it smaller than its height allows
-            // (down to the readable size).
-            if (anzahl > 2 && faktor < std::min(hoehenFaktor, MindestFaktor + 0.15) - 1e-9) {
-                teil = Letzte(v, --anzahl);
-                continue;
-            }
-            return Wahl{nebeneinander, anzahl, faktor};
+    int anzahl = tests;
+    if (tests > 2 && faktorFuer(tests) < MindestFaktor) {
+        int passt = std::min(tests, 2);
+        int zuViel = tests;
+        while (zuViel - passt > 1) {
+            const int mitte = (passt + zuViel) / 2;
+            (faktorFuer(mitte) >= MindestFaktor ? passt : zuViel) = mitte;
         }
-    };
-    const Wahl ueber = ausmessen(false);
-    const Wahl neben = ausmessen(true);
-    const Wahl wahl = neben.faktor > ueber.faktor + 0.05 ? neben : ueber;
-    const bool nebeneinander = wahl.nebeneinander;
-    const int anzahl = wahl.anzahl;
-    const double faktor = wahl.faktor;
-    frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, Letzte(v, anzahl));
-    const QStringList hinweise = notizen(anzahl);
-    const double tabelleOben = tabellenOben(anzahl);
-    const QSizeF tabelle = fenster.DruckTabelle->GroesseTwips();
-    const double hoehe = unten - tabelleOben;
-    const SkaliertesBild tabellenBild(*fenster.DruckTabelle, faktor);
-    QPointF diagrammOrt;
-    QSizeF diagrammGroesse;
-    if (nebeneinander) {
-        diagrammOrt = QPointF(SeiteLinks + tabelle.width() * faktor + Abstand, tabelleOben);
-        diagrammGroesse = QSizeF(SeiteLinks + SeiteBreite - diagrammOrt.x(), hoehe);
-    } else {
-        diagrammOrt = QPointF(SeiteLinks, tabelleOben + tabelle.height() * faktor + Abstand);
-        diagrammGroesse = QSizeF(SeiteBreite, unten - diagrammOrt.y());
+        anzahl = passt;
     }
-    const DiagrammBild diagramm(v, diagrammGroesse, fenster.SichtbareLinien());
+    const double faktor = faktorFuer(anzahl);
+    const QStringList hinweise = notizen(anzahl);
+    const SkaliertesBild tabellenBild(*fenster.DruckTabelle, faktor);
 
     using A = Seitenschritt::Art;
-    Seitenbeschreibung seite{
-        {0, {A::SchriftName, QStringLiteral("Arial")}},
-        {0, {A::SchriftGroesse, {}, 14}},
-        {0, {A::Fett, {}, 1}},
-        {0, {A::Unterstrichen, {}, 0}},
-        {0, {A::Position, {}, SeiteLinks, TitelOben}},
-        {0, {A::Text, QStringLiteral("Verlauf der Blütentests")}},
-        {1, {A::SchriftGroesse, {}, 10}},
-        {1, {A::Position, {}, SeiteLinks, PersonOben}},
-        {1, {A::Text, fenster.PersonText()}},
-        {2, {A::SchriftGroesse, {}, 9}},
-        {2, {A::Fett, {}, 0}},
+    const auto kopf = [&](Seitenbeschreibung& seite) {
+        seite << std::pair{0, Seitenschritt{A::SchriftName, QStringLiteral("Arial")}}
+              << std::pair{0, Seitenschritt{A::SchriftGroesse, {}, 14}} << std::pair{0, Seitenschritt{A::Fett, {}, 1}}
+              << std::pair{0, Seitenschritt{A::Unterstrichen, {}, 0}}
+              << std::pair{0, Seitenschritt{A::Position, {}, SeiteLinks, TitelOben}}
+              << std::pair{0, Seitenschritt{A::Text, QStringLiteral("Verlauf der Blütentests")}}
+              << std::pair{1, Seitenschritt{A::SchriftGroesse, {}, 10}}
+              << std::pair{1, Seitenschritt{A::Position, {}, SeiteLinks, PersonOben}}
+              << std::pair{1, Seitenschritt{A::Text, fenster.PersonText()}}
+              << std::pair{2, Seitenschritt{A::SchriftGroesse, {}, 9}} << std::pair{2, Seitenschritt{A::Fett, {}, 0}};
     };
+    Seitenbeschreibung tabelle;
+    kopf(tabelle);
     for (int i = 0; i < hinweise.size(); ++i) {
-        seite.append({2, {A::Position, {}, SeiteLinks, HinweisOben + i * HinweisZeile}});
-        seite.append({2, {A::Text, hinweise[i]}});
+        tabelle.append({2, {A::Position, {}, SeiteLinks, HinweisOben + i * HinweisZeile}});
+        tabelle.append({2, {A::Text, hinweise[i]}});
     }
-    seite.append({3, {A::Bild, {}, SeiteLinks, tabelleOben, &tabellenBild}});
-    seite.append({nebeneinander ? 3 : 4, {A::Bild, {}, diagrammOrt.x(), diagrammOrt.y(), &diagramm}});
-    SeiteAusgeben(drucker, SeiteAnordnen(seite, drucker.SeitenHoeheTwips(), TitelOben), kopien);
+    tabelle.append({3, {A::Bild, {}, SeiteLinks, tabellenOben(anzahl), &tabellenBild}});
+
+    // Page 2: the chart across the page, the legend of the lines shown beside it.
+    const double diagrammOben = HinweisOben;
+    const DiagrammBild diagramm(v, QSizeF(SeiteBreite, unten - diagrammOben), fenster.SichtbareLinien());
+    Seitenbeschreibung bild;
+    kopf(bild);
+    bild.append({3, {A::Bild, {}, SeiteLinks, diagrammOben, &diagramm}});
+
+    QList<Seitenschritt> schritte = SeiteAnordnen(tabelle, drucker.SeitenHoeheTwips(), TitelOben);
+    schritte.removeLast(); // the end of the document comes after page 2
+    schritte.append({A::NeueSeite});
+    schritte += SeiteAnordnen(bild, drucker.SeitenHoeheTwips(), TitelOben);
+    SeiteAusgeben(drucker, schritte, kopien);
     drucker.QuerformatSetzen(vorher);
 }

@@ -20,34 +20,44 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QSplitter;
+class QTimer;
 
-// The chart of a history: one line with markers per essence of the table (its totals over the
-// test dates), a date axis labelled at test dates only, and the ranking's threshold of 30 as a
-// dashed line. The legend is the window's own list (and on paper drawn beside the chart), so
-// every line has its entry whatever their number.
+// The chart of a history: one line per essence shown (its totals over the test dates), a date
+// axis labelled at test dates only, and the ranking's threshold of 30 as a dashed line where the
+// totals shown are full sums. The legend is the window's own list (and on paper drawn beside the
+// chart), so every line has its entry whatever their number.
 namespace VerlaufDiagramm {
-// Colour and line style of a line: 13 colours, each solid, dashed and dotted, so that 39 lines
-// stay apart; the same on screen and on paper.
+// Colour and line style of an essence's line, by its number: 13 colours, each solid, dashed and
+// dotted, so that the 38 essences stay apart; the same in every view, on screen and on paper.
 struct Stil {
     QColor Farbe;
     Qt::PenStyle Linie = Qt::SolidLine;
     friend bool operator==(const Stil&, const Stil&) = default;
 };
-Stil StilFuer(int nummer);
+Stil StilFuer(int bluete);
+// Pen width of a line: the newest test's mixture drawn bolder.
+double LinienBreite(bool neuesteMischung);
 // A small picture of a line in its style with a marker (punkt), as the legend shows it (pale when hidden).
 QPixmap Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis = 1.0, bool punkt = true);
-// Builds the chart: series in the order of the table's rows, the threshold last.
-void Bauen(QChart& diagramm, const Verlauf::Vergleich& vergleich, int breitePixel);
+// Builds the chart over the essences given, in their order: per essence a line through the points
+// that join (Vergleich::PunktVerbunden) and, where a test's point does not join, hollow markers
+// for those; each series carries the essence's number in the property "Bluete". The threshold
+// last, where it applies (Vergleich::SchwelleGilt).
+void Bauen(QChart& diagramm, const Verlauf::Vergleich& vergleich, const std::vector<const Verlauf::Zeile*>& linien,
+           int breitePixel);
+// Labels the date axis for a plot of that width: the first and the newest test always, as many
+// between as fit.
+void AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& vergleich, double plotBreite);
 // The name of the threshold line in the legend.
 inline const QString SchwellenName = QStringLiteral("Rangliste ab 30");
 } // namespace VerlaufDiagramm
 
-// A chart of its own, in its own scene, with its whole legend beside it, drawn onto a page as a
-// picture of the given size.
+// A chart of its own, in its own scene, with the legend of its lines beside it, drawn onto a page
+// as a picture of the given size.
 class DiagrammBild final : public GitterBild {
 public:
-    // `sichtbar`: which lines show, one entry per row of the table, in its order.
-    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<bool>& sichtbar);
+    // `linien`: the essences whose lines show, in the legend's order.
+    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<const Verlauf::Zeile*>& linien);
     ~DiagrammBild() override;
     QSizeF GroesseTwips() const override { return m_twips; }
     void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override;
@@ -56,7 +66,7 @@ private:
     struct Eintrag {
         QString Text;
         VerlaufDiagramm::Stil Stil;
-        bool Sichtbar;
+        double Breite;
         bool Schwelle;
     };
     QSizeF m_twips;
@@ -102,6 +112,9 @@ public:
     QChartView* Diagramm;
     QLabel* LblSchwelle;
     QListWidget* Legende;
+    QPushButton* KeyNeueste;
+    QPushButton* KeyMischungen;
+    QPushButton* KeyAlle;
     QPushButton* KeyDrucken;
     QPushButton* KeySchliessen;
     // The table as printed: the latest tests that fit the page.
@@ -110,8 +123,11 @@ public:
     // Shows the comparison of the tests found in `verzeichnis`; the window keeps it for printing.
     void Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichnis = {});
     const Verlauf::Vergleich& Daten() const { return m_vergleich; }
-    // Which lines of the chart show, in the order of the table's rows.
-    std::vector<bool> SichtbareLinien() const;
+    // The essences the chart holds, in the legend's order: those of the table, and with "&Alle"
+    // the others too.
+    std::vector<const Verlauf::Zeile*> Linien() const;
+    // Those whose lines show.
+    std::vector<const Verlauf::Zeile*> SichtbareLinien() const;
 
     // The person line above the table and on the page.
     QString PersonText() const;
@@ -119,12 +135,18 @@ public:
     void KeyDrucken_Click();
     void KeySchliessen_Click();
     void KastenVolleSummen_Click();
+    // The lines of the newest test's mixture (as on opening), of every essence ever in a mixture,
+    // of every essence.
+    void KeyNeueste_Click();
+    void KeyMischungen_Click();
+    void KeyAlle_Click();
     void Legende_Click(QListWidgetItem* eintrag);
     void Tabelle_KopfDblClick(int spalte);
     bool Form_KeyDown(QKeyEvent* ereignis) override;
 
-    // Fills a grid with the table of a comparison: texts, widths, marks of the mixture.
-    static void TabelleFuellen(Gitter& gitter, const Verlauf::Vergleich& vergleich);
+    // Fills a grid with the table of a comparison (from test `erste` on): texts, widths, marks of
+    // the mixture; in time proportional to its cells.
+    static void TabelleFuellen(Gitter& gitter, const Verlauf::Vergleich& vergleich, int erste = 0);
 
     // Reads the directory (with a progress window and a way to cancel when that takes a while),
     // keeps the person's tests and shows the window centred over `ueber`. Nullptr when cancelled.
@@ -135,19 +157,27 @@ Q_SIGNALS:
     // A test's column was double-clicked (or Enter pressed on it): the path of its file.
     void TestOeffnen(const QString& Datei);
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void DiagrammFuellen();
     void NeuesteZeigen();
-    // The legend entry of the table's row `zeile` as its line shows or is hidden: its pattern, and
-    // its text greyed while hidden.
-    void LegendeEintragZeigen(QListWidgetItem* eintrag, int zeile, bool sichtbar);
+    // Shows the lines of these essences only, and the others' too when `alle`.
+    void LinienWaehlen(const std::set<int>& sichtbar, bool alle);
+    // The legend entry of an essence as its line shows or is hidden: its pattern, and its text
+    // greyed while hidden.
+    void LegendeEintragZeigen(QListWidgetItem* eintrag, int bluete, bool sichtbar);
     Verlauf::Vergleich m_vergleich;
     QString m_verzeichnis;
     std::set<int> m_versteckt; // essences whose line is hidden
+    bool m_alle = false;       // the chart holds every essence, not only those of the table
+    QTimer* m_beschriften;     // labels the date axis anew once a resize has ended
 };
 
-// Prints the history on one landscape page through the printer in force, laid out by the page
-// description and push-down pass of the result page: title, person line, what the tests covered,
-// the table (the latest tests that fit, shrunk where needed) and the chart with its whole legend
-// in the rest of the page.
+// Prints the history on two landscape pages through the printer in force, laid out by the page
+// description and push-down pass of the result page: page 1 the title, person line, what the
+// tests covered and the table (all tests, or the newest that fit, with a note); page 2 the title
+// and person line again and the chart across the page with the legend of the lines shown. Nothing
+// about other persons goes on paper.
 void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster);

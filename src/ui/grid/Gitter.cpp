@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPaintDevice>
@@ -139,6 +140,37 @@ QTableView* Gitter::Ueberlagerung(const QString& name) {
     return ansicht;
 }
 
+Gitter::Aufschub::Aufschub(Gitter& gitter) : m_gitter(gitter) {
+    ++m_gitter.m_aufschub;
+}
+
+Gitter::Aufschub::~Aufschub() {
+    if (--m_gitter.m_aufschub > 0)
+        return;
+    m_gitter.AlleBreitenAnpassen();
+    m_gitter.KopfZeilenPruefen();
+    m_gitter.KopfzeileLegen();
+    m_gitter.viewport()->update();
+}
+
+void Gitter::AlleBreitenAnpassen() {
+    if (m_aufschub > 0)
+        return;
+    QHash<QString, int> bedarf;
+    for (int spalte = 0; spalte < columnCount(); ++spalte) {
+        int breiteste = 0;
+        for (int zeile = 0; zeile < rowCount(); ++zeile) {
+            const QString text = Text(zeile, spalte);
+            auto gemessen = bedarf.constFind(text);
+            if (gemessen == bedarf.constEnd())
+                gemessen = bedarf.insert(text, Bedarf(text));
+            breiteste = std::max(breiteste, *gemessen);
+        }
+        m_textBreiten[spalte] = breiteste;
+        setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
+    }
+}
+
 void Gitter::FesteSpaltenSetzen(int anzahl) {
     m_festeSpalten = std::max(anzahl, 0);
     if (m_festeSpalten > 0 && m_linke == nullptr) {
@@ -153,7 +185,7 @@ void Gitter::FesteSpaltenSetzen(int anzahl) {
 }
 
 void Gitter::KopfzeileLegen() {
-    if (m_kopfzeile == nullptr)
+    if (m_kopfzeile == nullptr || m_aufschub > 0)
         return;
     const bool zeigen = rowCount() > 0 && columnCount() > 0;
     const bool links = zeigen && m_linke != nullptr && m_festeSpalten > 0 && m_festeSpalten < columnCount();
@@ -194,6 +226,8 @@ void Gitter::KopfzeileLegen() {
 }
 
 void Gitter::KopfZeilenPruefen() {
+    if (m_aufschub > 0)
+        return;
     int zeilen = 1;
     for (int spalte = 0; rowCount() > 0 && spalte < columnCount(); ++spalte)
         zeilen = std::max(zeilen, static_cast<int>(Text(0, spalte).count(QLatin1Char('\n'))) + 1);
@@ -227,6 +261,12 @@ void Gitter::scrollTo(const QModelIndex& index, ScrollHint hinweis) {
     QTableWidget::scrollTo(index, hinweis);
     if (!index.isValid() || m_kopfzeile == nullptr || !m_kopfzeile->isVisible())
         return;
+    // A column scrolled to the left would lie under the held columns: it comes out right of them.
+    if (m_linke != nullptr && m_linke->isVisible() && index.column() >= m_festeSpalten) {
+        const int unter = m_linke->width() - visualRect(index).left();
+        if (unter > 0)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - unter);
+    }
     // A row scrolled to the top would lie under the fixed row: it comes down below it.
     const int verdeckt = rowHeight(0) - visualRect(index).top();
     if (index.row() == 0)
@@ -296,7 +336,7 @@ void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
     QTableWidgetItem* zelle = Zelle(zeile, spalte);
     if (zelle == nullptr)
         return;
-    const int alt = Bedarf(zelle->text());
+    const int alt = m_aufschub > 0 ? 0 : Bedarf(zelle->text());
     zelle->setText(text);
     // The fixed row's texts are the column captions a screen reader gives with each cell.
     if (zeile == 0) {
@@ -307,6 +347,8 @@ void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
         }
         kopf->setText(text);
     }
+    if (m_aufschub > 0)
+        return;
     const int neu = Bedarf(text);
     if (neu > m_textBreiten[spalte] || (alt >= m_textBreiten[spalte] && neu < alt))
         BreiteAnpassen(spalte);
@@ -330,6 +372,8 @@ int Gitter::Bedarf(const QString& text) const {
 }
 
 void Gitter::BreiteAnpassen(int spalte) {
+    if (m_aufschub > 0)
+        return;
     int bedarf = 0;
     for (int zeile = 0; zeile < rowCount(); ++zeile)
         bedarf = std::max(bedarf, Bedarf(Text(zeile, spalte)));

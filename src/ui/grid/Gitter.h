@@ -36,6 +36,20 @@ public:
 
     explicit Gitter(QWidget* parent = nullptr);
 
+    // While an Aufschub lives, the grid puts off fitting column widths to their texts, the height
+    // of row 0 and the laying out of the fixed row and held columns; when the last one ends it does
+    // them once. Filling a large grid cell by cell so takes time in proportion to its cells.
+    class Aufschub {
+    public:
+        explicit Aufschub(Gitter& gitter);
+        ~Aufschub();
+        Aufschub(const Aufschub&) = delete;
+        Aufschub& operator=(const Aufschub&) = delete;
+
+    private:
+        Gitter& m_gitter;
+    };
+
     int ZeilenAnzahl() const { return rowCount(); }
     int SpaltenAnzahl() const { return columnCount(); }
     // Rows beyond the new count are dropped with their contents; new rows are empty.
@@ -120,6 +134,8 @@ private:
     QTableView* Ueberlagerung(const QString& name);
     void CursorInDatenzeile();
     QTableWidgetItem* Zelle(int zeile, int spalte);
+    // Fits every column's width to its texts, each distinct text measured once.
+    void AlleBreitenAnpassen();
 
     std::vector<int> m_breiten;        // least widths, as set
     std::vector<int> m_textBreiten;    // what the longest text of each column needs
@@ -133,4 +149,5 @@ private:
     QColor m_festeFarbe{224, 224, 224};
     int m_zeile = 0;
     int m_spalte = 0;
+    int m_aufschub = 0; // Aufschub objects alive
 };

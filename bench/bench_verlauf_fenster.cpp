@@ -1,0 +1,100 @@
+// The history window of one person with many tests, offscreen: the directory read, the tests
+// compared and the window's table and chart filled, for 2,000 and 20,000 tests of that person,
+// beside the bare read of the same files with QFile alone.
+#include "app/Start.h"
+#include "core/history/Verlauf.h"
+#include "core/results/Ergebnisdatei.h"
+#include "plugins/verlauf/frmVerlauf.h"
+#include "ui/grid/Gitter.h"
+#include "ui/kit/Bildschirme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A directory of `anzahl` whole tests of Anna Berger, one a day, written once per size.
+const QTemporaryDir& Verzeichnis(int anzahl) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> verzeichnisse;
+    std::unique_ptr<QTemporaryDir>& verzeichnis = verzeichnisse[anzahl];
+    if (verzeichnis)
+        return *verzeichnis;
+    verzeichnis = std::make_unique<QTemporaryDir>();
+    for (int i = 0; i < anzahl; ++i) {
+        TestDatenSatz satz;
+        satz.Vorname = QStringLiteral("Anna");
+        satz.Nachname = QStringLiteral("Berger");
+        satz.Geburtstag = DatumAus(QDate(1985, 11, 12));
+        satz.TestDatum = DatumAus(QDate(1970, 1, 1).addDays(i));
+        satz.Alter = 38.5f;
+        satz.Sternzeichen = QStringLiteral("Skorpion");
+        for (int k = 1; k < Zeilen; ++k) {
+            satz.BluetenNamen[k] = QStringLiteral("Essence %1").arg(k).leftJustified(12);
+            for (int s = 0; s < PunkteSpalten; ++s)
+                satz.Punkte[k][s] = static_cast<std::uint16_t>((k * 7 + s * 11 + i * 3) % 31);
+            for (int g = 0; g <= 4; ++g)
+                satz.Antworten[k][g] = (k + g + i) % 3 == 0 ? QStringLiteral("Weißnicht") : QStringLiteral("Ja");
+        }
+        QByteArray bytes;
+        Ergebnisdatei::Kodieren(satz, bytes);
+        QFile datei(verzeichnis->filePath(QStringLiteral("AnnaBerger %1.vtr").arg(i)));
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
+            qFatal("cannot write the benchmark's files");
+    }
+    return *verzeichnis;
+}
+
+void BM_VerlaufFenster(benchmark::State& zustand) {
+    const int anzahl = static_cast<int>(zustand.range(0));
+    const QString pfad = Verzeichnis(anzahl).path();
+    for (auto _ : zustand) {
+        Verlauf::Vergleich vergleich = Verlauf::AusVerzeichnis(pfad, QStringLiteral("Anna"), QStringLiteral("Berger"),
+                                                               DatumAus(QDate(1985, 11, 12)));
+        if (static_cast<int>(vergleich.Spalten.size()) != anzahl) {
+            zustand.SkipWithError("not every test of the person was found");
+            return;
+        }
+        frmVerlauf* fenster = Bildschirme::Holen<frmVerlauf>();
+        fenster->Anzeigen(std::move(vergleich), pfad);
+        benchmark::DoNotOptimize(fenster->Tabelle->SpaltenAnzahl());
+        zustand.PauseTiming();
+        Bildschirme::Verwerfen<frmVerlauf>();
+        zustand.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VerlaufFenster)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Referenz_VerzeichnisLesen(benchmark::State& zustand) {
+    const QDir dir(Verzeichnis(static_cast<int>(zustand.range(0))).path());
+    for (auto _ : zustand) {
+        qint64 bytes = 0;
+        for (const QString& name : dir.entryList({QStringLiteral("*.vtr")}, QDir::Files, QDir::Name)) {
+            QFile datei(dir.filePath(name));
+            if (datei.open(QIODevice::ReadOnly))
+                bytes += datei.readAll().size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_Referenz_VerzeichnisLesen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ProgrammEinrichten(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Bildschirme::AlleVerwerfen();
+    return 0;
+}
