@@ -49,6 +49,9 @@ class TstFragebogen : public QObject {
         TestDaten.Sternzeichen = sternzeichen;
         TestDaten.GruppeAktiv = gruppen;
         doc = Bildschirme::Zeigen<frmDocument>();
+        // Keys reach the questionnaire once it is the active window.
+        if (doc->isVisible())
+            QVERIFY(QTest::qWaitForWindowActive(doc));
         doc->TimerKey_Tick();
     }
 

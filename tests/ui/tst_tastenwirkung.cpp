@@ -168,8 +168,10 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(doc->Navigation.FrageNr, frage);
-        // After a page change no button has the focus on a question page, "& Weiter" on a header.
-        QCOMPARE(QApplication::focusWidget(), kopfseite ? static_cast<QWidget*>(doc->KeyWeiter2) : doc);
+        // After a page change no button has the focus: the question box has it on a question page,
+        // "& Weiter" on a header.
+        QCOMPARE(QApplication::focusWidget(),
+                 kopfseite ? static_cast<QWidget*>(doc->KeyWeiter2) : static_cast<QWidget*>(doc->Fragetext));
         if (!fokus.isEmpty())
             Kind<QPushButton>(doc, fokus.toUtf8().constData())->setFocus(Qt::TabFocusReason);
         if (gesperrt)

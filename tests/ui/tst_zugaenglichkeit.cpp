@@ -196,8 +196,8 @@ private Q_SLOTS:
         }
     }
 
-    // The question box is named by the page it shows and described by the counters, after every
-    // kind of page change: the toolkit reports each new name, and a screen reader reads it.
+    // The question box is named by the page it shows and the counters, after every kind of page
+    // change: the toolkit reports each new name of the control in focus, and a screen reader reads it.
     void frageAngesagt_data() {
         QTest::addColumn<QString>("weg");
         QTest::addColumn<int>("frage");
@@ -232,10 +232,22 @@ private Q_SLOTS:
         QVERIFY(box != nullptr);
         const QString text = doc->Fragetext->toPlainText().simplified();
         QVERIFY(!text.isEmpty());
-        QCOMPARE(box->text(QAccessible::Name), text);
-        const QString beschreibung = box->text(QAccessible::Description);
-        QVERIFY2(beschreibung.contains(QStringLiteral("Gruppen Nr. %1 / 4").arg(gruppe)), qPrintable(beschreibung));
-        QCOMPARE(beschreibung.contains(QStringLiteral("Frage Nr. %1 /").arg(frage)), frage != 0);
+        // One name holds the page and where it is: a second change right after the first would cut
+        // the reading of the first short.
+        const QString name = box->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(text + QStringLiteral(", ")), qPrintable(name));
+        QVERIFY2(name.endsWith(QStringLiteral("Gruppen Nr. %1 / 4").arg(gruppe)), qPrintable(name));
+        QCOMPARE(name.contains(QStringLiteral("Frage Nr. %1 /").arg(frage)), frage != 0);
+        QCOMPARE(box->text(QAccessible::Description), doc->Fragetext->toolTip());
+        // The focus is where the reader reads the name: the question box on a question page; on a
+        // header page the large "& Weiter", which carries the page in its name.
+        if (frage != 0) {
+            QCOMPARE(doc->focusWidget(), doc->Fragetext);
+        } else if (doc->KeyWeiter2->isEnabled()) {
+            QCOMPARE(doc->focusWidget(), doc->KeyWeiter2);
+            const QString weiter = QAccessible::queryAccessibleInterface(doc->KeyWeiter2)->text(QAccessible::Name);
+            QCOMPARE(weiter, QStringLiteral("Weiter: ") + name);
+        }
     }
 };
 

@@ -12,6 +12,7 @@ void TestDatenSatz::ErgebnisseLeeren() {
 }
 
 void TestDatenSatz::NeuerTestLeeren(Datum heute) {
+    ++Stand;
     ErgebnisseLeeren();
     TestDatum = heute;
     MaxWert = 0;
@@ -23,6 +24,7 @@ void TestDatenSatz::NeuerTestLeeren(Datum heute) {
 }
 
 void TestDatenSatz::AbgebrochenesLesenLeeren() {
+    ++Stand;
     DateiGeladen = false;
     ErgebnisseLeeren();
     Vorname.clear();
@@ -36,6 +38,7 @@ void TestDatenSatz::AbgebrochenesLesenLeeren() {
 }
 
 void TestDatenSatz::DateibrowserZurueckLeeren(Datum heute) {
+    ++Stand;
     DateiGeladen = false;
     Vorname.clear();
     Nachname.clear();

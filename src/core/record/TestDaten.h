@@ -20,7 +20,7 @@ inline constexpr int GanzerTest = LetzteGruppe + 1;
 inline constexpr int GruppenFelder = GanzerTest + 1;
 
 // The one record that carries a test from screen to screen. Every screen reads and writes its
-// fields directly; it holds no behaviour beyond the three resets the commands call.
+// fields directly; it holds no behaviour beyond the three resets the commands call and the count of them.
 struct TestDatenSatz {
     QString Vorname;
     QString Nachname;
@@ -46,6 +46,9 @@ struct TestDatenSatz {
     QString DatenPfad;
     QString Sternzeichen1;
     QString Sternzeichen2;
+    // Counts each time the record is cleared by one of the resets below or replaced by a file read
+    // into it, so that a window showing the record can tell when what it shows is gone.
+    std::uint64_t Stand = 0;
 
     // "Ne&uer Test": clears the test-specific fields; the person, both birthdays, the age, the
     // group choice, the single signs and row 0 stay.
@@ -57,6 +60,9 @@ struct TestDatenSatz {
 
     // Back from the file browser: clears the person fields and sets the test date to today.
     void DateibrowserZurueckLeeren(Datum heute);
+
+    // A file was read into the record, replacing it.
+    void Ersetzt() { ++Stand; }
 
 private:
     // Points, answers (columns 0..4) and totals of rows 1..38.

@@ -11,6 +11,7 @@ EinleseAusgang ErgebnisdateiEinlesen(const QString& pfad) {
         ergebnis = Ergebnisdatei::Laden(pfad, TestDaten);
     }
     if (ergebnis.ok()) {
+        TestDaten.Ersetzt();
         TestDaten.DateiGeladen = true;
         return EinleseAusgang::Gelesen;
     }

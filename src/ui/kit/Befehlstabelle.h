@@ -42,7 +42,11 @@ QList<QPushButton*> KnoepfeAnlegen(Fenster& fenster, const Befehl<Fenster> (&bef
             continue;
         QPushButton* knopf = Bausatz::Knopf(QString::fromUtf8(befehl.Name), QString::fromUtf8(befehl.Text),
                                             QString::fromUtf8(befehl.Tipp), eltern);
-        QObject::connect(knopf, &QPushButton::clicked, &fenster, befehl.Ausfuehren);
+        // A window whose commands do not apply now acts on nothing, for a click as for a key.
+        QObject::connect(knopf, &QPushButton::clicked, &fenster, [&fenster, ausfuehren = befehl.Ausfuehren] {
+            if (fenster.BefehleGelten())
+                (fenster.*ausfuehren)();
+        });
         fenster.*befehl.Knopf = knopf;
         knoepfe.append(knopf);
     }

@@ -1,11 +1,15 @@
 #include "ui/kit/Bildschirm.h"
 
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Dienste.h"
+#include "ui/kit/Vordergrund.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +18,32 @@
 #include <QStyle>
 
 namespace {
+
+// The program's windows, which of them is in front.
+Vordergrund& Vorn() {
+    static Vordergrund vordergrund;
+    return vordergrund;
+}
+
+// A key event (or the toolkit's question whether a key is a shortcut, or the shortcut it became)
+// meant for a window of the program that does not take keys now. Windows that are no screen of the
+// program (message boxes, the toolkit's dialogs, a list's drop-down) sit in front of their own.
+bool TasteFuerAnderesFenster(QObject* objekt, QEvent* ereignis) {
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::ShortcutOverride &&
+        art != QEvent::Shortcut)
+        return false;
+    if (!objekt->isWidgetType())
+        return false;
+    const auto* fenster = qobject_cast<const Bildschirm*>(static_cast<QWidget*>(objekt)->window());
+    return fenster != nullptr && !fenster->NimmtTasten();
+}
+
+// Drops such a key: it is taken (so no shortcut is tried for it) and goes nowhere.
+bool TasteVerwerfen(QEvent* ereignis) {
+    ereignis->accept();
+    return true;
+}
 
 // Alt + a button's marked letter acts as a click with the mouse: the focus moves to the button
 // first, so the box that had it is left and its leave handling runs, then the button is clicked.
@@ -24,6 +54,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        // Every window's keys pass here, after the key preview of the windows that have it.
+        if (TasteFuerAnderesFenster(objekt, ereignis))
+            return TasteVerwerfen(ereignis);
         // An Alt + letter that reaches a control as a key press was taken by no button: its button
         // is greyed or hidden (the toolkit then sends no shortcut), or there is none. It does
         // nothing, as a click on that button would; above all it never types into a box.
@@ -69,13 +102,58 @@ void ZugriffstastenEinrichten() {
     }
 }
 
+// What a screen reader is told a window of the program is: a frame, or a dialog. A plain widget
+// would be a "filler", which a reader neither names as a window nor reads as a dialog. A notice
+// (Ansage.h) is a notification.
+QAccessibleInterface* FensterSchnittstelle(const QString&, QObject* objekt) {
+    if (auto* ansage = qobject_cast<Ansage*>(objekt))
+        return new QAccessibleWidget(ansage, QAccessible::Notification);
+    auto* bildschirm = qobject_cast<Bildschirm*>(objekt);
+    if (bildschirm == nullptr || !bildschirm->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(bildschirm, bildschirm->IstDialog() ? QAccessible::Dialog : QAccessible::Window);
+}
+
+// The focus is always seen: a ring two pixels wide in the text colour around the control that has
+// it, in every window of the program, whatever the style draws of its own (a one-pixel line on a
+// button, nothing on a list that has the focus). A window that holds the focus itself shows none.
+void FokusrahmenEinrichten() {
+    static bool eingerichtet = false;
+    if (eingerichtet || qApp == nullptr)
+        return;
+    eingerichtet = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* neu) {
+        static QPointer<QFocusFrame> rahmen;
+        const bool zeigen = neu != nullptr && !neu->isWindow() && qobject_cast<Bildschirm*>(neu->window()) != nullptr;
+        if (!zeigen) {
+            if (!rahmen.isNull())
+                rahmen->setWidget(nullptr);
+            return;
+        }
+        if (rahmen.isNull())
+            rahmen = new QFocusFrame(neu);
+        rahmen->setWidget(neu);
+    });
+}
+
+void RollenEinrichten() {
+    static bool eingerichtet = false;
+    if (!eingerichtet) {
+        eingerichtet = true;
+        QAccessible::installFactory(FensterSchnittstelle);
+    }
+}
+
 } // namespace
 
 Bildschirm::Bildschirm(Schliessen schliessen, QWidget* parent) : QWidget(parent, Qt::Window), m_schliessen(schliessen) {
     ZugriffstastenEinrichten();
+    RollenEinrichten();
+    FokusrahmenEinrichten();
 }
 
 Bildschirm::~Bildschirm() {
+    Vorn().Verborgen(this);
     if (m_keyPreview)
         qApp->removeEventFilter(this);
 }
@@ -105,6 +183,14 @@ QPushButton* Bildschirm::FokusKnopf() const {
     return knopf;
 }
 
+void Bildschirm::NachVorn() {
+    Vorn().Gezeigt(this, QApplication::activeWindow() == this);
+}
+
+bool Bildschirm::NimmtTasten() const {
+    return Vorn().NimmtTasten(this, QApplication::activeWindow()) && BefehleGelten();
+}
+
 void Bildschirm::Schliessen_() {
     hide();
     if (m_austragen) {
@@ -120,6 +206,8 @@ bool Bildschirm::event(QEvent* ereignis) {
     // active. A message box or dialog closing in front of it, or a return from another program,
     // is no activation: it must not refill or reset what the user sees.
     static QPointer<Bildschirm> zuletztAktiv;
+    if (ereignis->type() == QEvent::WindowActivate)
+        Vorn().Aktiviert(this);
     if (ereignis->type() == QEvent::WindowActivate && zuletztAktiv != this) {
         zuletztAktiv = this;
         Form_Activate();
@@ -131,6 +219,8 @@ bool Bildschirm::event(QEvent* ereignis) {
         update();
     }
     const bool ergebnis = QWidget::event(ereignis);
+    if (ereignis->type() == QEvent::Hide && !isVisible())
+        Vorn().Verborgen(this);
     if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous() && isWindow() && !isVisible()) {
         if (QBackingStore* bild = backingStore(); bild != nullptr && !bild->size().isEmpty()) {
             bild->resize(QSize(0, 0));
@@ -150,6 +240,9 @@ void Bildschirm::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Bildschirm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A key for a window that does not take keys now is dropped before any window's table sees it.
+    if (TasteFuerAnderesFenster(objekt, ereignis))
+        return TasteVerwerfen(ereignis);
     const bool override_ = ereignis->type() == QEvent::ShortcutOverride;
     if ((ereignis->type() != QEvent::KeyPress && !override_) || !isVisible())
         return false;

@@ -39,6 +39,19 @@ public:
     // Closes and discards this window as the registry knows it.
     void Schliessen_();
 
+    // The flow brings this window to the front (the registry's Zeigen): from now on it is the only
+    // window that takes keys, once the window system has made it the active window.
+    void NachVorn();
+    // True while a key reaches this window: it is the window in front and the active window, and
+    // its commands apply. A key for any other window of the program is dropped.
+    bool NimmtTasten() const;
+    // False while the window's commands must act on nothing (a button click or key does nothing):
+    // a window showing the record may say so while what it shows is no longer the record.
+    virtual bool BefehleGelten() const { return true; }
+    // A dialog the user answers and leaves (a screen reader reads its texts when it opens), not a
+    // main window of the program.
+    virtual bool IstDialog() const { return false; }
+
     // Called by the registry: forgets the registry's pointer when the window is discarded.
     void AustragenSetzen(std::function<void()> austragen) { m_austragen = std::move(austragen); }
 

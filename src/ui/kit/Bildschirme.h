@@ -38,6 +38,7 @@ template <class T> bool Vorhanden() {
 // Shows the screen (creating it first if needed) and brings it to the front.
 template <class T> T* Zeigen() {
     T* bildschirm = Holen<T>();
+    bildschirm->NachVorn();
     Intern::NachVorn(bildschirm);
     return bildschirm;
 }

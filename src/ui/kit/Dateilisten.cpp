@@ -253,6 +253,13 @@ void Dateiliste::keyPressEvent(QKeyEvent* ereignis) {
         setCurrentItem(eintrag);
         eintrag->setSelected(true);
         scrollToItem(eintrag);
+        // The name was current already, so the toolkit tells a screen reader of no change: it is
+        // told here that the chosen name is the item in focus, as for any arrow that moves.
+        if (QAccessible::isActive() && hasFocus()) {
+            QAccessibleEvent fokus(this, QAccessible::Focus);
+            fokus.setChild(row(eintrag));
+            QAccessible::updateAccessibility(&fokus);
+        }
         return;
     }
     QListWidget::keyPressEvent(ereignis);

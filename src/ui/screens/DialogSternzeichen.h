@@ -14,6 +14,7 @@ class DialogSternzeichen : public Bildschirm {
     Q_OBJECT
 
 public:
+    bool IstDialog() const override { return true; }
     DialogSternzeichen();
 
     void Form_Load() override;

@@ -6,6 +6,7 @@
 #include "ui/commands/ErgebnisdateiBefehle.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Ablauf.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
@@ -170,6 +171,7 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, false));
     Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
 
+    m_ansage = new Ansage(this);
     QWidget* kopf = KopfBauen();
     Line1 = Linie(QStringLiteral("Line1"), this);
     Line2 = Linie(QStringLiteral("Line2"), this);
@@ -441,6 +443,7 @@ void frmAusgabe::DiagnosefeldFuellen() {
     MSFlexGrid1->AktuelleZelleSetzen(AnzahlBlueten, DiagnoseSpaltenZahl - 1);
     SummenBox->setText(QString::number(static_cast<qint64>(TestDaten.TestSumme)));
     WertBox->setText(Zahl(TestDaten.MaxWert));
+    m_gezeigterStand = TestDaten.Stand;
     Timer1->stop();
 }
 
@@ -527,6 +530,8 @@ void frmAusgabe::KeyAuswertung_Click() {
     KeyAuswertung->setEnabled(false);
     HauptbereichAnpassen();
     FokusNachWechsel(vorher);
+    if (vorher == FokusVorher::Anderes)
+        m_ansage->Ansagen(MSFlexGrid2->accessibleName());
 }
 
 void frmAusgabe::KeyDiagnose_Click() {
@@ -538,6 +543,8 @@ void frmAusgabe::KeyDiagnose_Click() {
     KeyAuswertung->setEnabled(true);
     HauptbereichAnpassen();
     FokusNachWechsel(vorher);
+    if (vorher == FokusVorher::Anderes)
+        m_ansage->Ansagen(MSFlexGrid1->accessibleName());
 }
 
 frmAusgabe::FokusVorher frmAusgabe::FokusMerken() const {
@@ -618,6 +625,10 @@ bool frmAusgabe::DiagnoseVorne() const {
 
 bool frmAusgabe::AuswertungVorne() const {
     return !DiagnoseAnsicht;
+}
+
+bool frmAusgabe::BefehleGelten() const {
+    return m_gezeigterStand == TestDaten.Stand;
 }
 
 bool frmAusgabe::TastenTabelleKennt(int taste) const {

@@ -4,8 +4,10 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <cstdint>
 #include <optional>
 
+class Ansage;
 class Gitter;
 class QFrame;
 class QGroupBox;
@@ -81,6 +83,9 @@ public:
     void Form_Activate() override;
     bool Form_KeyDown(QKeyEvent* ereignis) override;
     bool TastenTabelleKennt(int taste) const override;
+    // The commands act only while the window shows the record as it is: after the record was
+    // cleared or replaced they do nothing until the next evaluation pass has shown it.
+    bool BefehleGelten() const override;
     // Conditions of the key table: which view is in front.
     bool DiagnoseVorne() const;
     bool AuswertungVorne() const;
@@ -139,5 +144,9 @@ private:
     // The button that gets the focus back when it is enabled again.
     QPointer<QPushButton> m_fokusZurueck;
     bool m_gefuellt = false;
+    // The record's count of clearings and replacements when the evaluation pass last showed it.
+    std::optional<std::uint64_t> m_gezeigterStand;
     QWidget* m_hauptbereich = nullptr;
+    // Reads the view in front to a screen reader after a switch that leaves the focus where it was.
+    Ansage* m_ansage = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/record/TestDaten.h"
 #include "core/selection/SternzeichenText.h"
 #include "ui/kit/Ablauf.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
@@ -71,6 +72,7 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     LblName = Bausatz::Beschriftung(QStringLiteral("LblName"), QStringLiteral("Name:"));
     BoxName = Bausatz::Anzeige(QStringLiteral("BoxName"), QStringLiteral("Daten Name"), Qt::NoFocus);
     BoxName->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    LblName->setBuddy(BoxName);
 
     Frame3Bauen();
     Frame1Bauen();
@@ -111,6 +113,7 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     // The window itself may hold the focus, so that no button has it after a page change.
     setFocusPolicy(Qt::ClickFocus);
 
+    setTabOrder(Fragetext, KeyAkut);
     setTabOrder(KeyAkut, KeyJa);
     setTabOrder(KeyJa, KeyManchmal);
     setTabOrder(KeyManchmal, KeyWeißnicht);
@@ -120,6 +123,8 @@ frmDocument::frmDocument() : Bildschirm(Schliessen::BeendetProgramm), Navigation
     setTabOrder(KeyBlüten, KeyZurück);
     setTabOrder(KeyZurück, KeyWeiter);
     setTabOrder(KeyWeiter, KeyAbbruch);
+
+    m_ansage = new Ansage(this);
 
     TimerKey = new QTimer(this);
     TimerKey->setObjectName(QStringLiteral("TimerKey"));
@@ -134,12 +139,18 @@ void frmDocument::Frame3Bauen() {
     Fragetext->setObjectName(QStringLiteral("Fragetext"));
     Fragetext->setToolTip(QStringLiteral("Fragen Fenster"));
     Fragetext->setReadOnly(true);
-    Fragetext->setFocusPolicy(Qt::NoFocus);
+    // It takes the focus on every question page (FokusAbgeben), so that a screen reader reads the
+    // page; its keys pass the window's table first, and Tab leaves it for the buttons.
+    Fragetext->setFocusPolicy(Qt::StrongFocus);
+    Fragetext->setTabChangesFocus(true);
+    Fragetext->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Fragetext->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     Fragetext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Fragetext->setMinimumHeight(130);
-    // Named by the page it shows, so a screen reader reads each new question (FrageAnzeigen).
+    // Named by the page it shows and where it is, so a screen reader reads each new page
+    // (SeiteAnsagen); described, as every control, by its tooltip.
     Fragetext->setAccessibleName(QStringLiteral("Fragen Fenster"));
+    Fragetext->setAccessibleDescription(Fragetext->toolTip());
     QTextOption mitte(Qt::AlignHCenter);
     mitte.setWrapMode(QTextOption::WordWrap);
     Fragetext->document()->setDefaultTextOption(mitte);
@@ -153,8 +164,11 @@ void frmDocument::Frame1Bauen() {
     GruppenNrBox =
         Bausatz::Anzeige(QStringLiteral("GruppenNrBox"), QStringLiteral("Aktuelle Gruppen Nr."), Qt::NoFocus);
     GruppenNrBox->setText(QStringLiteral("Gruppen Nr. "));
-    for (QLineEdit* box : {FragenNrBox, GruppenNrBox})
+    for (QLineEdit* box : {FragenNrBox, GruppenNrBox}) {
         box->setAlignment(Qt::AlignCenter);
+        // Named by what they count, not by the frame around them.
+        box->setAccessibleName(box->toolTip());
+    }
     auto* info = new QVBoxLayout(Frame1);
     for (QWidget* w : std::initializer_list<QWidget*>{KeyBlüten, FragenNrBox, GruppenNrBox}) {
         PlatzHalten(w);
@@ -307,34 +321,39 @@ void frmDocument::FrageAnzeigen() {
 }
 
 void frmDocument::SeiteAnsagen() {
-    // The question box is named by the text it shows and described by the counters; the toolkit
-    // reports each change of name, which a screen reader follows and reads.
-    const QString name = Fragetext->toPlainText().simplified();
-    const QString beschreibung =
+    // The question box is named by the text it shows and the counters, in one name: a screen reader
+    // reads a new name of the control that has the focus, and a second change right after it would
+    // cut the first short. On a question page the box has the focus, so every page change is read.
+    // A header page gives the focus to the large "& Weiter", which carries the page in its name.
+    const QString zaehler =
         FragenSeite() ? FragenNrBox->text() + QStringLiteral(", ") + GruppenNrBox->text() : GruppenNrBox->text();
+    const QString name = Fragetext->toPlainText().simplified() + QStringLiteral(", ") + zaehler.simplified();
     if (Fragetext->accessibleName() != name)
         Fragetext->setAccessibleName(name);
-    if (Fragetext->accessibleDescription() != beschreibung)
-        Fragetext->setAccessibleDescription(beschreibung);
+    const QString weiter = FragenSeite() ? QString() : QStringLiteral("Weiter: ") + name;
+    if (KeyWeiter2->accessibleName() != weiter)
+        KeyWeiter2->setAccessibleName(weiter);
 }
 
 void frmDocument::FokusAbgeben() {
     // Enter must never answer or skip by accident. After a change to a question page no button
     // keeps the focus: hiding or greying the focused button hands it on to the next one, often
-    // "W&eiter". The window takes it, so Enter presses the default button KeyBlüten, and Tab
-    // starts again from the first button. A header page has one command, the large "& Weiter":
-    // it takes the focus, so Space and Enter press it.
+    // "W&eiter". The read-only question box takes it, so a screen reader reads the new page, Enter
+    // presses the default button KeyBlüten, and Tab goes on to the first button. A header page has
+    // one command, the large "& Weiter": it takes the focus, so Space and Enter press it.
     m_fokusZurueck = nullptr;
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!FragenSeite()) {
-        setAttribute(Qt::WA_KeyboardFocusChange);
         if (KeyWeiter2->isEnabled()) {
             KeyWeiter2->setFocus(Qt::OtherFocusReason);
             return;
         }
-        // Greyed by the lock: it takes the focus when the lock ends.
+        // Greyed by the lock: the window holds the focus, and the button takes it when the lock ends.
         m_fokusZurueck = KeyWeiter2;
+        setFocus(Qt::OtherFocusReason);
+        return;
     }
-    setFocus(Qt::OtherFocusReason);
+    Fragetext->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDocument::KnopfSperren(QPushButton* knopf) {
@@ -438,6 +457,7 @@ void frmDocument::KeyBlüten_Click() {
     Frame4->show();
     BlüteTextBox->show();
     BlüteTextBox->setText(Navigation.BluetenText());
+    m_ansage->Ansagen(BlüteTextBox->text());
 }
 
 void frmDocument::TimerKey_Tick() {

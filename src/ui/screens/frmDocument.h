@@ -4,6 +4,7 @@
 #include "core/questionnaire/Navigation.h"
 #include "ui/kit/Bildschirm.h"
 
+class Ansage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -109,6 +110,8 @@ private:
 
     // The button that gets the focus back when the lock ends.
     QPushButton* m_fokusZurueck = nullptr;
+    // Reads the essence numbers to a screen reader when they are shown beside the focus.
+    Ansage* m_ansage = nullptr;
     // The picture of a sign: DatenPfad & sign & ".gif" when that file exists, else the built-in one.
     bool SternbildLaden(QLabel* bild, const QString& zeichen);
 };

@@ -12,6 +12,7 @@ class frmInfo : public Bildschirm {
     Q_OBJECT
 
 public:
+    bool IstDialog() const override { return true; }
     frmInfo();
 
     void Form_Load() override;

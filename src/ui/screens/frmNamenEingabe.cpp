@@ -5,9 +5,11 @@
 #include "core/record/Regional.h"
 #include "core/record/TestDaten.h"
 #include "ui/kit/Ablauf.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Dienste.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Tells screen readers nothing (see eventFilter, FocusIn).
+void Stumm(QAccessibleEvent*) {}
 
 const QColor Blau(0, 0, 255);
 
@@ -80,6 +85,7 @@ frmNamenEingabe::frmNamenEingabe() : Bildschirm(Schliessen::BeendetProgramm) {
         setTabOrder(reihe[i - 1], reihe[i]);
 
     Verbinden();
+    m_ansage = new Ansage(this);
 
     setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
     // The first-name box has the focus when the screen opens.
@@ -288,14 +294,17 @@ void frmNamenEingabe::GeburtstagUebernehmenAnzeigen() {
     const GeburtstagErgebnis ergebnis = GeburtstagUebernehmen(GeburtstagBox->text(), TestDaten);
     if (!ergebnis.Meldung.isEmpty())
         MsgBox(ergebnis.Meldung);
-    if (ergebnis.LabelDatum)
+    if (ergebnis.LabelDatum) {
         LabelDatum->setText(*ergebnis.LabelDatum);
+        m_ansage->Ansagen(LabelDatum->text());
+    }
     WeiterBottom->setEnabled(true);
 }
 
 void frmNamenEingabe::OKButton_Click() {
     LabelStern->setText(QStringLiteral("Sternzeichen: ") + TestDaten.Sternzeichen);
     NamenUebernehmen(VornameBox->text(), NachnameBox->text(), TestDaten);
+    m_ansage->Ansagen(LabelStern->text());
 }
 
 void frmNamenEingabe::WeiterBottom_Click() {
@@ -372,8 +381,17 @@ bool frmNamenEingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (box == nullptr || box->window() != this)
         return Bildschirm::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
-    case QEvent::FocusIn:
-        return BoxFokusErhalten(box, ereignis);
+    case QEvent::FocusIn: {
+        // The box empties itself and selects its text as it takes the focus, before the toolkit
+        // reports the focus. A screen reader told first of a change of text or selection in it takes
+        // it as focused already and then says nothing when the focus is reported, so the user would
+        // never hear which box Tab reached: those changes are not told, the focus is.
+        const QAccessible::UpdateHandler vorher = QAccessible::installUpdateHandler(Stumm);
+        BoxFokusErhalten(box, ereignis);
+        box->event(ereignis);
+        QAccessible::installUpdateHandler(vorher);
+        return true;
+    }
     case QEvent::FocusOut:
         return BoxFokusVerloren(box, ereignis);
     case QEvent::KeyPress:

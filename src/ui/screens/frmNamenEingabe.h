@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Ansage;
 
 // The person entry: first name, last name and birthday; shows age and zodiac sign and leads on to
 // the group selection, the file browser, the information window and (after a read file) the results.
@@ -67,6 +68,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Reads the derived birthday and age, and the sign, to a screen reader when they are shown.
+    Ansage* m_ansage = nullptr;
     // The screen is built one group box at a time; Verbinden wires the buttons and boxes.
     void FrameNamenBauen();
     void FrameDatenEingabeBauen();

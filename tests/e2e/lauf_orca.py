@@ -1,0 +1,163 @@
+"""End-to-end run with the Orca screen reader: what a blind user hears at each step of a short test.
+
+The run starts its own D-Bus session with the accessibility bus, Orca with a debug file (its lines
+"SPEECH OUTPUT" are what it says; no sound device is needed) and the program with accessibility
+on, drives a short test by keys and checks after each step what was said: the boxes of the person
+entry by name, the derived birthday and age and the sign, the group dialog's sign, every page
+change of the questionnaire (answers, skips, going back, the essence numbers) with its question
+and counters, the end message, the results window, and the file browser's first Down. Where Orca
+cannot start, the run is skipped with the reason."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import ablauf
+import regeln
+import sitzung
+from sitzung import Sitzung
+
+VORNAME, NACHNAME, GEBURTSTAG = "Anna", "Berger", "12.11.1985"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class Orca:
+    """Orca on the run's X display and D-Bus session, and what it said."""
+
+    def __init__(self, s):
+        self.s = s
+        self.heim = tempfile.mkdtemp(prefix="ventrel-orca-")
+        self.datei = os.path.join(self.heim, "orca.debug")
+        laufzeit = os.path.join(self.heim, "laufzeit")
+        os.mkdir(laufzeit, 0o700)
+        env = dict(s.env, HOME=self.heim, XDG_RUNTIME_DIR=laufzeit, XDG_CONFIG_HOME=os.path.join(self.heim, "config"),
+                   XDG_DATA_HOME=os.path.join(self.heim, "data"), GTK_USE_PORTAL="0")
+        s._starten([BUS_LAUNCHER, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        self.prozess = s._starten(["orca", "--replace", f"--debug-file={self.datei}"], env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca is ready once it has read its settings and set up its speech (with or without a
+        # speech server: what it would say is logged all the same).
+        ende = time.time() + 60
+        while time.time() < ende:
+            if self.prozess.poll() is not None:
+                sitzung.skip(f"Orca ended at its start (code {self.prozess.returncode})")
+            if "SPEECH: Checking speech setting" in self._lesen():
+                break
+            time.sleep(0.2)
+        else:
+            sitzung.skip("Orca did not set up its speech within 60 s of its start")
+        time.sleep(2)
+        self.marke = len(self._lesen())
+        self.protokoll = []
+
+    def _lesen(self):
+        try:
+            with open(self.datei, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def gesagt(self):
+        """The utterances since the last step."""
+        text = self._lesen()[self.marke:]
+        return [t for t in re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*\})?$", text, re.MULTILINE) if t.strip()]
+
+    def schritt(self, was, *erwartet, zeit=20):
+        """Waits until every expected text was said since the last step; records the step."""
+        ende = time.time() + zeit
+        while True:
+            gesagt = " | ".join(self.gesagt())
+            fehlt = [e for e in erwartet if e not in gesagt]
+            if not fehlt:
+                break
+            if time.time() > ende:
+                raise AssertionError(f"{was}: Orca did not say {fehlt}; it said: {gesagt!r}")
+            time.sleep(0.2)
+        time.sleep(0.3)  # what follows at once belongs to this step
+        gesagt = " | ".join(self.gesagt())
+        self.protokoll.append((was, gesagt))
+        print(f"{was}: {gesagt}", flush=True)
+        self.marke = len(self._lesen())
+
+    def weiter(self):
+        """Forgets what was said so far (a step whose speech is not checked)."""
+        time.sleep(0.5)
+        self.marke = len(self._lesen())
+
+
+def main():
+    if os.environ.get("VENTREL_ORCA_BUS") != "1":
+        for werkzeug in ("dbus-run-session", "orca"):
+            if shutil.which(werkzeug) is None:
+                sitzung.skip(f"{werkzeug} is not installed (scripts/setup installs it)")
+        if not os.access(BUS_LAUNCHER, os.X_OK):
+            sitzung.skip("at-spi2-core is not installed (scripts/setup installs it)")
+        # A D-Bus session of its own, so the run reaches no other session's screen reader.
+        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, "-B", os.path.abspath(__file__),
+                                        *sys.argv[1:]], dict(os.environ, VENTREL_ORCA_BUS="1"))
+    start = time.monotonic()
+    with Sitzung(sys.argv[1], "orca", sprache="de_DE.UTF-8") as s:
+        orca = Orca(s)
+        s.programm_env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        s.starten()
+        orca.schritt("person entry opens", "Presonen Daten Eingabe")
+        s.tippe(VORNAME)
+        s.taste("Tab")
+        orca.schritt("Tab to the last name", "Nachname")
+        s.tippe(NACHNAME)
+        s.taste("Tab")
+        orca.schritt("Tab to the birthday", "Geburtstag")
+        s.tippe(GEBURTSTAG)
+        s.taste("Return")
+        orca.schritt("Enter in the birthday box", "12.11.1985, Ist Aktuell")
+        s.taste("alt+o")
+        stern = regeln.sternzeichen(ablauf.datum(GEBURTSTAG))
+        orca.schritt("Eingabe &OK", "Sternzeichen: " + stern)
+        s.taste("alt+w")
+        s.fenster(ablauf.DIALOG)
+        orca.schritt("group dialog opens", "Sternzeichenzuordnung", stern)
+        ablauf.dialog_waehlen(s, ["CheckPycho"], stern)
+        orca.schritt("questionnaire opens on a header page", "Weiter", "Gruppen Nr. 0 / 4")
+
+        seiten = [("space", "header left by & Weiter", 1), ("j", "answer J", 2), ("n", "answer N", 3),
+                  ("m", "answer M", 4), ("e", "skip by W&eiter", 5), ("e", "skip by W&eiter", 6),
+                  ("e", "skip by W&eiter", 7), ("z", "back by &Zurück", 6), ("z", "back by &Zurück", 5),
+                  ("z", "back by &Zurück", 4)]
+        for taste, was, frage in seiten:
+            s.antwort(taste)
+            orca.schritt(f"{was} (question {frage})", f"Frage Nr. {frage} /", "Gruppen Nr. 0 / 4")
+            if frage in (2, 4, 6) and taste != "z":
+                s.antwort("b")
+                orca.schritt(f"B on question {frage}: essence numbers", "Blüten Nr.")
+        s.antwort("r")
+        s.meldung_bestaetigen("Wollen Sie diesen Gruppenteil wirklich Abbrechen!", "alt+j")
+        orca.schritt("end message", "Sie haben das Testende erreicht. Danke")
+        s.meldung_bestaetigen(ablauf.ENDE_MELDUNG)
+        s.fenster(ablauf.AUSGABE, zeit=30)
+        orca.schritt("results window", "Ausgabe der Daten / Ergebnisse")
+        time.sleep(1.0)
+        s.taste("s")
+        s.meldung_bestaetigen(ablauf.PROGRAMM)
+        orca.weiter()
+        s.taste("u")
+        s.fenster(ablauf.PERSON)
+        orca.weiter()
+        s.taste("alt+d")
+        s.fenster(ablauf.BROWSER)
+        orca.schritt("file browser opens", "Ventreldiagnose Datei öffnen")
+        s.taste("Tab", "Tab")
+        orca.schritt("Tab to the file list", "Ergebnisdateien")
+        s.taste("Down")
+        datei = regeln.dateiname(VORNAME, NACHNAME, ablauf.heute())
+        orca.schritt("first Down in the file list", datei)
+    print(f"PASSED in {time.monotonic() - start:.0f} s")
+
+
+if __name__ == "__main__":
+    main()
