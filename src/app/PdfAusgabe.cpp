@@ -1,14 +1,12 @@
 #include "app/PdfAusgabe.h"
 
-#include "app/ProgrammAblauf.h"
-
 #include "core/record/Befehlszeile.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
 #include "ui/kit/Dienste.h"
+#include "ui/print/Ergebnisdruck.h"
 #include "ui/print/QtDrucker.h"
-#include "ui/screens/frmAusgabe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -120,8 +118,7 @@ QString AusgabeVerboten(const QString& datei, const QString& ausgabe) {
 } // namespace
 
 int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextStream& fehler) {
-    // The console stands in for every message box before anything can show one (creating the
-    // screens below may report a working directory that is gone): nothing waits for a click.
+    // The console stands in for every message box: nothing waits for a click.
     Konsole konsole(fehler);
     Speicherdatei seite;
     PdfDateiDrucker drucker(seite.Name());
@@ -132,13 +129,14 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
         return Befehlszeile::AusgangFalscherAufruf;
     }
 
-    ProgrammAblauf::VorDemEinlesen();
-    const Ergebnisdatei::Ergebnis gelesen = Ergebnisdatei::Laden(datei, TestDaten);
+    // The record is read into a record of its own and printed from there: no window is made and
+    // the program's record stays as it was.
+    TestDatenSatz datensatz;
+    const Ergebnisdatei::Ergebnis gelesen = Ergebnisdatei::Laden(datei, datensatz);
     if (!gelesen.ok()) {
         fehler << Befehlszeile::LesefehlerText(datei, gelesen.Fehler, gelesen.Zeile) << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
-    TestDaten.DateiGeladen = true;
 
     if (!seite.ok()) {
         fehler << QStringLiteral("ventrel: die Seite kann nicht im Speicher angelegt werden: %1")
@@ -147,16 +145,12 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
         return Befehlszeile::AusgangFehler;
     }
 
-    // The results window as its activation and evaluation leave it, never shown.
-    frmAusgabe* ausgabeFenster = ProgrammAblauf::AusgabeOhneFenster();
-
-    // Only a message of the print command itself is a failure of the page.
-    const int meldungenVorher = konsole.Meldungen;
-    if (alles)
-        ausgabeFenster->KeyDrucken2_Click();
-    else
-        ausgabeFenster->KeyDrucken_Click();
-    if (konsole.Meldungen > meldungenVorher)
+    // The page as "&Drucken" prints it (with `alles` as "D&rucken Alles"), through the print
+    // command's failure handling; any message of it is a failure of the page.
+    const Ergebnisseite ergebnis = Ergebnisseite::AusDatensatz(datensatz);
+    int kopien = 0;
+    if (!DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); }) ||
+        !ErgebnisseDrucken(drucker, {&ergebnis}, alles, kopien) || konsole.Meldungen > 0)
         return Befehlszeile::AusgangFehler;
 
     // The PDF writer ends a whole document with its end mark; a page cut short (the writer does

@@ -5,9 +5,9 @@
 class QTextStream;
 
 // Prints the result page of a saved result file into a PDF file as "&Drucken" prints it on paper
-// (with `alles`, as "D&rucken Alles"), without showing a window. The file is read as the file
-// browser reads it; the page is made by the results window's own print command, through a printer
-// that writes PDF instead of asking for a printer.
+// (with `alles`, as "D&rucken Alles"), without making a window. The file is read as the file
+// browser reads it; the page is the record's result page (Ergebnisseite), laid out and printed as
+// the print command does, through a printer that writes PDF instead of asking for a printer.
 //
 // Nothing waits for a person: every message goes to `fehler`. The page is made whole in memory
 // and written through the program's atomic save (Dateitor::Ablegen): an existing `ausgabe` is

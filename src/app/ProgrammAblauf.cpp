@@ -58,14 +58,6 @@ void ProgrammAblauf::VorDemEinlesen() {
     Verstecken<frmNamenEingabe>();
 }
 
-frmAusgabe* ProgrammAblauf::AusgabeOhneFenster() {
-    // What showing the window starts: its activation, and the evaluation its timer runs next.
-    frmAusgabe* ausgabe = Holen<frmAusgabe>();
-    ausgabe->Form_Activate();
-    ausgabe->Timer1_Tick();
-    return ausgabe;
-}
-
 void ProgrammAblauf::GruppenWaehlen() {
     Zeigen<DialogSternzeichen>();
 }

@@ -2,8 +2,6 @@
 
 #include "ui/kit/Ablauf.h"
 
-class frmAusgabe;
-
 // The program's flow between its screens: which screen follows which, and what creating or
 // activating a screen does to the others and to TestDaten. Installed by ProgrammEinrichten.
 class ProgrammAblauf final : public Ablauf {
@@ -36,9 +34,7 @@ public:
     // reads again; Cancel leaves to the person entry as the browser does. The history window stays.
     static void TestAusVerlaufOeffnen(const QString& pfad);
 
-    // The steps of opening a file that --pdf shares, with no window shown: before the reading the
-    // person entry is created unseen (its load sets the test date to today, which the file then
-    // replaces); after it the results window is activated and evaluated as when it comes up.
+    // Before a file named at start is read, the person entry is created unseen (its load sets the
+    // test date to today, which the file then replaces).
     static void VorDemEinlesen();
-    static frmAusgabe* AusgabeOhneFenster();
 };

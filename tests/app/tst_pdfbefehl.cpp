@@ -196,6 +196,45 @@ private Q_SLOTS:
         QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"aus.pdf", "test.vtr"}));
     }
 
+    // The page's every word at its place: the text boxes pdftotext reads from the PDF, compared
+    // line by line with those of a page kept from an earlier build. A change of a text, a column
+    // width, a row height or a position on the page shows here.
+    void textkaesten_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("alles");
+        QTest::addColumn<QString>("kaesten");
+        QTest::newRow("standard page, no birthday") << "ohne_geburtstag.vtr" << false << "seite_ohne_geburtstag.bbox";
+        QTest::newRow("with the diagnosis section") << "juergen_weiss.vtr" << true << "seite_juergen_weiss_alles.bbox";
+    }
+
+    void textkaesten() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, alles);
+        QFETCH(QString, kaesten);
+
+        QTemporaryDir verzeichnis;
+        QStringList argumente{"--pdf", "aus.pdf", QStringLiteral(VENTREL_TESTDATEN "/") + fixture};
+        if (alles)
+            argumente.append(QStringLiteral("--alles"));
+        const Lauf lauf = Starten(argumente, verzeichnis.path());
+        QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+
+        const QString html =
+            ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", verzeichnis.filePath("aus.pdf"), "-"});
+        QStringList gelesen;
+        for (const QString& zeile : html.split(QLatin1Char('\n'))) {
+            const QString rein = zeile.trimmed();
+            if (rein.startsWith(QLatin1String("<page ")) || rein.startsWith(QLatin1String("<word ")))
+                gelesen.append(rein);
+        }
+        const QStringList erwartet = QString::fromUtf8(DateiInhalt(QStringLiteral(VENTREL_TESTDATEN "/") + kaesten))
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!erwartet.isEmpty());
+        QCOMPARE(gelesen.size(), erwartet.size());
+        for (qsizetype i = 0; i < erwartet.size(); ++i)
+            QCOMPARE(gelesen[i], erwartet[i]);
+    }
+
     void fehler_data() {
         QTest::addColumn<QByteArray>("datei"); // empty with ohneDatei: no file at all
         QTest::addColumn<bool>("ohneDatei");
@@ -494,7 +533,11 @@ private Q_SLOTS:
         if (lauf.RechteFehlen)
             QSKIP("running as root without the right to give up reading rights");
         QVERIFY2(!lauf.Gehangen && lauf.Code == code, qPrintable(Beschreibung(lauf)));
-        if (!meldung.isEmpty())
+        // A run that succeeds says nothing: no screen of the program is made, so none reports
+        // a working directory that is gone.
+        if (meldung.isEmpty())
+            QVERIFY2(ProgrammZeilen(lauf.Fehler).isEmpty(), qPrintable(lauf.Fehler));
+        else
             QVERIFY2(ProgrammZeilen(lauf.Fehler).contains(meldung), qPrintable(lauf.Fehler));
         QCOMPARE(DateiInhalt(ausgabe).startsWith("%PDF"), code == 0);
         QVERIFY(!QFileInfo::exists(start) || Eintraege(start).isEmpty());

@@ -72,11 +72,10 @@ void DruckerAufzeichnung::TextDrucken(const QString& text) {
 }
 
 void DruckerAufzeichnung::BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) {
-    Aufzeichnen(QStringLiteral("Bild ") + Namen.value(&bild, QStringLiteral("?")) + QLatin1Char(' ') + Zahl(xTwips) +
-                QLatin1Char(' ') + Zahl(yTwips));
+    const QString name = Namen.contains(&bild) ? Namen.value(&bild) : Benennen ? Benennen(bild) : QStringLiteral("?");
+    Aufzeichnen(QStringLiteral("Bild ") + name + QLatin1Char(' ') + Zahl(xTwips) + QLatin1Char(' ') + Zahl(yTwips));
     Bildinhalte.append(BildZeilen(bild));
-    Elemente.append(
-        {Namen.value(&bild, QStringLiteral("?")), m_seite, QRectF(QPointF(xTwips, yTwips), bild.GroesseTwips())});
+    Elemente.append({name, m_seite, QRectF(QPointF(xTwips, yTwips), bild.GroesseTwips())});
 }
 
 void DruckerAufzeichnung::NeueSeite() {
@@ -111,6 +110,7 @@ void DruckerAufzeichnung::Leeren() {
     Dialoge.clear();
     Stoerungen.clear();
     Namen.clear();
+    Benennen = nullptr;
     Elemente.clear();
     SeitenHoehe = 16000;
     m_dokument.clear();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class GitterBild;
@@ -55,8 +56,10 @@ public:
     // the queue is empty.
     QList<std::optional<int>> Dialoge;
     QList<Stoerung> Stoerungen;
-    // Names of the grid pictures for the record; an unknown picture is "?".
+    // Names of the grid pictures for the record; a picture not named here is named by Benennen,
+    // if set, else "?".
     QHash<const GitterBild*, QString> Namen;
+    std::function<QString(const GitterBild&)> Benennen;
 
     // Every text and picture printed, with its page in the document (from 1) and its box in twips:
     // a text's line in the font in force, a picture's natural size.

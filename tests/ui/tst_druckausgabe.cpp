@@ -1,5 +1,6 @@
 // Printing from the results window: its buttons and keys, the grids as the window left them, the
 // bottle label in ranking order, an empty ranking, a person without a birthday.
+#include "BildTexte.h"
 #include "PdfDrucker.h"
 #include "TestHilfe.h"
 
@@ -86,10 +87,20 @@ class TestDruckAusgabe : public QObject {
     void Zeigen() {
         fenster = Bildschirme::Zeigen<frmAusgabe>();
         fenster->Timer1_Tick();
-        drucker->Namen = {{fenster->MSFlexName, "MSFlexName"},
-                          {fenster->MSFlexRezept, "MSFlexRezept"},
-                          {fenster->MSFlexGrid2, "MSFlexGrid2"},
-                          {fenster->MSFlexGrid1, "MSFlexGrid1"}};
+        // The page is printed from pictures of the record's tables, not of the window's grids:
+        // each is named after the grid whose header row it carries.
+        drucker->Benennen = [](const GitterBild& bild) {
+            const QString kopf = BildZeilen(bild).value(0);
+            if (kopf.startsWith(QLatin1String("Vorname:")))
+                return QStringLiteral("MSFlexName");
+            if (kopf.startsWith(QLatin1String("Rang |")))
+                return QStringLiteral("MSFlexRezept");
+            if (kopf.contains(QLatin1String("Wert Gr1")))
+                return QStringLiteral("MSFlexGrid2");
+            if (kopf.contains(QLatin1String("Psyo.")))
+                return QStringLiteral("MSFlexGrid1");
+            return QStringLiteral("?");
+        };
     }
 
     // The recorded picture of a grid in the last document; its pictures are the last recorded.

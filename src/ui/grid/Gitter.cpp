@@ -1,7 +1,7 @@
 #include "ui/grid/Gitter.h"
 
 #include "core/record/Regional.h"
-#include "ui/kit/Bausatz.h"
+#include "ui/grid/Zellbild.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -20,35 +20,12 @@
 namespace {
 
 constexpr int StandardBreite = 960; // twips of a column whose width was never set
-constexpr double TextRand = 30;     // twips between a cell's side and its text
-constexpr double UntenRand = 15;    // twips between a cell's bottom and bottom-aligned text
-constexpr double LinienBreite = 10; // twips of a grid line in the picture
 constexpr int AusrichtungRolle = Qt::UserRole + 1;
 constexpr int MarkierungRolle = Qt::UserRole + 2;
-const QColor LinienFarbe(128, 128, 128);
-const QColor DatenFarbe(Qt::white);
-
-// A cell's text read as a number; blanks around it are ignored, an empty text is none.
-bool AlsZahl(const QString& text, double* wert) {
-    const QString rein = text.trimmed();
-    if (rein.isEmpty())
-        return false;
-    bool ok = false;
-    const double zahl = QLocale::c().toDouble(rein, &ok);
-    if (ok) {
-        *wert = zahl;
-        return true;
-    }
-    if (const std::optional<double> regional = Regional::TextZuZahl(rein)) {
-        *wert = *regional;
-        return true;
-    }
-    return false;
-}
 
 double ZahlOderNull(const QString& text) {
     double wert = 0;
-    return AlsZahl(text, &wert) ? wert : 0;
+    return Zellbild::AlsZahl(text, &wert) ? wert : 0;
 }
 
 // Paints every cell through the grid's own routine, so the screen and the picture agree.
@@ -228,9 +205,10 @@ void Gitter::KopfzeileLegen() {
 void Gitter::KopfZeilenPruefen() {
     if (m_aufschub > 0)
         return;
-    int zeilen = 1;
+    QStringList kopf;
     for (int spalte = 0; rowCount() > 0 && spalte < columnCount(); ++spalte)
-        zeilen = std::max(zeilen, static_cast<int>(Text(0, spalte).count(QLatin1Char('\n'))) + 1);
+        kopf.append(Text(0, spalte));
+    const int zeilen = Zellbild::KopfZeilen(kopf);
     if (zeilen == m_kopfZeilen)
         return;
     m_kopfZeilen = zeilen;
@@ -357,18 +335,7 @@ void Gitter::TextSetzen(int zeile, int spalte, const QString& text) {
 }
 
 int Gitter::Bedarf(const QString& text) const {
-    if (text.isEmpty())
-        return 0;
-    if (text.contains(QLatin1Char('\n'))) {
-        int breiteste = 0;
-        for (const QString& zeile : text.split(QLatin1Char('\n')))
-            breiteste = std::max(breiteste, Bedarf(zeile));
-        return breiteste;
-    }
-    // On paper the text takes its width in twips; on screen it may take a pixel more by hinting.
-    const double papier = Bausatz::TextBreiteTwips(font(), text);
-    const double bildschirm = fontMetrics().horizontalAdvance(text) * 1440.0 / std::max(logicalDpiX(), 1);
-    return static_cast<int>(std::ceil(std::max(papier, bildschirm) + 2 * TextRand)) + 15;
+    return Zellbild::Bedarf(font(), fontMetrics(), logicalDpiX(), text);
 }
 
 void Gitter::BreiteAnpassen(int spalte) {
@@ -410,11 +377,7 @@ int Gitter::SpaltenBreite(int spalte) const {
 }
 
 int Gitter::ZeilenHoeheTwips() const {
-    double punkte = font().pointSizeF();
-    if (punkte <= 0)
-        punkte = font().pixelSize() * 72.0 / 96.0;
-    const int pixel = static_cast<int>(std::ceil(punkte * 20 * 1.4 / 15 - 1e-9));
-    return std::max(pixel, 1) * 15;
+    return Zellbild::ZeilenHoeheTwips(font());
 }
 
 void Gitter::ZeilenHoehenSetzen() {
@@ -460,17 +423,7 @@ Qt::Alignment Gitter::Ausrichtungsflaggen(int zeile, int spalte) const {
         ausrichtung = static_cast<Ausrichtung>(zelle->data(AusrichtungRolle).toInt());
     else if (spalte >= 0 && spalte < columnCount())
         ausrichtung = IstFest(zeile, spalte) ? m_festeAusrichtung[spalte] : m_spaltenAusrichtung[spalte];
-    switch (ausrichtung) {
-    case Ausrichtung::Zentriert:
-        return Qt::AlignCenter;
-    case Ausrichtung::LinksUnten:
-        return Qt::AlignLeft | Qt::AlignBottom;
-    case Ausrichtung::Allgemein:
-        break;
-    }
-    double wert = 0;
-    const bool zahl = zelle != nullptr && AlsZahl(zelle->text(), &wert);
-    return (zahl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return Zellbild::Flaggen(ausrichtung, zelle != nullptr ? zelle->text() : QString());
 }
 
 void Gitter::FesteFarbeSetzen(const QColor& farbe) {
@@ -502,7 +455,7 @@ void Gitter::Sortieren(int endSpalte, Sortierung art) {
             }
             double wertA = 0;
             double wertB = 0;
-            if (AlsZahl(textA, &wertA) && AlsZahl(textB, &wertB)) {
+            if (Zellbild::AlsZahl(textA, &wertA) && Zellbild::AlsZahl(textB, &wertB)) {
                 if (wertA != wertB)
                     return wertA < wertB;
                 continue;
@@ -550,65 +503,62 @@ QSizeF Gitter::GroesseTwips() const {
 }
 
 void Gitter::ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const {
-    maler.save();
     const QColor markierung = Markierung(zeile, spalte);
-    maler.fillRect(rechteck, IstFest(zeile, spalte) ? m_festeFarbe : markierung.isValid() ? markierung : DatenFarbe);
-    const QString text = Text(zeile, spalte);
-    if (!text.isEmpty()) {
-        // The font's size in points of the grid, as device units of this painter: 1 pt = 20 twips.
-        QFont schrift = font();
-        if (markierung.isValid())
-            schrift.setBold(true);
-        const double pixel = font().pointSizeF() > 0 ? font().pointSizeF() * 20 * geraeteProTwip
-                                                     : font().pixelSize() * 15 * geraeteProTwip;
-        const QPaintDevice* geraet = maler.device();
-        const int dpi = geraet != nullptr ? geraet->logicalDpiY() : 0;
-        if (dpi > 0)
-            schrift.setPointSizeF(pixel * 72.0 / dpi);
-        else
-            schrift.setPixelSize(std::max(1, qRound(pixel)));
-        maler.setFont(schrift);
-        maler.setPen(Qt::black);
-        Qt::Alignment ausrichtung = Ausrichtungsflaggen(zeile, spalte);
-        // The header texts of one row stand at one height: left-aligned ones centred up-down too.
-        if (zeile == 0 && (ausrichtung & Qt::AlignBottom))
-            ausrichtung = (ausrichtung & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
-        QRectF innen = rechteck.adjusted(TextRand * geraeteProTwip, 0, -TextRand * geraeteProTwip, 0);
-        if (ausrichtung & Qt::AlignBottom)
-            innen.adjust(0, 0, 0, -UntenRand * geraeteProTwip);
-        const int einzeilig = text.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
-        maler.drawText(innen, static_cast<int>(ausrichtung) | einzeilig, text);
-    }
-    maler.restore();
+    Zellbild::Malen(maler, rechteck, zeile, Text(zeile, spalte), Ausrichtungsflaggen(zeile, spalte),
+                    IstFest(zeile, spalte) ? m_festeFarbe
+                    : markierung.isValid() ? markierung
+                                           : Zellbild::DatenFarbe,
+                    font(), markierung.isValid(), geraeteProTwip);
 }
 
 void Gitter::Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const {
-    const double hoehe = ZeilenHoeheTwips() * geraeteProTwip;
-    const int spalten = columnCount();
-    std::vector<double> kanten(spalten + 1, obenLinks.x());
-    for (int spalte = 0; spalte < spalten; ++spalte)
-        kanten[spalte + 1] = kanten[spalte] + SpaltenBreite(spalte) * geraeteProTwip;
+    std::vector<int> breiten(columnCount());
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        breiten[spalte] = SpaltenBreite(spalte);
+    Zellbild::Raster(maler, obenLinks, geraeteProTwip, breiten, rowCount(), KopfHoeheTwips(), ZeilenHoeheTwips(),
+                     [&](const QRectF& rechteck, int zeile, int spalte) {
+                         ZelleMalen(maler, rechteck, zeile, spalte, geraeteProTwip);
+                     });
+}
 
-    // Row 0 may be taller than the others.
-    const double kopf = KopfHoeheTwips() * geraeteProTwip;
-    const auto oben = [&](int zeile) { return obenLinks.y() + (zeile == 0 ? 0 : kopf + (zeile - 1) * hoehe); };
+Tabellendaten Gitter::AlsTabelle() const {
+    Tabellendaten tabelle = Tabellendaten::Leer(rowCount(), columnCount());
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        tabelle.Spalten[spalte] = {m_breiten[spalte], m_festeAusrichtung[spalte], m_spaltenAusrichtung[spalte]};
     for (int zeile = 0; zeile < rowCount(); ++zeile) {
-        const double y = oben(zeile);
-        for (int spalte = 0; spalte < spalten; ++spalte)
-            ZelleMalen(maler, QRectF(kanten[spalte], y, kanten[spalte + 1] - kanten[spalte], zeile == 0 ? kopf : hoehe),
-                       zeile, spalte, geraeteProTwip);
+        for (int spalte = 0; spalte < columnCount(); ++spalte) {
+            Tabellenzelle& zelle = tabelle.Zeilen[zeile][spalte];
+            zelle.Text = Text(zeile, spalte);
+            const QTableWidgetItem* eintrag = item(zeile, spalte);
+            if (eintrag != nullptr && eintrag->data(AusrichtungRolle).isValid())
+                zelle.Ausrichtung = static_cast<Ausrichtung>(eintrag->data(AusrichtungRolle).toInt());
+        }
     }
+    tabelle.AktuelleZeile = m_zeile;
+    tabelle.AktuelleSpalte = m_spalte;
+    return tabelle;
+}
 
-    maler.save();
-    QPen stift(LinienFarbe);
-    stift.setWidthF(LinienBreite * geraeteProTwip);
-    maler.setPen(stift);
-    const double unten = oben(rowCount());
-    for (int zeile = 0; zeile <= rowCount(); ++zeile) {
-        const double y = oben(zeile);
-        maler.drawLine(QPointF(kanten.front(), y), QPointF(kanten.back(), y));
+void Gitter::TabelleZeigen(const Tabellendaten& tabelle) {
+    SpaltenAnzahlSetzen(tabelle.SpaltenAnzahl());
+    ZeilenAnzahlSetzen(tabelle.ZeilenAnzahl());
+    for (int spalte = 0; spalte < tabelle.SpaltenAnzahl(); ++spalte) {
+        const Tabellenspalte& art = tabelle.Spalten[spalte];
+        SpaltenBreiteSetzen(spalte, art.Breite);
+        FesteAusrichtungSetzen(spalte, art.Fest);
+        SpaltenAusrichtungSetzen(spalte, art.Daten);
     }
-    for (double x : kanten)
-        maler.drawLine(QPointF(x, obenLinks.y()), QPointF(x, unten));
-    maler.restore();
+    for (int zeile = 0; zeile < tabelle.ZeilenAnzahl(); ++zeile) {
+        for (int spalte = 0; spalte < tabelle.SpaltenAnzahl(); ++spalte) {
+            const Tabellenzelle& zelle = tabelle.Zeilen[zeile][spalte];
+            TextSetzen(zeile, spalte, zelle.Text);
+            // Every cell as the table has it: no alignment or mark of an earlier filling stays.
+            if (QTableWidgetItem* eintrag = Zelle(zeile, spalte)) {
+                eintrag->setData(AusrichtungRolle,
+                                 zelle.Ausrichtung ? QVariant(static_cast<int>(*zelle.Ausrichtung)) : QVariant());
+                eintrag->setData(MarkierungRolle, QVariant());
+            }
+        }
+    }
+    AktuelleZelleSetzen(tabelle.AktuelleZeile, tabelle.AktuelleSpalte);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/results/Ergebnistabellen.h"
 #include "ui/grid/GitterBild.h"
 
 #include <QColor>
@@ -29,7 +30,7 @@ class Gitter : public QTableWidget, public GitterBild {
 public:
     // Centred: centred both ways. LinksUnten: left and at the bottom. Allgemein: text left,
     // numbers right, vertically centred.
-    enum class Ausrichtung { Allgemein, Zentriert, LinksUnten };
+    using Ausrichtung = Zellausrichtung;
     // NumerischAbsteigend: cells read as numbers (text counts 0), highest first.
     // AllgemeinAufsteigend: two numbers compare as numbers, anything else as text (case ignored).
     enum class Sortierung { NumerischAbsteigend, AllgemeinAufsteigend };
@@ -96,6 +97,12 @@ public:
     // Reorders rows 1.. by the columns from the current column to endSpalte, compared from left
     // to right. Whole rows move, with their cell alignments; rows with equal keys keep their order.
     void Sortieren(int endSpalte, Sortierung art);
+
+    // Shows a table: its columns with their least widths and alignments, every cell's text and
+    // alignment, its current cell. Rows and columns beyond the table's are dropped.
+    void TabelleZeigen(const Tabellendaten& tabelle);
+    // What the grid holds, as a table (in the order the last sort gave its rows).
+    Tabellendaten AlsTabelle() const;
 
     // The picture of the whole grid (GitterBild).
     QSizeF GroesseTwips() const override;

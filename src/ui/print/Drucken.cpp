@@ -29,10 +29,8 @@ constexpr double Abstand = 120;
 using A = Seitenschritt::Art;
 using Schritt = Seitenschritt;
 
-// The page in the order it is produced, at the tabled positions. Bold and the font name are set
-// once, for the title, and stay in force for every later text. Each element is tagged with its
-// block; a block (the title, the person block with the label, a heading with its grid) goes to
-// a new page as a whole.
+} // namespace
+
 Seitenbeschreibung TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose) {
     Seitenbeschreibung seite{
         {0, {A::Position, {}, 3700, 550}},
@@ -63,6 +61,8 @@ Seitenbeschreibung TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose)
     }
     return seite;
 }
+
+namespace {
 
 // One printed element: the step that sets its y (a text's position or the picture itself), its
 // box in twips at the tabled position, and its block.

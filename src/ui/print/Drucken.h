@@ -119,6 +119,12 @@ struct Seitenschritt {
 };
 using Seitenbeschreibung = QList<std::pair<int, Seitenschritt>>;
 
+// The result page in the order it is produced, at the tabled positions, with the given pictures.
+// Bold and the font name are set once, for the title, and stay in force for every later text.
+// Each element is tagged with its block; a block (the title, the person block with the label, a
+// heading with its grid) goes to a new page as a whole.
+Seitenbeschreibung TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose);
+
 // The push-down pass: every element at its tabled position, moved down by what the elements
 // before it pushed; a block that does not fit below the page's height goes to a new page, its
 // first element at seitenAnfang. The steps as printed, ended by the end of the document.

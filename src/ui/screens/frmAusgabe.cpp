@@ -3,6 +3,7 @@
 #include "core/record/Regional.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Auswertung.h"
+#include "core/results/Ergebnistabellen.h"
 #include "ui/commands/ErgebnisdateiBefehle.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Ablauf.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
 #include "ui/print/Drucken.h"
+#include "ui/print/Ergebnisdruck.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -30,45 +32,16 @@
 
 namespace {
 
-using A = Gitter::Ausrichtung;
-
-struct Spalte {
-    const char* Kopf;
-    int Breite;
-    A Ausrichtung;
-};
-
-// The diagnosis grid: number, name, the six point sources, total, the five answer columns.
-const Spalte DiagnoseSpalten[] = {
-    {"Nr.", 340, A::Zentriert},       {"Blüten Name", 1400, A::Zentriert}, {"Psyo.", 540, A::LinksUnten},
-    {"Gr.1", 500, A::Allgemein},      {"Gr.2", 500, A::Allgemein},         {"Gr.3", 500, A::Allgemein},
-    {"Gr.4", 500, A::Allgemein},      {"Stern", 530, A::LinksUnten},       {"Summe", 650, A::Zentriert},
-    {"Psychoso.", 890, A::Zentriert}, {"Gruppe 1", 890, A::Allgemein},     {"Gruppe 2", 890, A::Allgemein},
-    {"Gruppe 3", 890, A::Allgemein},  {"Gruppe 4", 890, A::Allgemein},
-};
-
-// The evaluation grid: number, name, the six point sources, total.
-const Spalte BewertungSpalten[] = {
-    {"Nr.", 390, A::Zentriert},       {"Blüten Name", 1700, A::Zentriert}, {"Psychoso.", 1000, A::LinksUnten},
-    {"Wert Gr1", 1000, A::Allgemein}, {"Wert Gr2", 1000, A::Allgemein},    {"Wert Gr3", 1000, A::Allgemein},
-    {"Wert Gr4", 1000, A::Allgemein}, {"Sternwert", 1000, A::LinksUnten},  {" Summe ", 1000, A::Zentriert},
-};
-
 constexpr int DiagnoseZeilen = Zeilen;
 // The main area is never lower than the header and six ranked rows, the usual ranking.
 constexpr int MindestZeilen = 7;
-constexpr int DiagnoseSpaltenZahl = 14;
-constexpr int SummenSpalte = 8;
-constexpr int NamenSpalte = 1;
-const QColor Ungeordnet(255, 176, 176);
+const QColor Ungeordnet = Ergebnisseite::Ungeordnet;
 
-void Anlegen(Gitter* gitter, const Spalte* spalten, int anzahl) {
-    gitter->SpaltenAnzahlSetzen(anzahl);
-    for (int spalte = 0; spalte < anzahl; ++spalte) {
-        gitter->SpaltenBreiteSetzen(spalte, spalten[spalte].Breite);
-        gitter->FesteAusrichtungSetzen(spalte, spalten[spalte].Ausrichtung);
-        gitter->TextSetzen(0, spalte, QString::fromUtf8(spalten[spalte].Kopf));
-    }
+// A table of the given columns with empty rows below its header row.
+template <std::size_t N> Tabellendaten LeereTabelle(const Spaltenkopf (&spalten)[N], int zeilen) {
+    Tabellendaten tabelle = Kopftabelle(spalten);
+    tabelle.Zeilen.resize(zeilen, QList<Tabellenzelle>(static_cast<int>(N)));
+    return tabelle;
 }
 
 // A header field: its label and the read-only box beside it, as wide as the given number of
@@ -148,10 +121,6 @@ void Befehlsrahmen(frmAusgabe* fenster, QGroupBox* frmAusgabe::*rahmen, const ch
         Befehlsschrift(knopf);
         spalte->addWidget(knopf);
     }
-}
-
-QString Zahl(int wert) {
-    return QString::number(wert);
 }
 
 // The greatest height up to `hoehe` that shows the grid's rows whole, its frame included.
@@ -268,14 +237,12 @@ void frmAusgabe::HauptbereichBauen() {
     hauptbereich->setObjectName(QStringLiteral("Hauptbereich"));
     MSFlexGrid1 = new Gitter(hauptbereich);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setFont(Bausatz::Schrift(QStringLiteral("Arial"), 8.25, false));
-    MSFlexGrid1->ZeilenAnzahlSetzen(DiagnoseZeilen);
-    Grid1Anlegen();
+    MSFlexGrid1->setFont(Ergebnisschrift::Diagnose());
+    MSFlexGrid1->TabelleZeigen(LeereTabelle(Diagnosespalten::Koepfe, DiagnoseZeilen));
     MSFlexGrid2 = new Gitter(hauptbereich);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    MSFlexGrid2->setFont(Bausatz::Schrift(QStringLiteral("Arial"), 9, true));
-    MSFlexGrid2->ZeilenAnzahlSetzen(Zeilen);
-    Grid2Anlegen();
+    MSFlexGrid2->setFont(Ergebnisschrift::Bewertung());
+    MSFlexGrid2->TabelleZeigen(LeereTabelle(Bewertungsspalten::Koepfe, Zeilen));
     m_hauptbereich = hauptbereich;
     MSFlexGrid1->hide();
     // The grids' names for screen readers: the headings they carry on the printed page.
@@ -288,15 +255,15 @@ void frmAusgabe::Frame2Bauen() {
     Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral("Drucken Frame"), {}, this);
     MSFlexName = new Gitter(Frame2);
     MSFlexName->setObjectName(QStringLiteral("MSFlexName"));
-    MSFlexName->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
-    MSFlexName->ZeilenAnzahlSetzen(6);
-    MSFlexName->SpaltenAnzahlSetzen(2);
+    MSFlexName->setFont(Ergebnisschrift::Name());
+    MSFlexName->ZeilenAnzahlSetzen(Datenfeldspalten::Zeilen);
+    MSFlexName->SpaltenAnzahlSetzen(Datenfeldspalten::Anzahl);
     MSFlexName->setGeometry(10, 20, MSFlexName->Pixel(2775), MSFlexName->Pixel(2415));
     MSFlexRezept = new Gitter(Frame2);
     MSFlexRezept->setObjectName(QStringLiteral("MSFlexRezept"));
-    MSFlexRezept->setFont(Bausatz::Schrift(QStringLiteral("MS Serif"), 8.25, true));
+    MSFlexRezept->setFont(Ergebnisschrift::Rezept());
     MSFlexRezept->ZeilenAnzahlSetzen(8);
-    MSFlexRezept->SpaltenAnzahlSetzen(4);
+    MSFlexRezept->SpaltenAnzahlSetzen(Aufkleberspalten::Anzahl);
     MSFlexRezept->setGeometry(MSFlexName->geometry().right() + 10, 20, MSFlexRezept->Pixel(5535),
                               MSFlexRezept->Pixel(2415));
     Frame2->resize(MSFlexRezept->geometry().right() + 10, MSFlexRezept->geometry().bottom() + 10);
@@ -385,14 +352,6 @@ void frmAusgabe::HauptbereichAnpassen() {
         Bausatz::AufBildschirmHalten(this);
 }
 
-void frmAusgabe::Grid1Anlegen() {
-    Anlegen(MSFlexGrid1, DiagnoseSpalten, DiagnoseSpaltenZahl);
-}
-
-void frmAusgabe::Grid2Anlegen() {
-    Anlegen(MSFlexGrid2, BewertungSpalten, std::size(BewertungSpalten));
-}
-
 void frmAusgabe::KopfFarbeSetzen(int rot, int gruen, int blau) {
     MSFlexGrid1->FesteFarbeSetzen(QColor(rot, gruen, blau));
     MSFlexGrid2->FesteFarbeSetzen(QColor(rot, gruen, blau));
@@ -429,40 +388,18 @@ void frmAusgabe::Timer1_Tick() {
 void frmAusgabe::DiagnosefeldFuellen() {
     BeschaeftigtZeiger beschaeftigt;
     DatumBox->setText(Regional::KurzDatum(TestDaten.TestDatum));
-    Grid1Anlegen();
     Auswerten(TestDaten);
-    for (int k = 1; k <= AnzahlBlueten; ++k) {
-        MSFlexGrid1->TextSetzen(k, 0, Zahl(k));
-        MSFlexGrid1->TextSetzen(k, 1, TestDaten.BluetenNamen[k]);
-        for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
-            MSFlexGrid1->TextSetzen(k, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
-        MSFlexGrid1->TextSetzen(k, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
-        for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
-            MSFlexGrid1->TextSetzen(k, 9 + gruppe, TestDaten.Antworten[k][gruppe]);
-    }
-    MSFlexGrid1->AktuelleZelleSetzen(AnzahlBlueten, DiagnoseSpaltenZahl - 1);
+    MSFlexGrid1->TabelleZeigen(DiagnoseTabelle(TestDaten));
     SummenBox->setText(QString::number(static_cast<qint64>(TestDaten.TestSumme)));
-    WertBox->setText(Zahl(TestDaten.MaxWert));
+    WertBox->setText(QString::number(TestDaten.MaxWert));
     m_gezeigterStand = TestDaten.Stand;
     Timer1->stop();
 }
 
 void frmAusgabe::BewertungsfeldFuellen() {
     BeschaeftigtZeiger beschaeftigt;
-    Grid2Anlegen();
     MSFlexGrid2->ZeilenAnzahlSetzen(1);
-    int zeile = 0;
-    for (const RangPlatz& platz : RanglisteBilden(TestDaten)) {
-        zeile = platz.Rang;
-        const int k = platz.Bluete;
-        MSFlexGrid2->ZeilenAnzahlSetzen(zeile + 1);
-        MSFlexGrid2->TextSetzen(zeile, 0, Zahl(k));
-        MSFlexGrid2->TextSetzen(zeile, 1, TestDaten.BluetenNamen[k]);
-        for (int quelle = 0; quelle < PunkteSpalten; ++quelle)
-            MSFlexGrid2->TextSetzen(zeile, 2 + quelle, Zahl(TestDaten.Punkte[k][quelle]));
-        MSFlexGrid2->TextSetzen(zeile, SummenSpalte, Zahl(TestDaten.BluetenSumme[k]));
-    }
-    MSFlexGrid2->AktuelleZelleSetzen(zeile, SummenSpalte);
+    MSFlexGrid2->TabelleZeigen(BewertungsTabelle(TestDaten));
     // Centred as it looks once filled, not as the empty grids of its first showing made it.
     const bool erstesMal = !m_gefuellt;
     m_gefuellt = true;
@@ -472,52 +409,13 @@ void frmAusgabe::BewertungsfeldFuellen() {
 }
 
 void frmAusgabe::AufkleberFuellen() {
-    MSFlexRezept->SpaltenAnzahlSetzen(4);
-    for (int spalte = 0; spalte <= 2; ++spalte)
-        MSFlexRezept->FesteAusrichtungSetzen(spalte, A::LinksUnten);
-    const int breiten[] = {550, 350, 1600, 850};
-    const char* koepfe[] = {"Rang", "Nr.", "Blüten Name", "Wertung"};
-    for (int spalte = 0; spalte < 4; ++spalte) {
-        MSFlexRezept->SpaltenBreiteSetzen(spalte, breiten[spalte]);
-        MSFlexRezept->TextSetzen(0, spalte, QString::fromUtf8(koepfe[spalte]));
-    }
     MSFlexRezept->ZeilenAnzahlSetzen(1);
-    int zeile = 0;
-    for (const RangPlatz& platz : RanglisteBilden(TestDaten)) {
-        zeile = platz.Rang;
-        const int k = platz.Bluete;
-        MSFlexRezept->ZeilenAnzahlSetzen(zeile + 1);
-        MSFlexRezept->TextSetzen(zeile, 0, Zahl(platz.Rang));
-        MSFlexRezept->TextSetzen(zeile, 1, Zahl(k));
-        MSFlexRezept->TextSetzen(zeile, 2, TestDaten.BluetenNamen[k]);
-        MSFlexRezept->ZellenAusrichtungSetzen(zeile, 2, A::Zentriert);
-        MSFlexRezept->TextSetzen(zeile, 3, Zahl(TestDaten.BluetenSumme[k]));
-        MSFlexRezept->ZellenAusrichtungSetzen(zeile, 3, A::LinksUnten);
-    }
-    MSFlexRezept->AktuelleZelleSetzen(zeile, 3);
+    MSFlexRezept->TabelleZeigen(AufkleberTabelle(TestDaten));
     DatenfeldFuellen();
 }
 
 void frmAusgabe::DatenfeldFuellen() {
-    MSFlexName->ZeilenAnzahlSetzen(6);
-    MSFlexName->SpaltenAnzahlSetzen(2);
-    MSFlexName->SpaltenBreiteSetzen(0, 2000);
-    MSFlexName->SpaltenBreiteSetzen(1, 2000);
-    MSFlexName->FesteAusrichtungSetzen(0, A::Zentriert);
-    MSFlexName->ZellenAusrichtungSetzen(0, 1, A::LinksUnten);
-    const QString zeilen[6][2] = {
-        {QStringLiteral("Vorname:"), TestDaten.Vorname},
-        {QStringLiteral("Nachname:"), TestDaten.Nachname},
-        {QStringLiteral("Geburtstag:"), QStringLiteral(" am ") + Regional::KurzDatum(TestDaten.Geburtstag)},
-        {QStringLiteral("Sternzeichen:"), TestDaten.Sternzeichen},
-        {QStringLiteral("Alter:"), QLatin1Char(' ') + Regional::ZahlText(TestDaten.Alter) + QStringLiteral(" Jahren")},
-        {QStringLiteral("Test Datum:"), QStringLiteral(" vom ") + Regional::KurzDatum(TestDaten.TestDatum)},
-    };
-    for (int zeile = 0; zeile < 6; ++zeile) {
-        MSFlexName->TextSetzen(zeile, 0, zeilen[zeile][0]);
-        MSFlexName->TextSetzen(zeile, 1, zeilen[zeile][1]);
-    }
-    MSFlexName->AktuelleZelleSetzen(5, 1);
+    MSFlexName->TabelleZeigen(DatenfeldTabelle(TestDaten));
 }
 
 void frmAusgabe::KeyAuswertung_Click() {
@@ -570,20 +468,25 @@ void frmAusgabe::FokusNachWechsel(FokusVorher vorher) {
 void frmAusgabe::KeySortieren_Click() {
     SortNachPunkten = !SortNachPunkten.value_or(false);
     if (*SortNachPunkten) {
-        MSFlexGrid1->Sortieren(SummenSpalte, Gitter::Sortierung::NumerischAbsteigend);
-        MSFlexGrid2->Sortieren(SummenSpalte, Gitter::Sortierung::NumerischAbsteigend);
+        MSFlexGrid1->Sortieren(Diagnosespalten::Summe, Gitter::Sortierung::NumerischAbsteigend);
+        MSFlexGrid2->Sortieren(Bewertungsspalten::Summe, Gitter::Sortierung::NumerischAbsteigend);
         KopfFarbeSetzen(255, 192, 192);
         KeySortieren->setText(QStringLiteral("S&ortieren Blüten"));
     } else {
-        MSFlexGrid1->Sortieren(NamenSpalte, Gitter::Sortierung::AllgemeinAufsteigend);
-        MSFlexGrid2->Sortieren(NamenSpalte, Gitter::Sortierung::AllgemeinAufsteigend);
+        MSFlexGrid1->Sortieren(Diagnosespalten::Name, Gitter::Sortierung::AllgemeinAufsteigend);
+        MSFlexGrid2->Sortieren(Bewertungsspalten::Name, Gitter::Sortierung::AllgemeinAufsteigend);
         KopfFarbeSetzen(192, 255, 192);
         KeySortieren->setText(QStringLiteral("S&ortieren Punkten"));
     }
 }
 
 void frmAusgabe::KeyDrucken_Click() {
-    DruckBefehl(Druckerdienst(), {MSFlexName, MSFlexRezept, MSFlexGrid2, MSFlexGrid1}, DruckAlles, [this] {
+    // The page is the record's: the person block and the label from it, the evaluation and
+    // diagnosis grids in the order and colour the last sort gave them.
+    const Ergebnisseite seite({DatenfeldTabelle(TestDaten), AufkleberTabelle(TestDaten), MSFlexGrid2->AlsTabelle(),
+                               MSFlexGrid1->AlsTabelle()},
+                              MSFlexGrid2->FesteFarbe());
+    DruckBefehl(Druckerdienst(), seite.Gitter(), DruckAlles, [this] {
         DatenfeldFuellen();
         AufkleberFuellen();
     });

@@ -129,8 +129,6 @@ private:
     void Frame3Bauen();
     void Frame4Bauen();
     void Verbinden();
-    void Grid1Anlegen();
-    void Grid2Anlegen();
     void KopfFarbeSetzen(int rot, int gruen, int blau);
     // Sizes the main area for the grid in front within the screen's available area.
     void HauptbereichAnpassen();
