@@ -33,7 +33,8 @@ void SchriftenEinrichten();
 
 // The program's own palette, in every colour group and every role: dark text on light ground, as
 // the screens' own background colours (the window grey, the green and blue question box, the light
-// yellows) need it, and a selection colour that white text stays readable on. No role is left to
+// yellows) need it, a selection colour that white text stays readable on, and greyed text that is
+// still readable. No role is left to
 // the desktop, so a dark or high-contrast desktop palette never puts light text on those grounds.
 QPalette Farben();
 // Makes Farben the palette of every window, message box and dialog of the program, and keeps it
