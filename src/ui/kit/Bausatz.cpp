@@ -200,7 +200,10 @@ QSize Rahmenzugabe(const QWidget* fenster) {
 
 void Zentrieren(QWidget* fenster, const QWidget* ueber) {
     const bool ueberSichtbar = ueber != nullptr && ueber->isVisible();
-    if (ueberSichtbar && ueber->window()->windowHandle() != nullptr) {
+    // A tiling compositor floats a window that names its owner instead of tiling it beneath. Under
+    // X the window stays unowned as before: the toolkit would activate the owner of its own accord
+    // when the window goes, and run the owner's activation steps early.
+    if (OrtDurchCompositor() && ueberSichtbar && ueber->window()->windowHandle() != nullptr) {
         fenster->winId(); // the window's platform window, to name its owner before it is shown
         if (QWindow* eigenes = fenster->windowHandle(); eigenes != nullptr)
             eigenes->setTransientParent(ueber->window()->windowHandle());
