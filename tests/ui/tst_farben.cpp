@@ -282,8 +282,6 @@ class TestFarben : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server (the run is set up with xvfb-run)");
         // The theme must have taken: a dark theme gives light text on dark ground, which the
         // program's own palette then replaces.
         const QString thema = qEnvironmentVariable("VENTREL_THEMA");
@@ -298,6 +296,43 @@ private Q_SLOTS:
     }
 
     void init() { FrischerZustand(); }
+
+    // The palette itself: each text colour on the ground it is drawn on, in every colour group
+    // (greyed text and an inactive window's title included), and on the screens' window grey.
+    void palette() {
+        const QPalette farben = Bausatz::Farben();
+        struct Paar {
+            QPalette::ColorRole Schrift;
+            QPalette::ColorRole Grund;
+        };
+        const Paar paare[] = {
+            {QPalette::WindowText, QPalette::Window},    {QPalette::Text, QPalette::Base},
+            {QPalette::ButtonText, QPalette::Button},    {QPalette::ToolTipText, QPalette::ToolTipBase},
+            {QPalette::PlaceholderText, QPalette::Base}, {QPalette::Link, QPalette::Base},
+            {QPalette::LinkVisited, QPalette::Base}};
+        QStringList schwach;
+        for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QList<Paar> alle(std::begin(paare), std::end(paare));
+            if (gruppe != QPalette::Disabled)
+                alle.append({QPalette::HighlightedText, QPalette::Highlight});
+            for (const Paar& p : alle) {
+                const double wert =
+                    Kontrast(farben.color(gruppe, p.Schrift).rgb(), farben.color(gruppe, p.Grund).rgb());
+                if (wert < 4.5)
+                    schwach.append(QStringLiteral("group %1, role %2 on %3: %4:1")
+                                       .arg(gruppe)
+                                       .arg(p.Schrift)
+                                       .arg(p.Grund)
+                                       .arg(wert, 0, 'f', 2));
+            }
+            const double aufGrau =
+                Kontrast(farben.color(gruppe, QPalette::WindowText).rgb(), Bausatz::Fenstergrau().rgb());
+            if (aufGrau < 4.5)
+                schwach.append(
+                    QStringLiteral("group %1, text on the window grey: %2:1").arg(gruppe).arg(aufGrau, 0, 'f', 2));
+        }
+        QVERIFY2(schwach.isEmpty(), qPrintable(schwach.join(QLatin1Char('\n'))));
+    }
 
     void lesbar_data() {
         QTest::addColumn<int>("schirm");
@@ -315,6 +350,8 @@ private Q_SLOTS:
     }
 
     void lesbar() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server (the themed runs are set up with xvfb-run)");
         QFETCH(int, schirm);
         QWidget* fenster = Oeffnen(static_cast<Schirm>(schirm));
         QVERIFY(fenster != nullptr);

@@ -85,11 +85,13 @@ void SchriftenEinrichten() {
 QPalette Farben() {
     // Qt's light standard palette (the look every screen was laid out and tested in) with black text
     // on every ground, a darker selection blue for white text on it, and link, placeholder and
-    // tooltip colours that keep at least 4.5:1 to their ground. Greyed text stays faint on purpose.
+    // tooltip colours that keep at least 4.5:1 to their ground. Greyed text is grey, not faint: it
+    // keeps 4.5:1 on the window grounds, as the title of an inactive window, which the title bar
+    // Qt draws itself (weston, GNOME on Wayland) shows in this colour.
     const QColor grund(239, 239, 239);
     const QColor schwarz(Qt::black);
     const QColor weiss(Qt::white);
-    const QColor grauSchrift(190, 190, 190);
+    const QColor grauSchrift(96, 96, 96);
     const QColor auswahl(0, 90, 160);
     QPalette farben;
     farben.setColor(QPalette::Window, grund);
@@ -198,7 +200,10 @@ QSize Rahmenzugabe(const QWidget* fenster) {
 
 void Zentrieren(QWidget* fenster, const QWidget* ueber) {
     const bool ueberSichtbar = ueber != nullptr && ueber->isVisible();
-    if (ueberSichtbar && ueber->window()->windowHandle() != nullptr) {
+    // A tiling compositor floats a window that names its owner instead of tiling it beneath. Under
+    // X the window stays unowned as before: the toolkit would activate the owner of its own accord
+    // when the window goes, and run the owner's activation steps early.
+    if (OrtDurchCompositor() && ueberSichtbar && ueber->window()->windowHandle() != nullptr) {
         fenster->winId(); // the window's platform window, to name its owner before it is shown
         if (QWindow* eigenes = fenster->windowHandle(); eigenes != nullptr)
             eigenes->setTransientParent(ueber->window()->windowHandle());

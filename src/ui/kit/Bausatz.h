@@ -33,7 +33,8 @@ void SchriftenEinrichten();
 
 // The program's own palette, in every colour group and every role: dark text on light ground, as
 // the screens' own background colours (the window grey, the green and blue question box, the light
-// yellows) need it, and a selection colour that white text stays readable on. No role is left to
+// yellows) need it, a selection colour that white text stays readable on, and greyed text that is
+// still readable. No role is left to
 // the desktop, so a dark or high-contrast desktop palette never puts light text on those grounds.
 QPalette Farben();
 // Makes Farben the palette of every window, message box and dialog of the program, and keeps it
@@ -80,10 +81,10 @@ QRect AufFlaeche(QRect rahmen, const QRect& flaeche);
 bool OrtDurchCompositor();
 
 // Places a window centred over another one it belongs to (or on the available area of its screen
-// when there is none or it is hidden), wholly on that screen's available area, and makes it
-// transient for that window: the window manager keeps it above, and a tiling compositor floats it
-// instead of tiling it. Where the compositor places windows, only the latter. Call it when the
-// window has its size, before or after it is shown.
+// when there is none or it is hidden), wholly on that screen's available area. Where the compositor
+// places windows (Wayland) it is not moved but made transient for that window instead, so a tiling
+// compositor floats it above its owner rather than tiling it. Call it when the window has its
+// size, before it is shown.
 void Zentrieren(QWidget* fenster, const QWidget* ueber = nullptr);
 // Moves a shown window the least way needed to lie wholly on its screen's available area (not
 // where the compositor places windows).
