@@ -570,6 +570,10 @@ private Q_SLOTS:
         QVERIFY(fenster->LblUmfang->text().contains("die Linie fehlt darum"));
 
         fenster->KastenVolleSummen->click();
+        // Filled anew, the header row keeps its two lines (date, coverage).
+        Gitter* tabelle = fenster->Tabelle;
+        QCOMPARE(tabelle->KopfHoeheTwips(), 2 * tabelle->ZeilenHoeheTwips());
+        QCOMPARE(tabelle->rowHeight(0), tabelle->Pixel(tabelle->KopfHoeheTwips()));
         QVERIFY(schwelle());
         QVERIFY(fenster->LblSchwelle->isVisible());
         const QList<QXYSeries*> linien = reihen(false);

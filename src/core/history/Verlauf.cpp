@@ -216,48 +216,71 @@ bool DateinameDerPerson(const QString& datei, const QString& vorname, const QStr
     return !(vorname + nachname).isEmpty() && datei.startsWith(vorname + nachname, Qt::CaseInsensitive);
 }
 
-Vergleich Vergleichen(std::vector<Eintrag> tests) {
-    // Oldest left; tests of one date in the order of their file names without the extension, numbers
-    // by their value: "AnnaBerger 01.02.2026.vtr" before its copy "AnnaBerger 01.02.2026 (2).vtr",
-    // "(2)" before "(10)".
-    QCollator folge;
-    folge.setNumericMode(true);
-    folge.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto stamm = [](const QString& datei) {
-        return datei.endsWith(QStringLiteral(".vtr"), Qt::CaseInsensitive) ? datei.chopped(4) : datei;
-    };
-    std::stable_sort(tests.begin(), tests.end(), [&](const Eintrag& a, const Eintrag& b) {
-        if (a.Satz.TestDatum != b.Satz.TestDatum)
-            return a.Satz.TestDatum < b.Satz.TestDatum;
-        const int vergleich = folge.compare(stamm(a.Datei), stamm(b.Datei));
-        return vergleich != 0 ? vergleich < 0 : a.Datei < b.Datei;
-    });
+namespace {
 
+// The order of the tests, oldest first; tests of one date in the order of their file names without
+// the extension, numbers by their value: "AnnaBerger 01.02.2026.vtr" before its copy
+// "AnnaBerger 01.02.2026 (2).vtr", "(2)" before "(10)".
+class Folge {
+public:
+    Folge() {
+        m_kollator.setNumericMode(true);
+        m_kollator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    bool Frueher(Datum a, const QString& dateiA, Datum b, const QString& dateiB) const {
+        if (a != b)
+            return a < b;
+        const int vergleich = m_kollator.compare(Stamm(dateiA), Stamm(dateiB));
+        return vergleich != 0 ? vergleich < 0 : dateiA < dateiB;
+    }
+
+private:
+    static QString Stamm(const QString& datei) {
+        return datei.endsWith(QStringLiteral(".vtr"), Qt::CaseInsensitive) ? datei.chopped(4) : datei;
+    }
+    QCollator m_kollator;
+};
+
+// What the comparison keeps of a test: its points, what it covered and its mixture (the record
+// itself is let go, so that thousands of tests take little memory).
+Spalte SpalteAus(const QString& datei, TestDatenSatz& satz) {
+    Auswerten(satz);
+    Spalte spalte;
+    spalte.Datei = datei;
+    spalte.TestDatum = satz.TestDatum;
+    spalte.Kopf = Regional::KurzDatum(satz.TestDatum);
+    spalte.Umfang = UmfangAus(satz);
+    spalte.Punkte = satz.Punkte;
+    for (const RangPlatz& platz : RanglisteBilden(satz))
+        spalte.Mischung.push_back(platz.Bluete);
+    return spalte;
+}
+
+// The comparison of the tests' columns (in any order); person and essence names from the newest
+// test's record.
+Vergleich Zusammenstellen(std::vector<Spalte> spalten, const TestDatenSatz& neuester, Datum geburtstag) {
     Vergleich v;
-    if (tests.empty())
+    if (spalten.empty())
         return v;
-    const TestDatenSatz& letzter = tests.back().Satz;
+    const Folge folge;
+    std::vector<std::size_t> reihe(spalten.size());
+    for (std::size_t i = 0; i < reihe.size(); ++i)
+        reihe[i] = i;
+    std::stable_sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) {
+        return folge.Frueher(spalten[a].TestDatum, spalten[a].Datei, spalten[b].TestDatum, spalten[b].Datei);
+    });
+    v.Spalten.reserve(spalten.size());
+    for (std::size_t i : reihe)
+        v.Spalten.push_back(std::move(spalten[i]));
+    const TestDatenSatz& letzter = neuester;
     v.Vorname = letzter.Vorname;
     v.Nachname = letzter.Nachname;
     v.Sternzeichen = letzter.Sternzeichen;
-    for (auto test = tests.rbegin(); test != tests.rend() && v.Geburtstag < 1; ++test)
-        v.Geburtstag = test->Satz.Geburtstag;
+    v.Geburtstag = geburtstag;
 
     std::set<int> blueten;
-    for (Eintrag& test : tests) {
-        Auswerten(test.Satz);
-        Spalte spalte;
-        spalte.Datei = test.Datei;
-        spalte.TestDatum = test.Satz.TestDatum;
-        spalte.Kopf = Regional::KurzDatum(test.Satz.TestDatum);
-        spalte.Umfang = UmfangAus(test.Satz);
-        spalte.Punkte = test.Satz.Punkte;
-        for (const RangPlatz& platz : RanglisteBilden(test.Satz)) {
-            spalte.Mischung.push_back(platz.Bluete);
-            blueten.insert(platz.Bluete);
-        }
-        v.Spalten.push_back(std::move(spalte));
-    }
+    for (const Spalte& spalte : v.Spalten)
+        blueten.insert(spalte.Mischung.begin(), spalte.Mischung.end());
     // Tests of one date stand side by side (sorted by date): each is headed with its file name too.
     for (std::size_t i = 0; i < v.Spalten.size(); ++i) {
         const Datum tag = v.Spalten[i].TestDatum;
@@ -297,6 +320,32 @@ Vergleich Vergleichen(std::vector<Eintrag> tests) {
     }
     SummenWaehlen(v, false);
     return v;
+}
+
+} // namespace
+
+Vergleich Vergleichen(std::vector<Eintrag> tests) {
+    if (tests.empty())
+        return {};
+    const Folge folge;
+    std::size_t neuester = 0;
+    for (std::size_t i = 1; i < tests.size(); ++i)
+        if (folge.Frueher(tests[neuester].Satz.TestDatum, tests[neuester].Datei, tests[i].Satz.TestDatum,
+                          tests[i].Datei))
+            neuester = i;
+    // The birthday of the newest test that holds one.
+    Datum geburtstag = 0;
+    Datum tag = 0;
+    for (const Eintrag& test : tests)
+        if (test.Satz.Geburtstag >= 1 && (geburtstag < 1 || test.Satz.TestDatum >= tag)) {
+            geburtstag = test.Satz.Geburtstag;
+            tag = test.Satz.TestDatum;
+        }
+    std::vector<Spalte> spalten;
+    spalten.reserve(tests.size());
+    for (Eintrag& test : tests)
+        spalten.push_back(SpalteAus(test.Datei, test.Satz));
+    return Zusammenstellen(std::move(spalten), tests[neuester].Satz, geburtstag);
 }
 
 void SummenWaehlen(Vergleich& v, bool volle) {
@@ -422,7 +471,9 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
         dir.entryInfoList({QStringLiteral("*.vtr")},
                           QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     const int gesamt = static_cast<int>(dateien.size());
-    std::vector<Eintrag> tests;
+    std::vector<Spalte> tests;
+    TestDatenSatz neuester; // the newest test's record, for the person and the essences' names
+    const Folge folge;
     std::vector<Uebersprungen> uebersprungen;
     int weitere = 0;
     int vettern = 0;
@@ -451,9 +502,17 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
                 ++weitere;
             break;
         case Lesart::Gelesen:
-            if (GleichePerson(eintrag.Satz, vorname, nachname, geburtstag))
-                tests.push_back(std::move(eintrag));
-            else if (eintrag.Satz.Geburtstag >= 1)
+            if (GleichePerson(eintrag.Satz, vorname, nachname, geburtstag)) {
+                if (tests.empty() ||
+                    folge.Frueher(neuester.TestDatum, tests.front().Datei, eintrag.Satz.TestDatum, name)) {
+                    neuester = eintrag.Satz;
+                    // The newest test's file name stands first while reading, to compare with.
+                    tests.push_back(SpalteAus(name, eintrag.Satz));
+                    std::swap(tests.front(), tests.back());
+                } else {
+                    tests.push_back(SpalteAus(name, eintrag.Satz));
+                }
+            } else if (eintrag.Satz.Geburtstag >= 1)
                 ++vettern;
             else
                 ++ohneGeburtstag;
@@ -462,7 +521,7 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
     }
     if (fortschritt)
         fortschritt(gesamt, gesamt);
-    Vergleich v = Vergleichen(std::move(tests));
+    Vergleich v = Zusammenstellen(std::move(tests), neuester, geburtstag);
     v.Uebersprungene = std::move(uebersprungen);
     v.WeitereUnlesbare = weitere;
     v.Namensvettern = vettern;

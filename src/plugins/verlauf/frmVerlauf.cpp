@@ -764,12 +764,13 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
                                 const QString& nachname, Datum geburtstag) {
     Verlauf::Vergleich vergleich;
     bool abgebrochen = false;
+    // A progress window with a way out when reading takes longer than half a second; it stays while
+    // the table is filled.
+    std::unique_ptr<QProgressDialog> fortschritt;
     {
         const BeschaeftigtZeiger beschaeftigt;
-        // A progress window with a way out when reading takes longer than half a second.
         QElapsedTimer uhr;
         uhr.start();
-        std::unique_ptr<QProgressDialog> fortschritt;
         vergleich = Verlauf::AusVerzeichnis(
             verzeichnis, vorname, nachname, geburtstag,
             [&](int erledigt, int gesamt) {
@@ -805,7 +806,18 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
         fenster->resize(groesse.expandedTo(fenster->minimumSize()));
     }
     fenster->layout()->activate();
-    fenster->Anzeigen(std::move(vergleich), verzeichnis);
+    if (fortschritt) {
+        // Filling takes a moment with thousands of tests: said, without a button that could not act.
+        fortschritt->setLabelText(QStringLiteral("Die Tabelle wird gefüllt …"));
+        fortschritt->setCancelButton(nullptr);
+        fortschritt->setRange(0, 0);
+        QCoreApplication::processEvents();
+    }
+    {
+        const BeschaeftigtZeiger beschaeftigt;
+        fenster->Anzeigen(std::move(vergleich), verzeichnis);
+    }
+    fortschritt.reset();
     // Centred over the window it was opened from, wholly on screen; placed again once shown, as the
     // window manager may have put it elsewhere.
     Bausatz::Zentrieren(fenster, ueber);

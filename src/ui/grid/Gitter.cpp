@@ -117,6 +117,46 @@ QTableView* Gitter::Ueberlagerung(const QString& name) {
     return ansicht;
 }
 
+namespace {
+
+// Gives the columns of a view the widths in pixels, the columns from `ersteVersteckte` on hidden,
+// in time proportional to the columns: Qt works out every column's position again after a column
+// is resized, so the most common width is set for all columns at once and only the others one by
+// one.
+void BreitenGeben(QTableView* ansicht, const std::vector<int>& breiten, int ersteVersteckte) {
+    const int anzahl = static_cast<int>(breiten.size());
+    ersteVersteckte = std::clamp(ersteVersteckte, 0, anzahl);
+    int haeufigste = 0;
+    if (ersteVersteckte == anzahl) {
+        QHash<int, int> zaehler;
+        int meiste = 0;
+        for (int breite : breiten)
+            if (const int n = ++zaehler[breite]; n > meiste) {
+                meiste = n;
+                haeufigste = breite;
+            }
+    }
+    QHeaderView* kopf = ansicht->horizontalHeader();
+    if (kopf->defaultSectionSize() != haeufigste && haeufigste >= kopf->minimumSectionSize())
+        kopf->setDefaultSectionSize(haeufigste);
+    for (int spalte = 0; spalte < anzahl; ++spalte) {
+        if (spalte >= ersteVersteckte) {
+            // Hidden at width 0: hiding needs no new positions then.
+            if (!ansicht->isColumnHidden(spalte)) {
+                ansicht->setColumnWidth(spalte, 0);
+                ansicht->setColumnHidden(spalte, true);
+            }
+            continue;
+        }
+        if (ansicht->isColumnHidden(spalte))
+            ansicht->setColumnHidden(spalte, false);
+        if (ansicht->columnWidth(spalte) != breiten[spalte])
+            ansicht->setColumnWidth(spalte, breiten[spalte]);
+    }
+}
+
+} // namespace
+
 Gitter::Aufschub::Aufschub(Gitter& gitter) : m_gitter(gitter) {
     ++m_gitter.m_aufschub;
 }
@@ -125,8 +165,9 @@ Gitter::Aufschub::~Aufschub() {
     if (--m_gitter.m_aufschub > 0)
         return;
     m_gitter.AlleBreitenAnpassen();
+    // Rows made meanwhile have the default height: every row's height is set again.
     m_gitter.KopfZeilenPruefen();
-    m_gitter.KopfzeileLegen();
+    m_gitter.ZeilenHoehenSetzen();
     m_gitter.viewport()->update();
 }
 
@@ -144,8 +185,11 @@ void Gitter::AlleBreitenAnpassen() {
             breiteste = std::max(breiteste, *gemessen);
         }
         m_textBreiten[spalte] = breiteste;
-        setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
     }
+    std::vector<int> breiten(static_cast<std::size_t>(columnCount()));
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        breiten[spalte] = Pixel(SpaltenBreite(spalte));
+    BreitenGeben(this, breiten, columnCount());
 }
 
 void Gitter::FesteSpaltenSetzen(int anzahl) {
@@ -177,6 +221,9 @@ void Gitter::KopfzeileLegen() {
     int linksBreite = 0;
     for (int spalte = 0; spalte < std::min(m_festeSpalten, columnCount()); ++spalte)
         linksBreite += columnWidth(spalte);
+    std::vector<int> breiten(static_cast<std::size_t>(columnCount()));
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        breiten[spalte] = columnWidth(spalte);
     for (QTableView* ansicht : {m_kopfzeile, m_linke, m_ecke}) {
         if (ansicht == nullptr)
             continue;
@@ -185,10 +232,7 @@ void Gitter::KopfzeileLegen() {
             ansicht->setRowHidden(zeile, nurKopf && zeile > 0);
             ansicht->setRowHeight(zeile, rowHeight(zeile));
         }
-        for (int spalte = 0; spalte < columnCount(); ++spalte) {
-            ansicht->setColumnWidth(spalte, columnWidth(spalte));
-            ansicht->setColumnHidden(spalte, ansicht != m_kopfzeile && spalte >= m_festeSpalten);
-        }
+        BreitenGeben(ansicht, breiten, ansicht == m_kopfzeile ? columnCount() : m_festeSpalten);
         ansicht->viewport()->update();
     }
     m_kopfzeile->setGeometry(bereich.left(), bereich.top(), bereich.width(), rowHeight(0));
@@ -368,6 +412,9 @@ void Gitter::SpaltenBreiteSetzen(int spalte, int twips) {
     if (spalte < 0 || spalte >= columnCount())
         return;
     m_breiten[spalte] = std::max(twips, 0);
+    // Under an Aufschub the widths are given once, at its end.
+    if (m_aufschub > 0)
+        return;
     setColumnWidth(spalte, Pixel(SpaltenBreite(spalte)));
     KopfzeileLegen();
 }
