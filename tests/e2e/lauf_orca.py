@@ -14,7 +14,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 import ablauf
 import regeln
@@ -39,8 +41,17 @@ class Orca:
         s._starten([BUS_LAUNCHER, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         time.sleep(1.5)
-        self.prozess = s._starten(["orca", "--replace", f"--debug-file={self.datei}"], env=env,
+        # Orca writes its debug file through a buffer that a regular file fills for many seconds;
+        # a terminal it writes line by line. Its file is the slave side of a pseudo terminal, and
+        # a thread copies what arrives into self.datei.
+        haupt, neben = os.openpty()
+        tty.setraw(neben)
+        self.protokoll_datei = open(self.datei, "wb")
+        threading.Thread(target=self._mitschreiben, args=(haupt,), daemon=True).start()
+        self.prozess = s._starten(["orca", "--replace", f"--debug-file={os.ttyname(neben)}"], env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Held open, so the terminal stays whole until Orca has opened its side.
+        self._neben = neben
         # Orca is ready once it has read its settings and set up its speech (with or without a
         # speech server: what it would say is logged all the same).
         ende = time.time() + 60
@@ -55,6 +66,17 @@ class Orca:
         time.sleep(2)
         self.marke = len(self._lesen())
         self.protokoll = []
+
+    def _mitschreiben(self, haupt):
+        while True:
+            try:
+                stueck = os.read(haupt, 65536)
+            except OSError:  # Orca has ended and closed its side
+                return
+            if not stueck:
+                return
+            self.protokoll_datei.write(stueck)
+            self.protokoll_datei.flush()
 
     def _lesen(self):
         try:

@@ -18,3 +18,13 @@ void Ansage::Ansagen(const QString& text) {
     show();
     lower();
 }
+
+namespace {
+void Stumm(QAccessibleEvent*) {}
+} // namespace
+
+OhneLeser::OhneLeser() : m_vorher(QAccessible::installUpdateHandler(Stumm)) {}
+
+OhneLeser::~OhneLeser() {
+    QAccessible::installUpdateHandler(m_vorher);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 // A notice for screen readers: a text that changed somewhere other than where the focus is (a
@@ -14,4 +15,18 @@ public:
 
     // Has a screen reader read `text` now. An empty text announces nothing.
     void Ansagen(const QString& text);
+};
+
+// While it lives, screen readers are told nothing of what changes (text, caret, selection). For a
+// control that changes just before it takes the focus or is renamed: a reader told first of such a
+// change in the control treats it as focused already and then says nothing of the focus.
+class OhneLeser {
+public:
+    OhneLeser();
+    ~OhneLeser();
+    OhneLeser(const OhneLeser&) = delete;
+    OhneLeser& operator=(const OhneLeser&) = delete;
+
+private:
+    QAccessible::UpdateHandler m_vorher;
 };

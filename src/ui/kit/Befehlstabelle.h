@@ -44,8 +44,11 @@ QList<QPushButton*> KnoepfeAnlegen(Fenster& fenster, const Befehl<Fenster> (&bef
                                             QString::fromUtf8(befehl.Tipp), eltern);
         // A window whose commands do not apply now acts on nothing, for a click as for a key.
         QObject::connect(knopf, &QPushButton::clicked, &fenster, [&fenster, ausfuehren = befehl.Ausfuehren] {
-            if (fenster.BefehleGelten())
-                (fenster.*ausfuehren)();
+            if constexpr (requires { fenster.BefehleGelten(); }) {
+                if (!fenster.BefehleGelten())
+                    return;
+            }
+            (fenster.*ausfuehren)();
         });
         fenster.*befehl.Knopf = knopf;
         knoepfe.append(knopf);

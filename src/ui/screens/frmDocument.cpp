@@ -310,14 +310,24 @@ void frmDocument::FrageAnzeigen() {
     FragenNrBox->setVisible(fragenSeite);
     AbfrageFrame->setVisible(fragenSeite);
     FrameWeiter->setVisible(!fragenSeite);
-    Fragetext->setPlainText(fragenSeite ? Tabellen.FrageText[frage][gruppe]
-                                        : KopfAnzeige(Tabellen.FrageText[frage][gruppe]));
+    {
+        // The new text reaches a screen reader with the box's new name (SeiteAnsagen) or its focus.
+        const OhneLeser still;
+        Fragetext->setPlainText(fragenSeite ? Tabellen.FrageText[frage][gruppe]
+                                            : KopfAnzeige(Tabellen.FrageText[frage][gruppe]));
+    }
     FragenNrBox->setText(Navigation.FragenNrText());
     GruppenNrBox->setText(Navigation.GruppenNrText());
     BlüteTextBox->hide();
     Frame4->hide();
+    const bool boxHatteFokus = Fragetext->hasFocus();
     SeiteAnsagen();
     FokusAbgeben();
+    // A screen reader reads the box when the focus comes to it. When the box keeps the focus, the
+    // new page is announced: a reader does not reliably read a new name of the control in focus
+    // (Orca takes the name change for an object, not a text).
+    if (boxHatteFokus && Fragetext->hasFocus())
+        m_ansage->Ansagen(Fragetext->accessibleName());
 }
 
 void frmDocument::SeiteAnsagen() {

@@ -110,7 +110,8 @@ private:
 
     // The button that gets the focus back when the lock ends.
     QPushButton* m_fokusZurueck = nullptr;
-    // Reads the essence numbers to a screen reader when they are shown beside the focus.
+    // Reads the essence numbers, and a new page while the question box keeps the focus, to a
+    // screen reader.
     Ansage* m_ansage = nullptr;
     // The picture of a sign: DatenPfad & sign & ".gif" when that file exists, else the built-in one.
     bool SternbildLaden(QLabel* bild, const QString& zeichen);

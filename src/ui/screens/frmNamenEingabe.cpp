@@ -9,7 +9,6 @@
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Dienste.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,9 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Tells screen readers nothing (see eventFilter, FocusIn).
-void Stumm(QAccessibleEvent*) {}
 
 const QColor Blau(0, 0, 255);
 
@@ -386,10 +382,9 @@ bool frmNamenEingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
         // reports the focus. A screen reader told first of a change of text or selection in it takes
         // it as focused already and then says nothing when the focus is reported, so the user would
         // never hear which box Tab reached: those changes are not told, the focus is.
-        const QAccessible::UpdateHandler vorher = QAccessible::installUpdateHandler(Stumm);
+        const OhneLeser still;
         BoxFokusErhalten(box, ereignis);
         box->event(ereignis);
-        QAccessible::installUpdateHandler(vorher);
         return true;
     }
     case QEvent::FocusOut:
