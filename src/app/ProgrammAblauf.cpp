@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/VerlaufStart.h"
+#include "core/record/Datum.h"
 #include "core/record/TestDaten.h"
 #include "ui/commands/Einlesen.h"
 #include "ui/kit/Bildschirme.h"
@@ -84,10 +85,15 @@ void ProgrammAblauf::FragenBeendet() {
 }
 
 void ProgrammAblauf::ZurueckZuFragen() {
+    // The questionnaire goes on from the first question of the first group.
+    TestDaten.StartGruppe = 1;
+    TestDaten.StartFrage = 0;
     Zeigen<frmDocument>();
 }
 
 void ProgrammAblauf::NeuerTest() {
+    // The test-specific fields are cleared, the test date is today.
+    TestDaten.NeuerTestLeeren(Heute());
     // Both load afresh: the questionnaire from the first selected group, the person entry empty.
     Verwerfen<frmDocument>();
     Verwerfen<frmNamenEingabe>();

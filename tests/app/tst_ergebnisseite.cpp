@@ -1,5 +1,6 @@
 // The result page from a record, without a window: --pdf makes none, the results window's print
 // command prints the record's page, and one document holds the pages of several records.
+#include "BildTexte.h"
 #include "DruckerAufzeichnung.h"
 #include "PdfDrucker.h"
 #include "TestHilfe.h"
@@ -12,6 +13,9 @@
 #include "ui/screens/frmAusgabe.h"
 
 #include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -70,6 +74,70 @@ private Q_SLOTS:
         QVERIFY(!seite1.contains(QStringLiteral("Zweitperson")));
         QVERIFY(seite2.contains(QStringLiteral("Zweitperson")));
         QVERIFY(seite2.contains(QStringLiteral("Ventrelblüten Test Ergebnis")));
+    }
+
+    // Portrait A4 and US Letter at Qt's margins hold every grid of the page as tabled: the width
+    // pass moves and shrinks nothing, and every element ends within the printable width.
+    void papierHaeltJedesGitter_data() {
+        QTest::addColumn<QPageSize::PageSizeId>("papier");
+        QTest::newRow("A4") << QPageSize::A4;
+        QTest::newRow("US Letter") << QPageSize::Letter;
+    }
+    void papierHaeltJedesGitter() {
+        QFETCH(QPageSize::PageSizeId, papier);
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setPageSize(QPageSize(papier));
+        const QRectF flaeche = drucker.pageLayout().paintRect(QPageLayout::Point);
+        const double breite = flaeche.width() * 20;
+        const double hoehe = flaeche.height() * 20;
+
+        const Ergebnisseite seite = Ergebnisseite::AusDatensatz(Gelesen(QStringLiteral("juergen_weiss.vtr")));
+        const QList<Seitenschritt> frei = ErgebnisseAnordnen({&seite}, true, hoehe);
+        const QList<Seitenschritt> gemessen = ErgebnisseAnordnen({&seite}, true, hoehe, breite);
+        QCOMPARE(gemessen.size(), frei.size());
+        for (qsizetype i = 0; i < frei.size(); ++i) {
+            QCOMPARE(gemessen[i].art, frei[i].art);
+            QCOMPARE(gemessen[i].a, frei[i].a);
+            QCOMPARE(gemessen[i].b, frei[i].b);
+            QCOMPARE(gemessen[i].bild, frei[i].bild);
+            if (gemessen[i].bild != nullptr)
+                QVERIFY2(gemessen[i].a + gemessen[i].bild->GroesseTwips().width() <= breite,
+                         qPrintable(QString::number(i)));
+        }
+    }
+
+    // Narrow paper: the bottle label no longer fits beside the person block and moves to the left
+    // margin below it; the grids too wide even there are drawn smaller; the heading too long for
+    // the line is printed smaller. Everything stays within the width, nothing overlaps.
+    void schmalesPapier() {
+        DruckerAufzeichnung& drucker = Druck();
+        drucker.SeitenBreite = 7000;
+        drucker.SeitenHoehe = 30000;
+        drucker.Benennen = [](const GitterBild& bild) { return BildZeilen(bild).value(0); };
+        const Ergebnisseite seite = Ergebnisseite::AusDatensatz(Gelesen(QStringLiteral("juergen_weiss.vtr")));
+        QVERIFY(ErgebnisseDrucken(drucker, {&seite}, true));
+
+        const auto elemente = drucker.Elemente;
+        QVERIFY(!elemente.isEmpty());
+        for (const auto& e : elemente)
+            QVERIFY2(e.Rahmen.right() <= drucker.SeitenBreite + 0.5, qPrintable(e.Was));
+        const auto finden = [&](const QString& anfang) {
+            for (const auto& e : elemente)
+                if (e.Was.startsWith(anfang))
+                    return e.Rahmen;
+            return QRectF();
+        };
+        const QRectF name = finden(QStringLiteral("Vorname:"));
+        const QRectF rezept = finden(QStringLiteral("Rang"));
+        QVERIFY(name.isValid() && rezept.isValid());
+        QCOMPARE(rezept.left(), 850.0);
+        QVERIFY(rezept.top() >= name.bottom());
+        QVERIFY(drucker.Protokoll.contains(QStringLiteral("Text ") + DruckTexte::Beschriftung));
+        for (qsizetype i = 0; i < elemente.size(); ++i)
+            for (qsizetype j = i + 1; j < elemente.size(); ++j)
+                QVERIFY2(!elemente[i].Rahmen.intersects(elemente[j].Rahmen),
+                         qPrintable(elemente[i].Was + QStringLiteral(" / ") + elemente[j].Was));
     }
 
     void pdfOhneFenster() {

@@ -113,6 +113,7 @@ void DruckerAufzeichnung::Leeren() {
     Benennen = nullptr;
     Elemente.clear();
     SeitenHoehe = 16000;
+    SeitenBreite = 16000;
     m_dokument.clear();
     m_schrift = QFont();
     m_seite = 1;

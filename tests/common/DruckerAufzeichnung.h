@@ -35,6 +35,7 @@ public:
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
     void NeueSeite() override;
     double SeitenHoeheTwips() const override { return SeitenHoehe; }
+    double SeitenBreiteTwips() const override { return SeitenBreite; }
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
     bool Querformat() const override { return m_quer; }
@@ -71,6 +72,7 @@ public:
     QList<Element> Elemente;
     // The printable height of a page in twips (A4 less usual margins).
     double SeitenHoehe = 16000;
+    double SeitenBreite = 16000;
 
 private:
     void Aufzeichnen(const QString& zeile);

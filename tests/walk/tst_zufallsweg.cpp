@@ -176,6 +176,7 @@ public:
         DokumentOffen = true;
     }
     double SeitenHoeheTwips() const override { return 15000; }
+    double SeitenBreiteTwips() const override { return 11000; }
     void DokumentEnde() override {
         Stoerung();
         DokumentOffen = false;

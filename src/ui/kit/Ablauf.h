@@ -28,7 +28,8 @@ public:
     // After the last selected group: the results window.
     virtual void FragenBeendet() = 0;
 
-    // Results window: "&Zurück zu Fragen" and "Ne&uer Test".
+    // Results window: "&Zurück zu Fragen" (the questionnaire from its first question) and
+    // "Ne&uer Test" (the test-specific fields cleared, then a fresh person entry).
     virtual void ZurueckZuFragen() = 0;
     virtual void NeuerTest() = 0;
 

@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -122,7 +124,92 @@ QList<Kasten> Kaesten(const Seitenbeschreibung& seite) {
 
 } // namespace
 
-QList<Seitenschritt> SeiteAnordnen(Seitenbeschreibung seite, double seitenHoehe, double seitenAnfang) {
+namespace {
+
+// A picture drawn smaller, to scale.
+class VerkleinertesBild final : public GitterBild {
+public:
+    VerkleinertesBild(const GitterBild& innen, double faktor) : m_innen(innen), m_faktor(faktor) {}
+    QSizeF GroesseTwips() const override { return m_innen.GroesseTwips() * m_faktor; }
+    void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override {
+        m_innen.Zeichnen(maler, obenLinks, geraeteProTwip * m_faktor);
+    }
+
+private:
+    const GitterBild& m_innen;
+    double m_faktor;
+};
+
+// The width pass of SeiteAnordnen: every element within seitenBreite, moved left or made smaller.
+Seitenbeschreibung InDieBreite(Seitenbeschreibung seite, double seitenBreite) {
+    const QList<Kasten> kaesten = Kaesten(seite);
+    if (kaesten.isEmpty())
+        return seite;
+    double rand = kaesten.first().rahmen.left();
+    for (const Kasten& k : kaesten)
+        rand = std::min(rand, k.rahmen.left());
+
+    // Font sizes to put in place around a text, by the index of its text step.
+    QHash<qsizetype, std::pair<double, double>> kleiner;
+    QFont schrift = Bausatz::Schrift(QStringLiteral("Arial"), 8);
+    qsizetype kasten = 0;
+    for (qsizetype i = 0; i < seite.size(); ++i) {
+        Schritt& s = seite[i].second;
+        if (s.art == A::SchriftGroesse)
+            schrift.setPointSizeF(s.a);
+        else if (s.art == A::SchriftName)
+            schrift.setFamily(Bausatz::Familie(s.text));
+        else if (s.art == A::Fett)
+            schrift.setBold(s.a != 0);
+        else if (s.art == A::Unterstrichen)
+            schrift.setUnderline(s.a != 0);
+        if (s.art != A::Text && !(s.art == A::Bild && s.bild != nullptr))
+            continue;
+        const QRectF rahmen = kaesten[kasten++].rahmen;
+        if (rahmen.right() <= seitenBreite)
+            continue;
+        const double faktor = std::min(1.0, (seitenBreite - rand) / std::max(rahmen.width(), 1.0));
+        if (s.art == A::Bild) {
+            s.a = rand;
+            if (faktor < 1) {
+                s.eigen = std::make_shared<VerkleinertesBild>(*s.bild, faktor);
+                s.bild = s.eigen.get();
+            }
+            continue;
+        }
+        // A text stands at the position set before it.
+        for (qsizetype p = i - 1; p >= 0; --p) {
+            if (seite[p].second.art == A::Position) {
+                seite[p].second.a = rand;
+                break;
+            }
+        }
+        if (faktor < 1) {
+            // A smaller size is not exactly narrower in proportion: a quarter point less until it fits.
+            const double groesse = schrift.pointSizeF();
+            QFont klein = schrift;
+            double neu = std::floor(groesse * faktor * 4) / 4;
+            for (klein.setPointSizeF(neu); neu > 1 && rand + TextGroesse(klein, s.text).width() > seitenBreite;
+                 klein.setPointSizeF(neu))
+                neu -= 0.25;
+            kleiner.insert(i, {neu, groesse});
+        }
+    }
+    for (qsizetype i = seite.size() - 1; i >= 0; --i) {
+        if (const auto k = kleiner.constFind(i); k != kleiner.constEnd()) {
+            const int block = seite[i].first;
+            seite.insert(i + 1, {block, {A::SchriftGroesse, {}, k->second}});
+            seite.insert(i, {block, {A::SchriftGroesse, {}, k->first}});
+        }
+    }
+    return seite;
+}
+
+} // namespace
+
+QList<Seitenschritt> SeiteAnordnen(Seitenbeschreibung seite, double seitenHoehe, double seitenAnfang,
+                                   double seitenBreite) {
+    seite = InDieBreite(std::move(seite), seitenBreite);
     const QList<Kasten> kaesten = Kaesten(seite);
 
     QList<QRectF> aufDerSeite; // boxes already on the current page
@@ -283,7 +370,8 @@ void DruckBefehl(Drucker& drucker, const DruckGitter& gitter, std::optional<bool
         return;
 
     SeiteAusgeben(drucker,
-                  SeiteAnordnen(TabellierteSeite(gitter, druckAlles.value_or(false)), drucker.SeitenHoeheTwips()),
+                  SeiteAnordnen(TabellierteSeite(gitter, druckAlles.value_or(false)), drucker.SeitenHoeheTwips(), 550,
+                                drucker.SeitenBreiteTwips()),
                   kopien);
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 
 class GitterBild;
@@ -48,8 +50,9 @@ public:
     virtual void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) = 0;
     // Goes on on a new page of the same document, with the same margins.
     virtual void NeueSeite() = 0;
-    // The height of a page's printable area in twips, for the paper chosen in the dialog.
+    // The height and width of a page's printable area in twips, for the paper chosen in the dialog.
     virtual double SeitenHoeheTwips() const = 0;
+    virtual double SeitenBreiteTwips() const = 0;
     // Finishes the document in progress and sends it to the printer as one job.
     virtual void DokumentEnde() = 0;
     // Throws away the document in progress, if any. Never fails.
@@ -116,6 +119,8 @@ struct Seitenschritt {
     double a = 0; // font size, on/off, x
     double b = 0; // y
     const GitterBild* bild = nullptr;
+    // A picture the layout made in place of the one given (a smaller one), kept with the step.
+    std::shared_ptr<const GitterBild> eigen{};
 };
 using Seitenbeschreibung = QList<std::pair<int, Seitenschritt>>;
 
@@ -128,7 +133,13 @@ Seitenbeschreibung TabellierteSeite(const DruckGitter& gitter, bool mitDiagnose)
 // The push-down pass: every element at its tabled position, moved down by what the elements
 // before it pushed; a block that does not fit below the page's height goes to a new page, its
 // first element at seitenAnfang. The steps as printed, ended by the end of the document.
-QList<Seitenschritt> SeiteAnordnen(Seitenbeschreibung seite, double seitenHoehe, double seitenAnfang = 550);
+//
+// Before it, the width pass: an element that runs past the right edge of the printable area
+// (seitenBreite) moves left to the page's left margin (the leftmost tabled x), where the push-down
+// pass puts it below what it then overlaps; one too wide even there is made smaller to fit, a
+// picture drawn to scale, a text in a smaller font size.
+QList<Seitenschritt> SeiteAnordnen(Seitenbeschreibung seite, double seitenHoehe, double seitenAnfang = 550,
+                                   double seitenBreite = std::numeric_limits<double>::infinity());
 
 // Prints the laid-out steps once per copy, each step under the print command's failure handling.
 // False when the command is to end.

@@ -36,11 +36,12 @@ DruckGitter Ergebnisseite::Gitter() const {
     return {m_name.get(), m_rezept.get(), m_bewertung.get(), m_diagnose.get()};
 }
 
-QList<Seitenschritt> ErgebnisseAnordnen(const QList<const Ergebnisseite*>& seiten, bool mitDiagnose,
-                                        double seitenHoehe) {
+QList<Seitenschritt> ErgebnisseAnordnen(const QList<const Ergebnisseite*>& seiten, bool mitDiagnose, double seitenHoehe,
+                                        double seitenBreite) {
     QList<Seitenschritt> dokument;
     for (const Ergebnisseite* seite : seiten) {
-        QList<Seitenschritt> schritte = SeiteAnordnen(TabellierteSeite(seite->Gitter(), mitDiagnose), seitenHoehe);
+        QList<Seitenschritt> schritte =
+            SeiteAnordnen(TabellierteSeite(seite->Gitter(), mitDiagnose), seitenHoehe, 550, seitenBreite);
         schritte.removeLast(); // the end of the document comes once, after the last page
         if (!dokument.isEmpty())
             dokument.append({Seitenschritt::Art::NeueSeite});
@@ -51,5 +52,7 @@ QList<Seitenschritt> ErgebnisseAnordnen(const QList<const Ergebnisseite*>& seite
 }
 
 bool ErgebnisseDrucken(Drucker& drucker, const QList<const Ergebnisseite*>& seiten, bool mitDiagnose, int kopien) {
-    return SeiteAusgeben(drucker, ErgebnisseAnordnen(seiten, mitDiagnose, drucker.SeitenHoeheTwips()), kopien);
+    return SeiteAusgeben(
+        drucker, ErgebnisseAnordnen(seiten, mitDiagnose, drucker.SeitenHoeheTwips(), drucker.SeitenBreiteTwips()),
+        kopien);
 }

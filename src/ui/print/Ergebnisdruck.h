@@ -54,5 +54,5 @@ QFont Diagnose();
 bool ErgebnisseDrucken(Drucker& drucker, const QList<const Ergebnisseite*>& seiten, bool mitDiagnose, int kopien = 1);
 
 // The laid-out steps of a document of several result pages, ended by the end of the document.
-QList<Seitenschritt> ErgebnisseAnordnen(const QList<const Ergebnisseite*>& seiten, bool mitDiagnose,
-                                        double seitenHoehe);
+QList<Seitenschritt> ErgebnisseAnordnen(const QList<const Ergebnisseite*>& seiten, bool mitDiagnose, double seitenHoehe,
+                                        double seitenBreite = std::numeric_limits<double>::infinity());

@@ -107,6 +107,10 @@ double QtDrucker::SeitenHoeheTwips() const {
     return m_drucker.pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
 }
 
+double QtDrucker::SeitenBreiteTwips() const {
+    return m_drucker.pageLayout().paintRect(QPageLayout::Point).width() * 20.0;
+}
+
 void QtDrucker::DokumentEnde() {
     if (!m_offen)
         return;

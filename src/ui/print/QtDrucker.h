@@ -28,6 +28,7 @@ public:
     void BildZeichnen(const GitterBild& bild, double xTwips, double yTwips) override;
     void NeueSeite() override;
     double SeitenHoeheTwips() const override;
+    double SeitenBreiteTwips() const override;
     void DokumentEnde() override;
     void DokumentVerwerfen() override;
     bool Querformat() const override;

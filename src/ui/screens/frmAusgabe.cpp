@@ -502,13 +502,10 @@ void frmAusgabe::KeySpeichern_Click() {
 }
 
 void frmAusgabe::KeyÜberarbeiten_Click() {
-    TestDaten.StartGruppe = 1;
-    TestDaten.StartFrage = 0;
     Fluss().ZurueckZuFragen();
 }
 
 void frmAusgabe::KeyNeuerTest_Click() {
-    TestDaten.NeuerTestLeeren(Heute());
     DiagnoseAnsicht = false;
     Fluss().NeuerTest();
 }
