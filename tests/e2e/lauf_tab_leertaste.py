@@ -16,7 +16,7 @@ from sitzung import Sitzung
 VORNAME, NACHNAME, GEBURTSTAG = "Lena", "Kurz", "12.11.1985"
 INFO = "Info zu Ventrel-Blütentest"
 
-# Tab stops on a question page, counted from the window (where the focus is after a page change).
+# Tab stops on a question page, counted from the question box (where the focus is after a page change).
 FRAGE_TABS = {"A": 1, "O": 2, "M": 3, "W": 4, "N": 5}
 ABBRUCH_TABS = 9  # the five answers, "&Blüten Nummer", "&Zurück", "W&eiter", then "Abb&ruch"
 # Tab stops of the results window's evaluation view from its grid.
