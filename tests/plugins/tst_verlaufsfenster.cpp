@@ -285,7 +285,8 @@ private Q_SLOTS:
                           fenster->Legende->visualItemRect(eintrag).center());
         QVERIFY(reihen[1]->isVisible());
 
-        // Esc closes and discards the window; the browser stays.
+        // Esc closes and discards the window; the browser stays. Keys reach only the active window.
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
         QTest::keyClick(fenster->Tabelle, Qt::Key_Escape);
         QVERIFY(!fenster->isVisible());
         QVERIFY(!Bildschirme::Vorhanden<frmVerlauf>());
@@ -704,8 +705,10 @@ private Q_SLOTS:
         QVERIFY(fenster->isVisible());
         QVERIFY(!Bildschirme::Vorhanden<frmDateilesen>());
 
-        // Enter on the newest test's column.
+        // Enter on the newest test's column, once the user has gone back to the history window.
+        QVERIFY(QTest::qWaitForWindowActive(ergebnis));
         fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
         fenster->Tabelle->setFocus();
         fenster->Tabelle->setCurrentCell(0, 3);
         QTest::keyClick(fenster->Tabelle, Qt::Key_Return);

@@ -144,6 +144,8 @@ private Q_SLOTS:
         QFETCH(bool, mitDiagnose);
         Zeigen();
 
+        if (!wie.startsWith("Key")) // keys reach only the active window
+            QVERIFY(QTest::qWaitForWindowActive(fenster));
         if (wie.startsWith("Key"))
             QTest::mouseClick(fenster->findChild<QPushButton*>(wie), Qt::LeftButton);
         else if (wie == "D" || wie == "R")

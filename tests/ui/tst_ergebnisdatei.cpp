@@ -712,6 +712,8 @@ private Q_SLOTS:
         TestDaten = Gelesen(QStringLiteral("juergen_weiss.vtr"));
         TestDaten.AppPfad = ziel.path() + QLatin1Char('/');
         frmAusgabe* fenster = Bildschirme::Zeigen<frmAusgabe>();
+        // The window acts only once it shows the record.
+        fenster->Timer1_Tick();
         auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("KeySpeichern"));
         QVERIFY(knopf != nullptr);
         Fake().Leeren();
