@@ -162,7 +162,8 @@ def main():
         orca.schritt("end message", "Sie haben das Testende erreicht. Danke")
         s.meldung_bestaetigen(ablauf.ENDE_MELDUNG)
         s.fenster(ablauf.AUSGABE, zeit=30)
-        orca.schritt("results window", "Ausgabe der Daten / Ergebnisse")
+        # The window's title, and the ranking's first row (grid name, then "Nr. ..." and the rest).
+        orca.schritt("results window", "Ausgabe der Daten / Ergebnisse", "(ca. 6 Blüten): Nr. ")
         time.sleep(1.0)
         s.taste("s")
         s.meldung_bestaetigen(ablauf.PROGRAMM)

@@ -14,6 +14,7 @@
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -284,6 +285,46 @@ private Q_SLOTS:
         QTest::mouseClick(fenster->Legende->viewport(), Qt::LeftButton, {},
                           fenster->Legende->visualItemRect(eintrag).center());
         QVERIFY(reihen[1]->isVisible());
+
+        // The entries are check boxes whose state tells shown or hidden, not the colour alone: for
+        // the screen reader too. A click on the box itself, Space and Enter turn it over once.
+        auto zustand = [&](int zeile) {
+            QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(fenster->Legende);
+            QAccessibleInterface* zelle = liste->tableInterface()->cellAt(zeile, 0);
+            return std::pair<bool, bool>(zelle->state().checkable, zelle->state().checked);
+        };
+        QCOMPARE(Sichtbar(fenster), (QList<bool>{true, true, false, false, true}));
+        for (int i = 0; i < fenster->Legende->count(); ++i) {
+            QVERIFY(fenster->Legende->item(i)->flags() & Qt::ItemIsUserCheckable);
+            QCOMPARE(fenster->Legende->item(i)->checkState(), i < 2 ? Qt::Checked : Qt::Unchecked);
+            QCOMPARE(zustand(i), std::pair(true, i < 2));
+        }
+        QStyleOptionViewItem option;
+        option.initFrom(fenster->Legende->viewport());
+        option.rect = fenster->Legende->visualItemRect(eintrag);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect kasten =
+            fenster->Legende->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, fenster->Legende);
+        QTest::mouseClick(fenster->Legende->viewport(), Qt::LeftButton, {}, kasten.center());
+        QVERIFY(!reihen[1]->isVisible());
+        QCOMPARE(eintrag->checkState(), Qt::Unchecked);
+        QCOMPARE(zustand(1), std::pair(true, false));
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        fenster->Legende->setFocus();
+        fenster->Legende->setCurrentRow(2);
+        QTest::keyClick(fenster->Legende, Qt::Key_Space);
+        QCOMPARE(Sichtbar(fenster), (QList<bool>{true, false, true, false, true}));
+        QCOMPARE(zustand(2), std::pair(true, true));
+        QCOMPARE(fenster->Legende->item(2)->foreground().color(), fenster->palette().color(QPalette::Text));
+        QTest::keyClick(fenster->Legende, Qt::Key_Return);
+        QCOMPARE(Sichtbar(fenster), (QList<bool>{true, false, false, false, true}));
+        QCOMPARE(zustand(2), std::pair(true, false));
+        QTest::mouseDClick(fenster->Legende->viewport(), Qt::LeftButton, {},
+                           fenster->Legende->visualItemRect(eintrag).center());
+        QCOMPARE(Sichtbar(fenster), (QList<bool>{true, false, false, false, true}));
+        fenster->Legende_Click(eintrag);
+        QCOMPARE(Sichtbar(fenster), (QList<bool>{true, true, false, false, true}));
+        QCOMPARE(zustand(1), std::pair(true, true));
 
         // Esc closes and discards the window; the browser stays. Keys reach only the active window.
         QVERIFY(QTest::qWaitForWindowActive(fenster));

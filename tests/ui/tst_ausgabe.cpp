@@ -4,6 +4,7 @@
 #include "core/record/Regional.h"
 #include "core/record/TestDaten.h"
 #include "ui/grid/Gitter.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
@@ -183,6 +184,37 @@ private Q_SLOTS:
         QVERIFY(!Bildschirme::Holen<frmNamenEingabe>()->isVisible());
         QVERIFY(!f->Frame2->isVisible());
         QVERIFY(!f->Frame2->isEnabled());
+    }
+
+    // A record shown for the first time has a screen reader read the ranking's first row, each
+    // value with its column's caption; coming back to the window reads nothing again, another
+    // record is read again.
+    void ersteRangzeileAngesagt() {
+        TestEintragen();
+        Bildschirme::Zeigen<frmNamenEingabe>();
+        frmAusgabe* f = Oeffnen();
+        QVERIFY(f);
+        auto* ansage = f->findChild<Ansage*>();
+        QVERIFY(ansage != nullptr);
+        QVERIFY(ansage->isVisible());
+        const QString erwartet = f->MSFlexGrid2->accessibleName() + QStringLiteral(": Nr. 3, Blüten Name ") +
+                                 Name(3).trimmed() +
+                                 QStringLiteral(", Psychoso. 30, Wert Gr1 20, Wert Gr2 10, Wert Gr3 10, Wert Gr4 10, "
+                                                "Sternwert 20, Summe 100");
+        QCOMPARE(ansage->accessibleName(), erwartet);
+        QCOMPARE(f->ErsteRangzeile(), erwartet);
+
+        ansage->hide();
+        QVERIFY(Zurueck(f));
+        QVERIFY(!ansage->isVisible());
+
+        ansage->hide();
+        TestDaten.Ersetzt();
+        TestDaten.Punkte[9][0] = 500;
+        QVERIFY(Zurueck(f));
+        QVERIFY(ansage->isVisible());
+        QVERIFY2(ansage->accessibleName().contains(QStringLiteral("Nr. 9, Blüten Name ") + Name(9).trimmed()),
+                 qPrintable(ansage->accessibleName()));
     }
 
     // Activation creates the file browser unseen when there is none, and the browser's load clears

@@ -21,7 +21,9 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -82,6 +84,48 @@ QByteArray Name(const QWidget* w) {
     if (w->objectName().isEmpty() && w->parentWidget() != nullptr)
         name += QStringLiteral("in ") + QString::fromUtf8(Name(w->parentWidget()));
     return name.toUtf8();
+}
+
+// Relative luminance of a colour and the contrast ratio of two, as the usual accessibility
+// guidelines define them (1:1 the same, 21:1 black on white).
+double Leuchtdichte(QRgb farbe) {
+    auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
+}
+
+double Kontrast(QRgb a, QRgb b) {
+    const double la = Leuchtdichte(a);
+    const double lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How thick the mark of the focus is on each side of a control's rectangle (in window
+// coordinates): at the middle of the side, the longest run of pixels, from a little inside the
+// edge to a little outside, that changed with a contrast of at least 3:1 between the picture
+// without the focus on the control and the picture with it.
+QList<int> RingDicke(const QImage& vorher, const QImage& nachher, const QRect& feld) {
+    const QPoint mitte = feld.center();
+    // Per side: start point and step outward.
+    const std::array<std::pair<QPoint, QPoint>, 4> seiten{{{{mitte.x(), feld.top()}, {0, -1}},
+                                                           {{mitte.x(), feld.bottom()}, {0, 1}},
+                                                           {{feld.left(), mitte.y()}, {-1, 0}},
+                                                           {{feld.right(), mitte.y()}, {1, 0}}}};
+    QList<int> dicken;
+    for (const auto& [rand, schritt] : seiten) {
+        int laengste = 0;
+        int lauf = 0;
+        for (int i = -4; i <= 5; ++i) {
+            const QPoint p = rand + schritt * i;
+            const bool anders = vorher.rect().contains(p) && Kontrast(vorher.pixel(p), nachher.pixel(p)) >= 3.0;
+            lauf = anders ? lauf + 1 : 0;
+            laengste = std::max(laengste, lauf);
+        }
+        dicken << laengste;
+    }
+    return dicken;
 }
 
 } // namespace
@@ -152,6 +196,50 @@ private Q_SLOTS:
                               schnittstelle->text(QAccessible::Description) + QStringLiteral("\", tooltip \"") +
                               w->toolTip() + QLatin1Char('"'));
         }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void fokusSichtbar_data() { bedienelemente_data(); }
+
+    // Tab walks through every stop of each window; after each step the control now in focus is
+    // marked: a ring at least two pixels thick on every side, in clear contrast (3:1) to the window
+    // as it looks with no control in focus. A Tab stop that draws no focus fails here, and so does
+    // a ring cut off by the pane the control fills; every control Tab should reach is reached.
+    void fokusSichtbar() {
+        QFETCH(int, schirm);
+        Bildschirm* fenster = Oeffnen(static_cast<Schirm>(schirm));
+        QVERIFY(fenster != nullptr);
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        // No control in focus (no ring anywhere): the picture to compare with, and the start, so
+        // that a window of a single Tab stop is seen too.
+        fenster->setFocus(Qt::OtherFocusReason);
+        const QImage ohneFokus = fenster->grab().toImage();
+        QStringList fehler;
+        QList<QWidget*> gesehen;
+        for (int schritt = 0; schritt < 40; ++schritt) {
+            QWidget* vorher = QApplication::focusWidget();
+            QTest::keyClick(vorher != nullptr ? vorher : fenster, Qt::Key_Tab);
+            QWidget* jetzt = QApplication::focusWidget();
+            QVERIFY2(jetzt != nullptr && jetzt->window() == fenster, "Tab left the window");
+            if (jetzt == fenster || gesehen.contains(jetzt))
+                break; // round the chain once
+            gesehen << jetzt;
+            const QImage mitFokus = fenster->grab().toImage();
+            const QRect feld(jetzt->mapTo(fenster, QPoint(0, 0)), jetzt->size());
+            const QList<int> dicken = RingDicke(ohneFokus, mitFokus, feld);
+            if (*std::min_element(dicken.begin(), dicken.end()) < 2)
+                fehler << QString::fromUtf8(Name(jetzt)) +
+                              QStringLiteral(": focus mark top/bottom/left/right %1/%2/%3/%4 px")
+                                  .arg(dicken[0])
+                                  .arg(dicken[1])
+                                  .arg(dicken[2])
+                                  .arg(dicken[3]);
+        }
+        for (QWidget* w : fenster->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr && w->isVisible() && w->isEnabled() &&
+                !gesehen.contains(w))
+                fehler << QString::fromUtf8(Name(w)) + QStringLiteral(": never reached by Tab");
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 

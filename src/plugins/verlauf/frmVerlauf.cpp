@@ -25,6 +25,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressDialog>
@@ -32,6 +33,7 @@
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -40,6 +42,29 @@
 #include <cmath>
 
 namespace {
+
+// The legend's entries are check boxes: a click anywhere on an entry turns its box over (not only
+// on the box itself, so the whole entry stays one target), Space on the current entry does too.
+// A double click is taken as two clicks, and never also as an activation.
+class LegendenSchalter final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool editorEvent(QEvent* ereignis, QAbstractItemModel* modell, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (!(index.flags() & Qt::ItemIsUserCheckable) || !(index.flags() & Qt::ItemIsEnabled))
+            return QStyledItemDelegate::editorEvent(ereignis, modell, option, index);
+        if (ereignis->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (ereignis->type() == QEvent::MouseButtonRelease) {
+            const auto* maus = static_cast<QMouseEvent*>(ereignis);
+            if (maus->button() != Qt::LeftButton || !option.rect.contains(maus->position().toPoint()))
+                return false;
+            const bool an = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            return modell->setData(index, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+        return QStyledItemDelegate::editorEvent(ereignis, modell, option, index);
+    }
+};
 
 const QColor FesteFarbe(255, 176, 176);
 // Cells of the essences in a test's mixture.
@@ -405,6 +430,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     Legende->setSelectionMode(QAbstractItemView::NoSelection);
     Legende->setIconSize(QSize(36, 14));
     Legende->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Legende->setItemDelegate(new LegendenSchalter(Legende));
     auto* legende = new QVBoxLayout;
     legende->setContentsMargins(0, 0, 0, 0);
     legende->addWidget(LblSchwelle);
@@ -475,7 +501,7 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
             VerlaufDiagramm::AchseBeschriften(*diagramm, m_vergleich, diagramm->plotArea().width());
     });
     Diagramm->installEventFilter(this);
-    connect(Legende, &QListWidget::itemClicked, this, &frmVerlauf::Legende_Click);
+    connect(Legende, &QListWidget::itemChanged, this, &frmVerlauf::Legende_Geschaltet);
     connect(Legende, &QListWidget::itemActivated, this, &frmVerlauf::Legende_Click);
     connect(Tabelle, &Gitter::KopfDoppelklick, this, &frmVerlauf::Tabelle_KopfDblClick);
     KeyPreviewSetzen(true);
@@ -624,8 +650,11 @@ void frmVerlauf::DiagrammFuellen() {
     }
     Legende->clear();
     for (const Verlauf::Zeile* zeile : linien) {
-        auto* eintrag = new QListWidgetItem(zeile->Name, Legende);
+        auto* eintrag = new QListWidgetItem(zeile->Name);
+        eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
         eintrag->setData(Qt::UserRole, zeile->Bluete);
+        eintrag->setCheckState(m_versteckt.contains(zeile->Bluete) ? Qt::Unchecked : Qt::Checked);
+        Legende->addItem(eintrag);
         LegendeEintragZeigen(eintrag, zeile->Bluete, !m_versteckt.contains(zeile->Bluete));
     }
     // Each point says its test's date, what the test covered and the essence's total.
@@ -660,20 +689,30 @@ void frmVerlauf::DiagrammFuellen() {
     muster->setPixmap(schwelle);
     muster->setGeometry(4, 0, Legende->iconSize().width(), std::max(LblSchwelle->sizeHint().height(), 14));
     LblSchwelle->setVisible(m_vergleich.SchwelleGilt());
-    // Wide enough for the longest name without a sideways scroll bar.
+    // Wide enough for the longest name without a sideways scroll bar,
     int breite = 0;
     for (const Verlauf::Zeile* zeile : linien)
         breite = std::max(breite, Legende->fontMetrics().horizontalAdvance(zeile->Name));
+    // and for the check box before the pattern.
+    breite += Legende->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Legende) + 8;
     Legende->setFixedWidth(breite + Legende->iconSize().width() + 24 +
                            Legende->verticalScrollBar()->sizeHint().width() + 2 * Legende->frameWidth());
     m_beschriften->start();
 }
 
 void frmVerlauf::Legende_Click(QListWidgetItem* eintrag) {
-    if (eintrag == nullptr)
+    if (eintrag != nullptr)
+        eintrag->setCheckState(eintrag->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void frmVerlauf::Legende_Geschaltet(QListWidgetItem* eintrag) {
+    const QVariant nummer = eintrag->data(Qt::UserRole);
+    if (!nummer.isValid())
         return;
-    const int bluete = eintrag->data(Qt::UserRole).toInt();
-    const bool sichtbar = m_versteckt.contains(bluete);
+    const int bluete = nummer.toInt();
+    const bool sichtbar = eintrag->checkState() == Qt::Checked;
+    if (sichtbar == !m_versteckt.contains(bluete))
+        return; // a change of the entry's look, or its box already told
     if (sichtbar)
         m_versteckt.erase(bluete);
     else

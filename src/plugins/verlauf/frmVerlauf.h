@@ -140,7 +140,10 @@ public:
     void KeyNeueste_Click();
     void KeyMischungen_Click();
     void KeyAlle_Click();
+    // Turns an entry's box over (Enter, or a call): its line shows or hides.
     void Legende_Click(QListWidgetItem* eintrag);
+    // An entry's box was turned (click, Space, Legende_Click): its line follows it.
+    void Legende_Geschaltet(QListWidgetItem* eintrag);
     void Tabelle_KopfDblClick(int spalte);
     bool Form_KeyDown(QKeyEvent* ereignis) override;
 

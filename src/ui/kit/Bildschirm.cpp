@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QFocusFrame>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -116,23 +116,94 @@ QAccessibleInterface* FensterSchnittstelle(const QString&, QObject* objekt) {
 
 // The focus is always seen: a ring two pixels wide in the text colour around the control that has
 // it, in every window of the program, whatever the style draws of its own (a one-pixel line on a
-// button, nothing on a list that has the focus). A window that holds the focus itself shows none.
+// button, nothing on a list that has the focus). The ring is a child of the window itself, drawn
+// over everything, so that no pane the control fills to its edge cuts it off (the toolkit's focus
+// frame sits beside the control in its parent and is clipped there). It follows the control and
+// every parent of it as they move, resize, show or hide. A window that holds the focus itself
+// shows none.
+class FokusRing final : public QWidget {
+public:
+    static constexpr int Dicke = 2;
+    static QString Name() { return QStringLiteral("Fokusring"); }
+    // The ring of a window, if it has one yet.
+    static FokusRing* Von(QWidget* fenster) {
+        return static_cast<FokusRing*>(fenster->findChild<QWidget*>(Name(), Qt::FindDirectChildrenOnly));
+    }
+
+    explicit FokusRing(QWidget* fenster) : QWidget(fenster) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(Name());
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Folgen(QWidget* ziel) {
+        for (QWidget* w = m_ziel; w != nullptr && w != parentWidget(); w = w->parentWidget())
+            w->removeEventFilter(this);
+        m_ziel = ziel;
+        for (QWidget* w = m_ziel; w != nullptr && w != parentWidget(); w = w->parentWidget())
+            w->installEventFilter(this);
+        Anpassen();
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            Anpassen();
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(objekt, ereignis);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        const QColor farbe = palette().color(QPalette::WindowText);
+        const QRect r = rect();
+        maler.fillRect(r.left(), r.top(), r.width(), Dicke, farbe);
+        maler.fillRect(r.left(), r.bottom() - Dicke + 1, r.width(), Dicke, farbe);
+        maler.fillRect(r.left(), r.top(), Dicke, r.height(), farbe);
+        maler.fillRect(r.right() - Dicke + 1, r.top(), Dicke, r.height(), farbe);
+    }
+
+private:
+    void Anpassen() {
+        if (m_ziel.isNull() || !m_ziel->isVisibleTo(parentWidget()) || m_ziel->window() != parentWidget()) {
+            hide();
+            return;
+        }
+        const QRect feld(m_ziel->mapTo(parentWidget(), QPoint(0, 0)), m_ziel->size());
+        setGeometry(feld.adjusted(-Dicke - 1, -Dicke - 1, Dicke + 1, Dicke + 1));
+        // Only the ring is the widget: what lies inside it is drawn and clicked as before.
+        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(Dicke, Dicke, -Dicke, -Dicke))));
+        raise();
+        show();
+    }
+
+    QPointer<QWidget> m_ziel;
+};
+
 void FokusrahmenEinrichten() {
     static bool eingerichtet = false;
     if (eingerichtet || qApp == nullptr)
         return;
     eingerichtet = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* neu) {
-        static QPointer<QFocusFrame> rahmen;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* alt, QWidget* neu) {
+        if (alt != nullptr && !alt->isWindow())
+            if (FokusRing* ring = FokusRing::Von(alt->window()))
+                ring->Folgen(nullptr);
         const bool zeigen = neu != nullptr && !neu->isWindow() && qobject_cast<Bildschirm*>(neu->window()) != nullptr;
-        if (!zeigen) {
-            if (!rahmen.isNull())
-                rahmen->setWidget(nullptr);
+        if (!zeigen)
             return;
-        }
-        if (rahmen.isNull())
-            rahmen = new QFocusFrame(neu);
-        rahmen->setWidget(neu);
+        FokusRing* ring = FokusRing::Von(neu->window());
+        if (ring == nullptr)
+            ring = new FokusRing(neu->window());
+        ring->Folgen(neu);
     });
 }
 

@@ -381,8 +381,23 @@ void frmAusgabe::Form_Activate() {
 }
 
 void frmAusgabe::Timer1_Tick() {
+    const bool neu = !BefehleGelten();
     DiagnosefeldFuellen();
     BewertungsfeldFuellen();
+    // A record shown for the first time: a screen reader reads the ranking's first row, what the
+    // window is opened for. The focus report names only the window and the grid's current cell,
+    // the last ranked row. Coming back to the window reads nothing again.
+    if (neu && isVisible())
+        m_ansage->Ansagen(ErsteRangzeile());
+}
+
+QString frmAusgabe::ErsteRangzeile() const {
+    if (MSFlexGrid2->ZeilenAnzahl() < 2)
+        return {};
+    QStringList zellen;
+    for (int spalte = 0; spalte < MSFlexGrid2->SpaltenAnzahl(); ++spalte)
+        zellen << MSFlexGrid2->Text(0, spalte).trimmed() + QLatin1Char(' ') + MSFlexGrid2->Text(1, spalte).trimmed();
+    return MSFlexGrid2->accessibleName() + QStringLiteral(": ") + zellen.join(QStringLiteral(", "));
 }
 
 void frmAusgabe::DiagnosefeldFuellen() {

@@ -86,6 +86,9 @@ public:
     // The commands act only while the window shows the record as it is: after the record was
     // cleared or replaced they do nothing until the next evaluation pass has shown it.
     bool BefehleGelten() const override;
+    // The first row of the ranking as a screen reader is told it when a record is first shown:
+    // the grid's name, then each column's caption and value. Empty without a ranked row.
+    QString ErsteRangzeile() const;
     // Conditions of the key table: which view is in front.
     bool DiagnoseVorne() const;
     bool AuswertungVorne() const;
