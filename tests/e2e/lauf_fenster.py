@@ -26,10 +26,16 @@ BILDSCHIRME = [  # (name, X screen, QT_SCALE_FACTOR)
 
 def pruefen(s, titel, wo, fotos):
     fenster = s.fenster(titel, zeit=30)
-    time.sleep(0.5)  # a window that grows for its contents settles
-    x, y, w, h = s.rahmen(fenster)
     breite, hoehe = s.bildschirm
-    if x < 0 or y < 0 or x + w > breite or y + h > hoehe:
+    # A window that grows for its contents, or is framed after it was placed, settles within moments.
+    ende = time.monotonic() + 3
+    while True:
+        time.sleep(0.5)
+        x, y, w, h = s.rahmen(fenster)
+        liegt = x >= 0 and y >= 0 and x + w <= breite and y + h <= hoehe
+        if liegt or time.monotonic() > ende:
+            break
+    if not liegt:
         raise AssertionError(f"{wo}: '{titel}' at {x},{y} size {w}x{h} does not lie on the {breite}x{hoehe} screen")
     if fotos:
         name = f"{wo}-{titel}".replace(" ", "_").replace("/", "-").replace("%", "")[:80]

@@ -304,8 +304,10 @@ bool frmAusgabe::event(QEvent* ereignis) {
     const bool ergebnis = Bildschirm::event(ereignis);
     // The window is nearly as high as a small screen: when the window manager frames it and keeps
     // its inside where it was placed, the title bar can end above the screen. Framed, it is moved
-    // wholly onto the screen again.
-    if (ereignis->type() == QEvent::Move && isVisible() && frameGeometry() != geometry())
+    // wholly onto the screen again. A window manager that frames it without moving its inside
+    // sends no move: the frame is known by the time the window is activated, so it is checked then.
+    const bool bewegt = ereignis->type() == QEvent::Move || ereignis->type() == QEvent::WindowActivate;
+    if (bewegt && isVisible() && frameGeometry() != geometry())
         Bausatz::AufBildschirmHalten(this);
     return ergebnis;
 }
