@@ -129,6 +129,18 @@ private Q_SLOTS:
         QCOMPARE(Regional::TextZuZahl(QLatin1Char(' ') + text + QLatin1Char(' ')), std::optional<double>(wert));
     }
 
+    // Every finite value is written out in full and reads back as itself (a sum read from a file
+    // may be that large).
+    void grosseUndKleineZahlen() {
+        for (const double wert : {5.4e126, -1.7976931348623157e308, 4.9e-324, 1e-7}) {
+            const QString text = Regional::ZahlText(wert);
+            QVERIFY(!text.contains(QLatin1Char('e')));
+            QCOMPARE(Regional::TextZuZahl(text), std::optional<double>(wert));
+        }
+        const float einfach = 3.4e38F;
+        QCOMPARE(Regional::TextZuZahl(Regional::ZahlText(einfach)), std::optional<double>(double(einfach)));
+    }
+
     void format00HatZweiStellen() {
         QCOMPARE(Regional::Format00(10.0055), QStringLiteral("10,01"));
         QCOMPARE(Regional::Format00(10.0027), QStringLiteral("10,00"));

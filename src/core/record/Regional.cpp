@@ -95,7 +95,9 @@ std::optional<Datum> TextZuDatum(const QString& text) {
 namespace {
 
 template <typename Zahl> QString KuerzesteForm(Zahl wert) {
-    std::array<char, 64> puffer{};
+    // Room for every finite value written out in full: 309 digits before the point of the largest
+    // double, 324 places after it for the smallest.
+    std::array<char, 400> puffer{};
     const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::fixed);
     QString text = QString::fromLatin1(puffer.data(), ergebnis.ptr - puffer.data());
     if (text == QLatin1String("-0"))
