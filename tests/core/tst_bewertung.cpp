@@ -1,5 +1,6 @@
 #include "KernTestHilfe.h"
 
+#include "core/questionnaire/AntwortTabelle.h"
 #include "core/questionnaire/Bewertung.h"
 #include "core/questionnaire/Katalog.h"
 
@@ -9,10 +10,16 @@ Q_DECLARE_METATYPE(std::set<int>)
 
 namespace {
 
-const QStringList AlleWorte{QStringLiteral("Akut"),      QStringLiteral("Ja"),      QStringLiteral("Manchmal"),
-                            QStringLiteral("Weißnicht"), QStringLiteral("Nein"),    QStringLiteral("Übergangen"),
-                            QStringLiteral("Zurück"),    QStringLiteral("Abbruch"), QStringLiteral("Abgewählt"),
-                            QStringLiteral("Unwichtig"), QStringLiteral("-Frei-"),  QString()};
+// The answers' words from the answer table, in its order ("Akut", "Ja", "Manchmal", "Weißnicht",
+// "Nein": the first four score), then the markers the questionnaire and the scoring write.
+const QStringList AlleWorte = [] {
+    QStringList worte;
+    for (const Antwort& antwort : AntwortTabelle)
+        worte << QString::fromUtf8(antwort.Wort);
+    worte << QStringLiteral("Übergangen") << QStringLiteral("Zurück") << QStringLiteral("Abbruch")
+          << QStringLiteral("Abgewählt") << QStringLiteral("Unwichtig") << QStringLiteral("-Frei-") << QString();
+    return worte;
+}();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // results window left behind.
 #include "TestHilfe.h"
 
+#include "core/questionnaire/AntwortTabelle.h"
 #include "core/record/TestDaten.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Bildschirme.h"
@@ -114,17 +115,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("frageDanach"); // the page shown after the key
         QTest::addColumn<bool>("streifen");   // the essence number strip shows
 
-        const struct {
+        struct Knopf {
             const char* knopf;
             const char* zelle;
             int frage;
-        } knoepfe[] = {
-            {"KeyAkut", "Akut", 4},         {"KeyJa", "Ja", 4},
-            {"KeyManchmal", "Manchmal", 4}, {"KeyWeißnicht", "Weißnicht", 4},
-            {"KeyNein", "Nein", 4},         {"KeyWeiter", "Übergangen", 4},
-            {"KeyZurück", "", 2},
         };
-        for (const auto& k : knoepfe) {
+        // The answer buttons of the answer table, then the two that move on or back.
+        QList<Knopf> knoepfe;
+        for (const Antwort& antwort : AntwortTabelle)
+            knoepfe.append({antwort.Knopf, antwort.Wort, 4});
+        knoepfe.append({"KeyWeiter", "Übergangen", 4});
+        knoepfe.append({"KeyZurück", "", 2});
+        for (const Knopf& k : knoepfe) {
             for (int taste : {int(Qt::Key_Space), int(Qt::Key_Return)}) {
                 QTest::addRow("%s, %s", k.knopf, taste == Qt::Key_Space ? "Space" : "Enter")
                     << false << QString::fromUtf8(k.knopf) << false << taste << QString::fromUtf8(k.zelle) << k.frage

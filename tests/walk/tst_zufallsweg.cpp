@@ -13,6 +13,7 @@
 
 #include "app/Main.h"
 #include "app/VerlaufStart.h"
+#include "core/questionnaire/AntwortTabelle.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Auswertung.h"
 #include "ui/grid/Gitter.h"
@@ -201,20 +202,15 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The rules the record and the screens keep after every event.
 
-const QStringList AntwortWoerter{
-    QString(),
-    QStringLiteral("Akut"),
-    QStringLiteral("Ja"),
-    QStringLiteral("Manchmal"),
-    QStringLiteral("Weißnicht"),
-    QStringLiteral("Nein"),
-    QStringLiteral("Übergangen"),
-    QStringLiteral("Zurück"),
-    QStringLiteral("Abbruch"),
-    QStringLiteral("Abgewählt"),
-    QStringLiteral("Unwichtig"),
-    QStringLiteral("-Frei-"),
-};
+// Empty, the words of the answer table, and the markers the questionnaire and the scoring write.
+const QStringList AntwortWoerter = [] {
+    QStringList woerter{QString()};
+    for (const Antwort& antwort : AntwortTabelle)
+        woerter << QString::fromUtf8(antwort.Wort);
+    woerter << QStringLiteral("Übergangen") << QStringLiteral("Zurück") << QStringLiteral("Abbruch")
+            << QStringLiteral("Abgewählt") << QStringLiteral("Unwichtig") << QStringLiteral("-Frei-");
+    return woerter;
+}();
 
 // The values a cell of Punkte columns 1..4 can hold: none, or one of the group's four answer values
 // of the scoring matrix.

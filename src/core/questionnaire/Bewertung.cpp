@@ -1,5 +1,7 @@
 #include "core/questionnaire/Bewertung.h"
 
+#include "core/questionnaire/AntwortTabelle.h"
+
 #include <array>
 #include <cmath>
 
@@ -18,15 +20,18 @@ std::uint16_t Gerundet(double wert) {
 } // namespace
 
 std::optional<int> AntwortTeiler(const QString& antwort) {
-    if (antwort == u"Akut")
-        return 10;
-    if (antwort == u"Ja")
-        return 15;
-    if (antwort == u"Manchmal")
-        return 25;
-    if (antwort == u"Weißnicht")
-        return 60;
-    return std::nullopt;
+    const std::optional<AntwortArt> art = AntwortZuWort(antwort);
+    if (!art || AntwortZeile(*art).Teiler == 0)
+        return std::nullopt;
+    return AntwortZeile(*art).Teiler;
+}
+
+int PsychoPunkte(int teiler) {
+    return Gerundet(static_cast<double>(PsychoZuordnung) / teiler);
+}
+
+int GruppenPunkte(int gruppe, int teiler) {
+    return Gerundet(GruppenBasis / Gruppenteiler[gruppe] / teiler);
 }
 
 void Bewertung(TestDatenSatz& daten, const Katalog& katalog) {
@@ -51,7 +56,7 @@ void Bewertung(TestDatenSatz& daten, const Katalog& katalog) {
     for (int g = 1; g <= LetzteGruppe; ++g) {
         for (int i = 1; i <= AnzahlBlueten; ++i) {
             const auto d = AntwortTeiler(daten.Antworten[i][g]);
-            daten.Punkte[i][g] = d ? Gerundet(GruppenBasis / Gruppenteiler[g] / *d) : 0;
+            daten.Punkte[i][g] = d ? static_cast<std::uint16_t>(GruppenPunkte(g, *d)) : 0;
         }
     }
 }

@@ -5,9 +5,15 @@
 
 #include <optional>
 
-// Divisor of an answer word: "Akut" 10, "Ja" 15, "Manchmal" 25, "Weißnicht" 60; every other
-// content (empty, "Nein" and the markers) has none and scores nothing. Compared exactly.
+// Divisor of an answer word, from the answer table: "Akut" 10, "Ja" 15, "Manchmal" 25,
+// "Weißnicht" 60; every other content (empty, "Nein" and the markers) has none and scores
+// nothing. Compared exactly.
 std::optional<int> AntwortTeiler(const QString& antwort);
+
+// The points one answer with divisor `teiler` gives each essence of a psychosomatic question.
+int PsychoPunkte(int teiler);
+// The points one answer with divisor `teiler` gives a statement of group `gruppe` (1..4).
+int GruppenPunkte(int gruppe, int teiler);
 
 // Turns the answers of the record into points: fills "-Frei-" into the unused psychosomatic
 // rows and "Abgewählt" into all psychosomatic rows when that group is not chosen, then computes

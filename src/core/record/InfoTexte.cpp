@@ -1,26 +1,48 @@
 #include "core/record/InfoTexte.h"
 
+#include "core/questionnaire/AntwortTabelle.h"
+#include "core/questionnaire/Bewertung.h"
+#include "core/selection/SternzeichenZuordnung.h"
+
 #include <array>
 
 namespace InfoTexte {
 
 namespace {
 
+QString ProBluete() {
+    return QStringLiteral("Wert je zugewiesener Blüten Nr.");
+}
+
 constexpr std::array<int, 7> Breiten{17, 8, 8, 8, 9, 7, 33};
 
-// Points per answer (Akut, Ja/Oft, Manchmal, Weisnicht, Nein) of the rows that count into the total.
+constexpr std::size_t AnzahlAntworten = AntwortTabelle.size();
+static_assert(Breiten.size() == AnzahlAntworten + 2, "a name column, one column per answer, a remark column");
+
+// The points of one answer per row of the matrix that counts into the total: a psychosomatic
+// question (per assigned essence) and a statement of each group, as the scoring gives them; an
+// answer without a divisor gives 0.
 struct Zeile {
-    const char* name;
-    std::array<int, 5> punkte;
-    const char* bemerkung;
+    QString name;
+    std::array<int, AnzahlAntworten> punkte;
+    QString bemerkung;
 };
-constexpr std::array<Zeile, 5> Bewertungen{{
-    {"Psychosomatisch", {20, 13, 8, 3, 0}, "Wert je zugewiesener Blüten Nr."},
-    {"Fragen Gruppe 1", {60, 40, 24, 10, 0}, ""},
-    {"Fragen Gruppe 2", {46, 31, 18, 8, 0}, ""},
-    {"Fragen Gruppe 3", {35, 24, 14, 6, 0}, ""},
-    {"Fragen Gruppe 4", {25, 17, 10, 4, 0}, ""},
-}};
+
+std::array<int, AnzahlAntworten> Punkte(int (*punkteJeTeiler)(int, int), int gruppe) {
+    std::array<int, AnzahlAntworten> punkte{};
+    for (std::size_t i = 0; i < AnzahlAntworten; ++i)
+        punkte[i] = AntwortTabelle[i].Teiler != 0 ? punkteJeTeiler(gruppe, AntwortTabelle[i].Teiler) : 0;
+    return punkte;
+}
+
+std::array<Zeile, 1 + LetzteGruppe> Bewertungen() {
+    std::array<Zeile, 1 + LetzteGruppe> zeilen;
+    zeilen[0] = {QStringLiteral("Psychosomatisch"), Punkte([](int, int teiler) { return PsychoPunkte(teiler); }, 0),
+                 ProBluete()};
+    for (int g = 1; g <= LetzteGruppe; ++g)
+        zeilen[g] = {QStringLiteral("Fragen Gruppe %1").arg(g), Punkte(GruppenPunkte, g), QString()};
+    return zeilen;
+}
 
 QString Zentriert(const QString& text, int breite) {
     const qsizetype rest = breite - text.size();
@@ -55,7 +77,8 @@ QString Regel(QChar ecke) {
     return zeile;
 }
 
-std::array<QString, 7> Zellen(const QString& name, const std::array<int, 5>& punkte, const QString& bemerkung) {
+std::array<QString, 7> Zellen(const QString& name, const std::array<int, AnzahlAntworten>& punkte,
+                              const QString& bemerkung) {
     std::array<QString, 7> zellen;
     zellen[0] = name;
     for (std::size_t i = 0; i < punkte.size(); ++i)
@@ -70,16 +93,24 @@ QStringList BewertungsMatrixZeilen() {
     QStringList zeilen;
     zeilen << QStringLiteral(" Beschreibung der Bewertungs Matrix:");
     zeilen << Regel(QLatin1Char('.'));
-    zeilen << Tabellenzeile({QStringLiteral("Antwort je Gruppe"), QStringLiteral("Akut"), QStringLiteral("Ja/Oft"),
-                             QStringLiteral("Manchmal"), QStringLiteral("Weisnicht"), QStringLiteral("Nein"),
-                             QStringLiteral("Bemerkungen")});
+    std::array<QString, 7> kopf;
+    kopf.front() = QStringLiteral("Antwort je Gruppe");
+    for (std::size_t i = 0; i < AnzahlAntworten; ++i)
+        kopf[i + 1] = QString::fromUtf8(AntwortTabelle[i].MatrixKopf);
+    kopf.back() = QStringLiteral("Bemerkungen");
+    zeilen << Tabellenzeile(kopf);
     zeilen << Regel(QLatin1Char('+'));
-    zeilen << Tabellenzeile({QStringLiteral("Sternzeichen"), QStringLiteral("( 20 )"), QStringLiteral("-"),
-                             QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
-                             QStringLiteral("Wert je zugewiesener Blüten Nr.")});
-    std::array<int, 5> summe{};
-    for (const Zeile& z : Bewertungen) {
-        zeilen << Tabellenzeile(Zellen(QString::fromUtf8(z.name), z.punkte, QString::fromUtf8(z.bemerkung)));
+    // The zodiac points stand under the first answer only, in brackets: they do not depend on an
+    // answer and are not part of the total.
+    std::array<QString, 7> sternzeichen;
+    sternzeichen.fill(QStringLiteral("-"));
+    sternzeichen.front() = QStringLiteral("Sternzeichen");
+    sternzeichen[1] = QStringLiteral("( %1 )").arg(SternzeichenPunkte);
+    sternzeichen.back() = ProBluete();
+    zeilen << Tabellenzeile(sternzeichen);
+    std::array<int, AnzahlAntworten> summe{};
+    for (const Zeile& z : Bewertungen()) {
+        zeilen << Tabellenzeile(Zellen(z.name, z.punkte, z.bemerkung));
         for (std::size_t i = 0; i < summe.size(); ++i)
             summe[i] += z.punkte[i];
     }

@@ -1,5 +1,6 @@
 #include "ui/screens/frmDocument.h"
 
+#include "core/questionnaire/AntwortTabelle.h"
 #include "core/questionnaire/Bewertung.h"
 #include "core/questionnaire/Sternbild.h"
 #include "core/record/Pfade.h"
@@ -34,6 +35,12 @@ constexpr int SperrZeit = 1000;
 
 using D = frmDocument;
 
+// An answer's command: its button's name, caption, tooltip and keys come from the answer table.
+constexpr Befehl<frmDocument> Antwortbefehl(AntwortArt art, QPushButton* D::*knopf, void (D::*klick)()) {
+    const Antwort& a = AntwortZeile(art);
+    return {&D::AbfrageFrame, knopf, a.Knopf, a.Text, a.Tipp, klick, a.Taste, a.Taste2};
+}
+
 // The commands, in the order they are built: the information, the control and the answer frames,
 // then the large "& Weiter" of the header pages. The lock's end enables every button again. Space
 // runs the command of "& Weiter" only while a question page is shown (a header page's "& Weiter"
@@ -46,15 +53,11 @@ const Befehl<frmDocument> Befehle[] = {
      Qt::Key_E},
     {&D::Frame2, &D::KeyAbbruch, "KeyAbbruch", "Abb&ruch", "Auswahl Gruppe Abrechen [R]", &D::KeyAbbruch_Click,
      Qt::Key_R},
-    {&D::AbfrageFrame, &D::KeyAkut, "KeyAkut", "&Akut / Problem", "Ihr Hauptproblem [A]", &D::KeyAkut_Click, Qt::Key_A},
-    {&D::AbfrageFrame, &D::KeyJa, "KeyJa", "&Ja oder Oft", "Zutreffende Frage oder trifft  oft zu [J]", &D::KeyJa_Click,
-     Qt::Key_J, Qt::Key_O},
-    {&D::AbfrageFrame, &D::KeyManchmal, "KeyManchmal", "&Manchmal", "Kommt vor oder Gelegendlich zutreffend [M]",
-     &D::KeyManchmal_Click, Qt::Key_M},
-    {&D::AbfrageFrame, &D::KeyWeißnicht, "KeyWeißnicht", "&Weiß nicht",
-     "Vielleicht Wichtig oder möglicherweise der Fall [W]", &D::KeyWeißnicht_Click, Qt::Key_W},
-    {&D::AbfrageFrame, &D::KeyNein, "KeyNein", "&Nein", "Nicht wichtig, nicht treffend [N]", &D::KeyNein_Click,
-     Qt::Key_N},
+    Antwortbefehl(AntwortArt::Akut, &D::KeyAkut, &D::KeyAkut_Click),
+    Antwortbefehl(AntwortArt::Ja, &D::KeyJa, &D::KeyJa_Click),
+    Antwortbefehl(AntwortArt::Manchmal, &D::KeyManchmal, &D::KeyManchmal_Click),
+    Antwortbefehl(AntwortArt::Weissnicht, &D::KeyWeißnicht, &D::KeyWeißnicht_Click),
+    Antwortbefehl(AntwortArt::Nein, &D::KeyNein, &D::KeyNein_Click),
     {&D::FrameWeiter, &D::KeyWeiter2, "KeyWeiter2", "& Weiter", "Click für Weiter", &D::KeyWeiter2_Click, Qt::Key_Space,
      0, &D::FragenSeite},
 };
@@ -406,30 +409,30 @@ void frmDocument::AntwortFrameFaerben(const QColor& farbe) {
     Bausatz::Farbe(AbfrageFrame, QPalette::Window, farbe);
 }
 
-void frmDocument::Antworten(QPushButton* knopf, const QString& wort) {
+void frmDocument::Antworten(QPushButton* knopf, AntwortArt art) {
     if (Gesperrt())
         return;
     Sperren();
     KnopfSperren(knopf);
-    Navigation.AntwortZelle() = wort;
+    Navigation.AntwortZelle() = AntwortWort(art);
     AntwortFrameFaerben(AntwortGesperrt);
     Navigation.PlusRecord();
 }
 
 void frmDocument::KeyAkut_Click() {
-    Antworten(KeyAkut, QStringLiteral("Akut"));
+    Antworten(KeyAkut, AntwortArt::Akut);
 }
 void frmDocument::KeyJa_Click() {
-    Antworten(KeyJa, QStringLiteral("Ja"));
+    Antworten(KeyJa, AntwortArt::Ja);
 }
 void frmDocument::KeyManchmal_Click() {
-    Antworten(KeyManchmal, QStringLiteral("Manchmal"));
+    Antworten(KeyManchmal, AntwortArt::Manchmal);
 }
 void frmDocument::KeyWeißnicht_Click() {
-    Antworten(KeyWeißnicht, QStringLiteral("Weißnicht"));
+    Antworten(KeyWeißnicht, AntwortArt::Weissnicht);
 }
 void frmDocument::KeyNein_Click() {
-    Antworten(KeyNein, QStringLiteral("Nein"));
+    Antworten(KeyNein, AntwortArt::Nein);
 }
 
 void frmDocument::KeyWeiter_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/questionnaire/AntwortTabelle.h"
 #include "core/questionnaire/Katalog.h"
 #include "core/questionnaire/Navigation.h"
 #include "ui/kit/Bildschirm.h"
@@ -99,7 +100,7 @@ private:
     void TestEnde() override;
 
     // Lock handling of the answer buttons, then the answer word and the next page.
-    void Antworten(QPushButton* knopf, const QString& wort);
+    void Antworten(QPushButton* knopf, AntwortArt art);
     void Sperren();
     void AntwortFrameFaerben(const QColor& farbe);
     void FokusAbgeben();
