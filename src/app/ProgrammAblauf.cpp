@@ -100,8 +100,29 @@ void ProgrammAblauf::NeuerTest() {
     Zeigen<frmNamenEingabe>();
 }
 
-void ProgrammAblauf::ZurPersonEingabe() {
+EinleseAusgang ProgrammAblauf::DateiEinlesen(const QString& pfad) {
+    const EinleseAusgang ausgang = ErgebnisdateiEinlesen(pfad);
+    if (ausgang == EinleseAusgang::Abgebrochen) {
+        // The person entry comes up before the record is cleared, as after "&Zurück / Neu".
+        Verstecken<frmDateilesen>();
+        Zeigen<frmNamenEingabe>();
+        Verwerfen<frmDateilesen>();
+        TestDaten.AbgebrochenesLesenLeeren();
+    }
+    return ausgang;
+}
+
+void ProgrammAblauf::DateienWeiter() {
+    Verstecken<frmDateilesen>();
     Zeigen<frmNamenEingabe>();
+    Verwerfen<frmDateilesen>();
+}
+
+void ProgrammAblauf::DateienZurueck() {
+    TestDaten.DateiGeladen = false;
+    Zeigen<frmNamenEingabe>();
+    Verwerfen<frmDateilesen>();
+    TestDaten.DateibrowserZurueckLeeren(Heute());
 }
 
 void ProgrammAblauf::VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,

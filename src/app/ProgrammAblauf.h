@@ -15,7 +15,9 @@ public:
     void FragenBeendet() override;
     void ZurueckZuFragen() override;
     void NeuerTest() override;
-    void ZurPersonEingabe() override;
+    EinleseAusgang DateiEinlesen(const QString& pfad) override;
+    void DateienWeiter() override;
+    void DateienZurueck() override;
     void VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
                        Datum geburtstag) override;
     void PersonEingabeGeladen() override;

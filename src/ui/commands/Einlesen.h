@@ -12,5 +12,5 @@ enum class EinleseAusgang {
 // The reading of the file browser's "&Einlesen": reads the file at `pfad` into TestDaten (all or
 // nothing, under the busy pointer); on a failure asks Retry or Cancel with the error number. After
 // Abgebrochen the caller leaves to the person entry and then clears the record
-// (AbgebrochenesLesenLeeren), as the browser does.
+// (AbgebrochenesLesenLeeren), as the flow does for the browser.
 EinleseAusgang ErgebnisdateiEinlesen(const QString& pfad);

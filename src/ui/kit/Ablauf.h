@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+enum class EinleseAusgang;
 
 // The ways from one screen to the next. A screen asks for a transition in one line and never
 // touches another screen; the program's flow (src/app/ProgrammAblauf.cpp) decides which screen
@@ -33,8 +34,14 @@ public:
     virtual void ZurueckZuFragen() = 0;
     virtual void NeuerTest() = 0;
 
-    // File browser: back to the person entry ("&Weiter", "&Zurück", a cancelled reading).
-    virtual void ZurPersonEingabe() = 0;
+    // File browser "&Einlesen": reads the file at `pfad` into TestDaten (Retry or Cancel asked on a
+    // failure). Cancelled, the browser gives way to the person entry and is discarded, and the
+    // record is cleared as after a cancelled reading; the browser is not touched after that.
+    virtual EinleseAusgang DateiEinlesen(const QString& pfad) = 0;
+    // File browser back to the person entry, the browser discarded: "&Weiter" keeps the record
+    // read; "&Zurück / Neu" clears DateiGeladen and the test-specific fields.
+    virtual void DateienWeiter() = 0;
+    virtual void DateienZurueck() = 0;
     // File browser: the history of the person (first and last name, birthday: 0 for none) in
     // `verzeichnis`, centred over `ueber`.
     virtual void VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,

@@ -1,7 +1,6 @@
 #include "ui/screens/frmDateilesen.h"
 
 #include "core/browser/Verzeichnissperre.h"
-#include "core/record/Datum.h"
 #include "core/record/Pfade.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Ergebnisdatei.h"
@@ -214,7 +213,9 @@ void frmDateilesen::ErgebnisdateiLesen() {
     DateiPfad = DirPfad + File->Dateiname();
     Lbl_Datei->setText(QStringLiteral("Datei: ") + QDir::toNativeSeparators(DateiPfad));
 
-    switch (ErgebnisdateiEinlesen(DateiPfad)) {
+    // The flow reads the file; cancelled, it has left to the person entry and this window is on
+    // its way out.
+    switch (Fluss().DateiEinlesen(DateiPfad)) {
     case EinleseAusgang::Gelesen:
         MsgBox(QStringLiteral("Datei wurde erfolgreich eingelesen"));
         KeyWeiter->setEnabled(true);
@@ -224,12 +225,8 @@ void frmDateilesen::ErgebnisdateiLesen() {
         StatusFarbe(255, 192, 192);
         return;
     case EinleseAusgang::Abgebrochen:
-        break;
+        return;
     }
-    hide();
-    Fluss().ZurPersonEingabe();
-    Schliessen_();
-    TestDaten.AbgebrochenesLesenLeeren();
 }
 
 void frmDateilesen::KeyLöschen_Click() {
@@ -266,14 +263,9 @@ void frmDateilesen::KeyVerlauf_Click() {
 }
 
 void frmDateilesen::KeyWeiter_Click() {
-    hide();
-    Fluss().ZurPersonEingabe();
-    Schliessen_();
+    Fluss().DateienWeiter();
 }
 
 void frmDateilesen::KeyZurück_Click() {
-    TestDaten.DateiGeladen = false;
-    Fluss().ZurPersonEingabe();
-    Schliessen_();
-    TestDaten.DateibrowserZurueckLeeren(Heute());
+    Fluss().DateienZurueck();
 }
