@@ -442,6 +442,24 @@ private Q_SLOTS:
         QVERIFY(seite.mid(wechsel).contains("Text " + fenster->PersonText()));
     }
 
+    // A page narrower than the table: the page layout's width rule keeps every text and picture
+    // of both pages within the printable width.
+    void druckseiteInDerSeitenbreite() {
+        frmVerlauf* fenster = FensterMit(6);
+        const double breite = 11000;
+        Druck().SeitenBreite = breite;
+        Druck().Benennen = [](const GitterBild&) { return QStringLiteral("Bild"); };
+        QTest::mouseClick(Knopf(fenster, "KeyDrucken"), Qt::LeftButton);
+        QCOMPARE(Druck().Dokumente.size(), 1);
+        QCOMPARE(Druck().Bildinhalte.size(), 2);
+        qsizetype bilder = 0;
+        for (const DruckerAufzeichnung::Element& e : Druck().Elemente) {
+            QVERIFY2(e.Rahmen.right() <= breite + 0.5, qPrintable(e.Was));
+            bilder += e.Was == QLatin1String("Bild") ? 1 : 0;
+        }
+        QCOMPARE(bilder, 2);
+    }
+
     // A cancelled dialog prints nothing and the orientation is put back all the same.
     void druckAbbruch() {
         frmVerlauf* fenster = FensterMit(2);

@@ -953,10 +953,13 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
     kopf(bild);
     bild.append({3, {A::Bild, {}, SeiteLinks, diagrammOben, &diagramm}});
 
-    QList<Seitenschritt> schritte = SeiteAnordnen(tabelle, drucker.SeitenHoeheTwips(), TitelOben);
+    // The page layout's width rule applies as on the result page: what runs past the printable
+    // width moves left or is made smaller.
+    QList<Seitenschritt> schritte =
+        SeiteAnordnen(tabelle, drucker.SeitenHoeheTwips(), TitelOben, drucker.SeitenBreiteTwips());
     schritte.removeLast(); // the end of the document comes after page 2
     schritte.append({A::NeueSeite});
-    schritte += SeiteAnordnen(bild, drucker.SeitenHoeheTwips(), TitelOben);
+    schritte += SeiteAnordnen(bild, drucker.SeitenHoeheTwips(), TitelOben, drucker.SeitenBreiteTwips());
     SeiteAusgeben(drucker, schritte, kopien);
     drucker.QuerformatSetzen(vorher);
 }
