@@ -78,20 +78,6 @@ private:
     QChart* m_diagramm;
 };
 
-// Another picture drawn smaller (or larger) by a factor.
-class SkaliertesBild final : public GitterBild {
-public:
-    SkaliertesBild(const GitterBild& innen, double faktor) : m_innen(innen), m_faktor(faktor) {}
-    QSizeF GroesseTwips() const override { return m_innen.GroesseTwips() * m_faktor; }
-    void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override {
-        m_innen.Zeichnen(maler, obenLinks, geraeteProTwip * m_faktor);
-    }
-
-private:
-    const GitterBild& m_innen;
-    double m_faktor;
-};
-
 // The history window: the person, what the tests covered, the table of the person's tests
 // (Gitter), namesakes left out, the files skipped, the chart with its legend, and the commands to
 // print and to close.

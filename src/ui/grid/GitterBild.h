@@ -19,3 +19,18 @@ public:
     // no world transform expected), one twip being geraeteProTwip device units.
     virtual void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const = 0;
 };
+
+// Another picture drawn smaller (or larger) by a factor, to scale. It holds a reference: the
+// picture it draws outlives it.
+class SkaliertesBild final : public GitterBild {
+public:
+    SkaliertesBild(const GitterBild& innen, double faktor) : m_innen(innen), m_faktor(faktor) {}
+    QSizeF GroesseTwips() const override { return m_innen.GroesseTwips() * m_faktor; }
+    void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override {
+        m_innen.Zeichnen(maler, obenLinks, geraeteProTwip * m_faktor);
+    }
+
+private:
+    const GitterBild& m_innen;
+    double m_faktor;
+};

@@ -126,20 +126,6 @@ QList<Kasten> Kaesten(const Seitenbeschreibung& seite) {
 
 namespace {
 
-// A picture drawn smaller, to scale.
-class VerkleinertesBild final : public GitterBild {
-public:
-    VerkleinertesBild(const GitterBild& innen, double faktor) : m_innen(innen), m_faktor(faktor) {}
-    QSizeF GroesseTwips() const override { return m_innen.GroesseTwips() * m_faktor; }
-    void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override {
-        m_innen.Zeichnen(maler, obenLinks, geraeteProTwip * m_faktor);
-    }
-
-private:
-    const GitterBild& m_innen;
-    double m_faktor;
-};
-
 // The width pass of SeiteAnordnen: every element within seitenBreite, moved left or made smaller.
 Seitenbeschreibung InDieBreite(Seitenbeschreibung seite, double seitenBreite) {
     const QList<Kasten> kaesten = Kaesten(seite);
@@ -172,7 +158,7 @@ Seitenbeschreibung InDieBreite(Seitenbeschreibung seite, double seitenBreite) {
         if (s.art == A::Bild) {
             s.a = rand;
             if (faktor < 1) {
-                s.eigen = std::make_shared<VerkleinertesBild>(*s.bild, faktor);
+                s.eigen = std::make_shared<SkaliertesBild>(*s.bild, faktor);
                 s.bild = s.eigen.get();
             }
             continue;
