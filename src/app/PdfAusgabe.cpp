@@ -94,10 +94,10 @@ struct DiensteAuf {
     DiensteAuf& operator=(const DiensteAuf&) = delete;
 };
 
-// Why the PDF may not be written at `ausgabe` at all (empty when it may): it would be the result
-// file itself (by any spelling of its path or through a link), or the name stands for a directory,
-// device or other file that is not a regular one.
-QString AusgabeVerboten(const QString& datei, const QString& ausgabe) {
+// Why the PDF may not be written at `ausgabe` at all (empty when it may): it would be one of the
+// files it is made from (by any spelling of its path or through a link), or the name stands for a
+// directory, device or other file that is not a regular one.
+QString AusgabeVerboten(const QStringList& quellen, const QString& ausgabe) {
     if (ausgabe.endsWith(QLatin1Char('/')) || QFileInfo(ausgabe).fileName().isEmpty())
         return QStringLiteral("„%1“ ist ein Verzeichnis, keine PDF-Datei").arg(ausgabe);
     struct stat ziel {};
@@ -107,27 +107,77 @@ QString AusgabeVerboten(const QString& datei, const QString& ausgabe) {
         return QStringLiteral("„%1“ ist ein Verzeichnis, keine PDF-Datei").arg(ausgabe);
     if (!S_ISREG(ziel.st_mode))
         return QStringLiteral("„%1“ ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben").arg(ausgabe);
-    struct stat quelle {};
-    if (::stat(QFile::encodeName(datei).constData(), &quelle) == 0 && quelle.st_dev == ziel.st_dev &&
-        quelle.st_ino == ziel.st_ino)
-        return QStringLiteral("„%1“ ist die Ergebnisdatei „%2“ selbst, sie wird nicht überschrieben")
-            .arg(ausgabe, datei);
+    for (const QString& datei : quellen) {
+        struct stat quelle {};
+        if (::stat(QFile::encodeName(datei).constData(), &quelle) == 0 && quelle.st_dev == ziel.st_dev &&
+            quelle.st_ino == ziel.st_ino)
+            return QStringLiteral("„%1“ ist die Ergebnisdatei „%2“ selbst, sie wird nicht überschrieben")
+                .arg(ausgabe, datei);
+    }
     return {};
 }
 
 } // namespace
 
-int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextStream& fehler) {
+struct PdfDokument::Innen {
+    Innen(QString ausgabe, QTextStream& fehler)
+        : Ausgabe(std::move(ausgabe)), Fehler(fehler), Boxen(fehler), Pdf(Seite.Name()), Dienste(Boxen, Pdf) {}
+    QString Ausgabe;
+    QTextStream& Fehler;
     // The console stands in for every message box: nothing waits for a click.
-    Konsole konsole(fehler);
-    Speicherdatei seite;
-    PdfDateiDrucker drucker(seite.Name());
-    const DiensteAuf dienste(konsole, drucker);
+    Konsole Boxen;
+    Speicherdatei Seite;
+    PdfDateiDrucker Pdf;
+    const DiensteAuf Dienste;
+};
 
-    if (const QString verboten = AusgabeVerboten(datei, ausgabe); !verboten.isEmpty()) {
-        fehler << QStringLiteral("ventrel: ") << verboten << Qt::endl;
-        return Befehlszeile::AusgangFalscherAufruf;
+PdfDokument::PdfDokument(QString ausgabe, QTextStream& fehler)
+    : m(std::make_unique<Innen>(std::move(ausgabe), fehler)) {}
+
+PdfDokument::~PdfDokument() = default;
+
+bool PdfDokument::Verboten(const QStringList& quellen) const {
+    const QString verboten = AusgabeVerboten(quellen, m->Ausgabe);
+    if (!verboten.isEmpty())
+        m->Fehler << QStringLiteral("ventrel: ") << verboten << Qt::endl;
+    return !verboten.isEmpty();
+}
+
+bool PdfDokument::Bereit() const {
+    if (!m->Seite.ok())
+        m->Fehler << QStringLiteral("ventrel: die Seite kann nicht im Speicher angelegt werden: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                  << Qt::endl;
+    return m->Seite.ok();
+}
+
+Drucker& PdfDokument::Geraet() {
+    return m->Pdf;
+}
+
+int PdfDokument::Ablegen() {
+    if (m->Boxen.Meldungen > 0)
+        return Befehlszeile::AusgangFehler;
+    // The PDF writer ends a whole document with its end mark; a page cut short (the writer does
+    // not report failed writes) has none and never replaces anything.
+    QByteArray pdf;
+    if (!Dateitor::Einlesen(m->Seite.Name(), pdf, SeiteHoechstgroesse).ok() || !pdf.trimmed().endsWith("%%EOF")) {
+        m->Fehler << QStringLiteral("ventrel: die Seite für „%1“ ist unvollständig geblieben").arg(m->Ausgabe)
+                  << Qt::endl;
+        return Befehlszeile::AusgangFehler;
     }
+    const Ergebnisdatei::Ergebnis geschrieben = Dateitor::Ablegen(m->Ausgabe, pdf);
+    if (!geschrieben.ok()) {
+        m->Fehler << Befehlszeile::SchreibfehlerText(m->Ausgabe, geschrieben.Fehler) << Qt::endl;
+        return Befehlszeile::AusgangFehler;
+    }
+    return Befehlszeile::AusgangOk;
+}
+
+int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextStream& fehler) {
+    PdfDokument dokument(ausgabe, fehler);
+    if (dokument.Verboten({datei}))
+        return Befehlszeile::AusgangFalscherAufruf;
 
     // The record is read into a record of its own and printed from there: no window is made and
     // the program's record stays as it was.
@@ -137,33 +187,16 @@ int PdfAusgeben(const QString& datei, const QString& ausgabe, bool alles, QTextS
         fehler << Befehlszeile::LesefehlerText(datei, gelesen.Fehler, gelesen.Zeile) << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
-
-    if (!seite.ok()) {
-        fehler << QStringLiteral("ventrel: die Seite kann nicht im Speicher angelegt werden: %1")
-                      .arg(QString::fromLocal8Bit(std::strerror(errno)))
-               << Qt::endl;
+    if (!dokument.Bereit())
         return Befehlszeile::AusgangFehler;
-    }
 
     // The page as "&Drucken" prints it (with `alles` as "D&rucken Alles"), through the print
     // command's failure handling; any message of it is a failure of the page.
+    Drucker& drucker = dokument.Geraet();
     const Ergebnisseite ergebnis = Ergebnisseite::AusDatensatz(datensatz);
     int kopien = 0;
     if (!DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); }) ||
-        !ErgebnisseDrucken(drucker, {&ergebnis}, alles, kopien) || konsole.Meldungen > 0)
+        !ErgebnisseDrucken(drucker, {&ergebnis}, alles, kopien))
         return Befehlszeile::AusgangFehler;
-
-    // The PDF writer ends a whole document with its end mark; a page cut short (the writer does
-    // not report failed writes) has none and never replaces anything.
-    QByteArray pdf;
-    if (!Dateitor::Einlesen(seite.Name(), pdf, SeiteHoechstgroesse).ok() || !pdf.trimmed().endsWith("%%EOF")) {
-        fehler << QStringLiteral("ventrel: die Seite für „%1“ ist unvollständig geblieben").arg(ausgabe) << Qt::endl;
-        return Befehlszeile::AusgangFehler;
-    }
-    const Ergebnisdatei::Ergebnis geschrieben = Dateitor::Ablegen(ausgabe, pdf);
-    if (!geschrieben.ok()) {
-        fehler << Befehlszeile::SchreibfehlerText(ausgabe, geschrieben.Fehler) << Qt::endl;
-        return Befehlszeile::AusgangFehler;
-    }
-    return Befehlszeile::AusgangOk;
+    return dokument.Ablegen();
 }

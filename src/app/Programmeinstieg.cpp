@@ -1,3 +1,4 @@
+#include "app/AuskunftDruck.h"
 #include "app/Main.h"
 #include "app/PdfAusgabe.h"
 #include "app/Start.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-// --pdf speaks through its own lines on standard error only: the toolkit's notes (such as the one on
+// --pdf and --auskunft speak through their own lines on standard error only: the toolkit's notes (such as the one on
 // a missing XDG_RUNTIME_DIR under cron) would read as a problem in a run that succeeded. A fatal
 // message is still written before the toolkit ends the program.
 void NurEigeneMeldungen(QtMsgType art, const QMessageLogContext&, const QString& text) {
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
         fehler << aufruf.Meldung << "\n" << QStringLiteral("Mehr mit „ventrel --help“.") << Qt::endl;
         return Befehlszeile::AusgangFalscherAufruf;
     case Befehlszeile::Aufruf::Pdf:
+    case Befehlszeile::Aufruf::Auskunft:
         // No window is shown, so no window system is needed: the offscreen platform whatever
         // DISPLAY or WAYLAND_DISPLAY name (a stale or unreachable display would end the run).
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,9 +56,11 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     ProgrammEinrichten(app);
-    if (aufruf.Was == Befehlszeile::Aufruf::Pdf) {
+    if (aufruf.Was == Befehlszeile::Aufruf::Pdf || aufruf.Was == Befehlszeile::Aufruf::Auskunft) {
         PfadeSetzen();
-        const int ergebnis = PdfAusgeben(aufruf.Datei, aufruf.Ausgabe, aufruf.Alles, fehler);
+        const int ergebnis = aufruf.Was == Befehlszeile::Aufruf::Pdf
+                                 ? PdfAusgeben(aufruf.Datei, aufruf.Ausgabe, aufruf.Alles, fehler)
+                                 : AuskunftAusgeben(aufruf.Datei, aufruf.Ausgabe, fehler);
         Bildschirme::AlleVerwerfen();
         return ergebnis;
     }

@@ -28,6 +28,12 @@ VerlaufOeffner& Oeffner() {
     return oeffner;
 }
 
+// The plugin once loaded (the places to look changed forget it).
+VerlaufModul*& Geladen() {
+    static VerlaufModul* modul = nullptr;
+    return modul;
+}
+
 QStringList& Orte() {
     static QStringList orte;
     return orte;
@@ -65,7 +71,9 @@ VerlaufModul* ModulLaden(const QString& datei, QString* fehler) {
 }
 
 // The first plugin of the places that loads; the reasons of those that do not, one per line.
-VerlaufOeffner ModulSuchen(QString* fehler) {
+VerlaufModul* ModulSuchen(QString* fehler) {
+    if (Geladen() != nullptr)
+        return Geladen();
     const QStringList orte = Orte().isEmpty() ? StandardOrte() : Orte();
     QStringList gruende;
     for (const QString& ort : orte) {
@@ -76,13 +84,11 @@ VerlaufOeffner ModulSuchen(QString* fehler) {
         }
         QString grund;
         if (VerlaufModul* modul = ModulLaden(datei, &grund))
-            return
-                [modul](QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
-                        Datum geburtstag) { return modul->Oeffnen(ueber, verzeichnis, vorname, nachname, geburtstag); };
+            return Geladen() = modul;
         gruende.append(grund);
     }
     *fehler = gruende.join(QLatin1Char('\n'));
-    return {};
+    return nullptr;
 }
 
 } // namespace
@@ -94,23 +100,36 @@ void VerlaufOeffnerSetzen(VerlaufOeffner oeffner) {
 void VerlaufModulOrteSetzen(QStringList dateien) {
     Orte() = std::move(dateien);
     Oeffner() = nullptr;
+    Geladen() = nullptr;
 }
 
 bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
                     Datum geburtstag) {
     if (!Oeffner()) {
         QString fehler;
-        Oeffner() = ModulSuchen(&fehler);
-        if (!Oeffner()) {
+        VerlaufModul* modul = ModulSuchen(&fehler);
+        if (modul == nullptr) {
             MsgBox(QStringLiteral("Der Verlauf kann nicht gezeigt werden: ") + fehler);
             return false;
         }
+        Oeffner() = [modul](QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
+                            Datum geburtstag) {
+            return modul->Oeffnen(ueber, verzeichnis, vorname, nachname, geburtstag);
+        };
     }
     QWidget* fenster = Oeffner()(ueber, verzeichnis, vorname, nachname, geburtstag);
     // The window's signal by name: the window's code lives in the plugin.
     if (fenster != nullptr && fenster->findChild<TestOeffner*>() == nullptr)
         QObject::connect(fenster, SIGNAL(TestOeffnen(QString)), new TestOeffner(fenster), SLOT(Oeffnen(QString)));
     return true;
+}
+
+std::optional<QList<Seitenschritt>> VerlaufSeiten(const Verlauf::Vergleich& vergleich, double seitenHoehe,
+                                                  QString* fehler) {
+    VerlaufModul* modul = ModulSuchen(fehler);
+    if (modul == nullptr)
+        return std::nullopt;
+    return modul->Seiten(vergleich, seitenHoehe);
 }
 
 #include "VerlaufStart.moc"

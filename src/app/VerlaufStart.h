@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/record/Datum.h"
+#include "ui/print/Drucken.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
+namespace Verlauf {
+struct Vergleich;
+}
 
 // The way from the file browser to the history window. The window and the chart library it needs
 // live in a Qt plugin of their own (libventrel_verlauf.so, ui/kit/VerlaufModul.h), loaded on the
@@ -30,3 +35,9 @@ void VerlaufModulOrteSetzen(QStringList dateien);
 // window; the history window stays open.
 bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
                     Datum geburtstag = 0);
+
+// The history's pages of a comparison for a landscape page of that height (twips), as the history
+// window's "&Drucken" lays them out, with the lines it shows on opening; from the plugin, loaded
+// first when needed. Nothing, with the reasons in `fehler`, when the plugin cannot be loaded.
+std::optional<QList<Seitenschritt>> VerlaufSeiten(const Verlauf::Vergleich& vergleich, double seitenHoehe,
+                                                  QString* fehler);

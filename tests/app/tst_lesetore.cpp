@@ -332,8 +332,8 @@ private Q_SLOTS:
     }
 
     // Saving over a write-protected file, and under a file size limit (ulimit -f) that the file
-    // passes: a failure with its number (the save's message, or --pdf's exit 1 with the reason), the
-    // program alive, the earlier file as it was, no temporary file left.
+    // passes: a failure with its number (the save's message, or exit 1 of --pdf and --auskunft with
+    // the reason), the program alive, the earlier file as it was, no temporary file left.
     void schreibtore_data() {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("tuer");
@@ -344,6 +344,9 @@ private Q_SLOTS:
         QTest::newRow("write-protected, pdf")
             << "geschuetzt"
             << "pdf" << Befehlszeile::SchreibfehlerText(QStringLiteral("@"), Ergebnisdatei::Zugriffsfehler);
+        QTest::newRow("write-protected, auskunft")
+            << "geschuetzt"
+            << "auskunft" << Befehlszeile::SchreibfehlerText(QStringLiteral("@"), Ergebnisdatei::Zugriffsfehler);
         QTest::newRow("file size limit, save") << "grenze"
                                                << "speichern" << speichern.arg(Ergebnisdatei::DatentraegerVoll);
         QTest::newRow("file size limit, pdf")
@@ -355,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, tuer);
         QFETCH(QString, meldung);
         Probe probe;
-        const bool pdf = tuer == QLatin1String("pdf");
+        const bool pdf = tuer == QLatin1String("pdf") || tuer == QLatin1String("auskunft");
         const QString ziel =
             pdf ? probe.dir.filePath(QStringLiteral("aus.pdf"))
                 : probe.dir.filePath(Ergebnisdatei::DateiName(Gelesen(QStringLiteral("juergen_weiss.vtr"))));
@@ -375,7 +378,7 @@ private Q_SLOTS:
         if (art == QLatin1String("grenze"))
             aufruf.DateiGrenze = 1024; // less than a result file or a page
         if (pdf)
-            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--pdf"), ziel, probe.gut};
+            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--") + tuer, ziel, probe.gut};
         else
             aufruf.Befehl =
                 QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--tor"), tuer, probe.gut};

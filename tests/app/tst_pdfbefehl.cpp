@@ -1,6 +1,6 @@
-// The real program called with --pdf, --help, --version and wrong arguments, without a display:
-// the PDF's text, the exit codes, the messages on standard error, and that a failed call leaves
-// no PDF and an earlier one unchanged.
+// The real program called with --pdf (and --auskunft where both must act alike), --help, --version
+// and wrong arguments, without a display: the PDF's text, the exit codes, the messages on standard
+// error, and that a failed call leaves no PDF and an earlier one unchanged.
 #include "PdfDrucker.h"
 #include "Prozess.h"
 #include "TestHilfe.h"
@@ -19,6 +19,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The commands that write a PDF without a window: the same refusals, exit codes and saving.
+constexpr const char* Befehle[] = {"--pdf", "--auskunft"};
 
 struct Lauf {
     int code = -1;
@@ -235,26 +238,34 @@ private Q_SLOTS:
             QCOMPARE(gelesen[i], erwartet[i]);
     }
 
+    // The file given cannot be read: exit 1 with the reason, for --pdf and for --auskunft (which
+    // reads it to know whose report it makes).
     void fehler_data() {
+        QTest::addColumn<QString>("befehl");
         QTest::addColumn<QByteArray>("datei"); // empty with ohneDatei: no file at all
         QTest::addColumn<bool>("ohneDatei");
         QTest::addColumn<QString>("meldung");
 
         const QByteArray gold = Fixture(QStringLiteral("juergen_weiss.vtr"));
-        QTest::newRow("cut inside the record") << gold.left(gold.indexOf("Centaury")) << false
-                                               << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 46";
-        QTest::newRow("letter in a number line")
-            << MitZeile(gold, 10, " 6O ") << false
-            << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 13, Zeile 10";
-        QTest::newRow("points out of range") << MitZeile(gold, 9, " 256 ") << false
-                                             << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 6, Zeile 9";
-        QTest::newRow("empty file") << QByteArray() << false
-                                    << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 1";
-        QTest::newRow("no such file") << QByteArray() << true
-                                      << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53 (nicht vorhanden)\n";
+        for (const char* befehl : Befehle) {
+            const auto zeile = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", befehl, name) << befehl;
+            };
+            zeile("cut inside the record") << gold.left(gold.indexOf("Centaury")) << false
+                                           << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 46";
+            zeile("letter in a number line") << MitZeile(gold, 10, " 6O ") << false
+                                             << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 13, Zeile 10";
+            zeile("points out of range") << MitZeile(gold, 9, " 256 ") << false
+                                         << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 6, Zeile 9";
+            zeile("empty file") << QByteArray() << false
+                                << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 62, Zeile 1";
+            zeile("no such file") << QByteArray() << true
+                                  << "„test.vtr“ kann nicht gelesen werden: Fehler Nummer = 53 (nicht vorhanden)\n";
+        }
     }
 
     void fehler() {
+        QFETCH(QString, befehl);
         QFETCH(QByteArray, datei);
         QFETCH(bool, ohneDatei);
         QFETCH(QString, meldung);
@@ -264,7 +275,7 @@ private Q_SLOTS:
             Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), datei);
         Schreiben(verzeichnis.filePath(QStringLiteral("alt.pdf")), "alt");
         for (const QString& ausgabe : {QStringLiteral("neu.pdf"), QStringLiteral("alt.pdf")}) {
-            const Lauf lauf = Starten({"--pdf", ausgabe, "test.vtr"}, verzeichnis.path());
+            const Lauf lauf = Starten({befehl, ausgabe, "test.vtr"}, verzeichnis.path());
             QCOMPARE(lauf.code, 1);
             QVERIFY2(lauf.fehler.contains(QStringLiteral("ventrel: ") + meldung), qPrintable(lauf.fehler));
         }
@@ -278,28 +289,34 @@ private Q_SLOTS:
     }
 
     // An output that is the result file itself, by any spelling or link, or that no regular
-    // file can stand for: exit 2 with the reason, and nothing written.
+    // file can stand for: exit 2 with the reason, and nothing written; for --pdf and --auskunft.
     void ausgabeVerboten_data() {
+        QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("ausgabe");
         QTest::addColumn<QString>("grund");
         const QString selbst = QStringLiteral("ist die Ergebnisdatei „test.vtr“ selbst, sie wird nicht überschrieben");
-        QTest::newRow("the input") << "test.vtr" << selbst;
-        QTest::newRow("another spelling") << "./test.vtr" << selbst;
-        QTest::newRow("through a subdirectory") << "ordner/../test.vtr" << selbst;
-        QTest::newRow("absolute") << "@/test.vtr" << selbst;
-        QTest::newRow("a link to the input") << "verweis.pdf" << selbst;
-        QTest::newRow("a hard link to the input") << "hart.pdf" << selbst;
-        QTest::newRow("a directory") << "ordner" << QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
-        QTest::newRow("a directory, with slash") << "ordner/" << QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
-        QTest::newRow("a link to a directory")
-            << "zumordner.pdf" << QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
-        QTest::newRow("a device") << "/dev/null"
-                                  << QStringLiteral(
-                                         "ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben");
-        QTest::newRow("a pipe") << "rohr.pdf"
-                                << QStringLiteral("ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben");
+        const QString verzeichnis = QStringLiteral("ist ein Verzeichnis, keine PDF-Datei");
+        const QString ungewoehnlich =
+            QStringLiteral("ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben");
+        for (const char* befehl : Befehle) {
+            const auto zeile = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", befehl, name) << befehl;
+            };
+            zeile("the input") << "test.vtr" << selbst;
+            zeile("another spelling") << "./test.vtr" << selbst;
+            zeile("through a subdirectory") << "ordner/../test.vtr" << selbst;
+            zeile("absolute") << "@/test.vtr" << selbst;
+            zeile("a link to the input") << "verweis.pdf" << selbst;
+            zeile("a hard link to the input") << "hart.pdf" << selbst;
+            zeile("a directory") << "ordner" << verzeichnis;
+            zeile("a directory, with slash") << "ordner/" << verzeichnis;
+            zeile("a link to a directory") << "zumordner.pdf" << verzeichnis;
+            zeile("a device") << "/dev/null" << ungewoehnlich;
+            zeile("a pipe") << "rohr.pdf" << ungewoehnlich;
+        }
     }
     void ausgabeVerboten() {
+        QFETCH(QString, befehl);
         QFETCH(QString, ausgabe);
         QFETCH(QString, grund);
         QTemporaryDir verzeichnis;
@@ -315,7 +332,7 @@ private Q_SLOTS:
         ausgabe.replace(QLatin1Char('@'), verzeichnis.path());
         const QStringList vorher = Eintraege(verzeichnis.path());
 
-        const ProzessLauf lauf = PdfLauf({"--pdf", ausgabe, "test.vtr"}, verzeichnis.path());
+        const ProzessLauf lauf = PdfLauf({befehl, ausgabe, "test.vtr"}, verzeichnis.path());
         QVERIFY2(lauf.Code == Befehlszeile::AusgangFalscherAufruf, qPrintable(Beschreibung(lauf)));
         QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{QStringLiteral("ventrel: „%1“ %2").arg(ausgabe, grund)});
         QCOMPARE(Eintraege(verzeichnis.path()), vorher);
@@ -380,14 +397,20 @@ private Q_SLOTS:
     }
 
     // A flush to disk that fails (an I/O error injected into the real program) is a failure too.
+    void flushFehlschlag_data() {
+        QTest::addColumn<QString>("befehl");
+        for (const char* befehl : Befehle)
+            QTest::newRow(befehl) << befehl;
+    }
     void flushFehlschlag() {
+        QFETCH(QString, befehl);
         QTemporaryDir verzeichnis;
         Schreiben(verzeichnis.filePath(QStringLiteral("test.vtr")), Fixture(QStringLiteral("juergen_weiss.vtr")));
         Schreiben(verzeichnis.filePath(QStringLiteral("aus.pdf")), "alt");
         const QStringList vorher = Eintraege(verzeichnis.path());
         ProzessAufruf aufruf;
         FlushFehlerEinsetzen(aufruf, EIO);
-        const ProzessLauf lauf = PdfLauf({"--pdf", "aus.pdf", "test.vtr"}, verzeichnis.path(), aufruf);
+        const ProzessLauf lauf = PdfLauf({befehl, "aus.pdf", "test.vtr"}, verzeichnis.path(), aufruf);
         QVERIFY2(lauf.Code == Befehlszeile::AusgangFehler, qPrintable(Beschreibung(lauf)));
         QCOMPARE(ProgrammZeilen(lauf.Fehler),
                  QStringList{Befehlszeile::SchreibfehlerText(QStringLiteral("aus.pdf"), Ergebnisdatei::Geraetefehler)});
@@ -398,13 +421,17 @@ private Q_SLOTS:
     // A PDF written again keeps its permissions (these pages hold health data); a new one gets
     // those of any new file.
     void rechteBleiben_data() {
+        QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("vorher"); // -1: no earlier PDF
         QTest::addColumn<int>("nachher");
-        QTest::newRow("new") << -1 << 0644;
-        QTest::newRow("private") << 0600 << 0600;
-        QTest::newRow("group may read") << 0640 << 0640;
+        for (const char* befehl : Befehle) {
+            QTest::addRow("%s: new", befehl) << befehl << -1 << 0644;
+            QTest::addRow("%s: private", befehl) << befehl << 0600 << 0600;
+            QTest::addRow("%s: group may read", befehl) << befehl << 0640 << 0640;
+        }
     }
     void rechteBleiben() {
+        QFETCH(QString, befehl);
         QFETCH(int, vorher);
         QFETCH(int, nachher);
         QTemporaryDir verzeichnis;
@@ -414,7 +441,7 @@ private Q_SLOTS:
             Schreiben(pdf, "alt");
             QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), mode_t(vorher)), 0);
         }
-        const ProzessLauf lauf = PdfLauf({"--pdf", "aus.pdf", "test.vtr"}, verzeichnis.path());
+        const ProzessLauf lauf = PdfLauf({befehl, "aus.pdf", "test.vtr"}, verzeichnis.path());
         QVERIFY2(lauf.Code == 0, qPrintable(Beschreibung(lauf)));
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &info), 0);
@@ -556,6 +583,13 @@ private Q_SLOTS:
                                    << "ventrel: nur eine Ergebnisdatei kann geöffnet werden";
         QTest::newRow("unknown option") << QStringList{"--drucken"} << 2 << ""
                                         << "ventrel: unbekannte Option „--drucken“\nMehr mit „ventrel --help“.";
+        QTest::newRow("auskunft without a file") << QStringList{"--auskunft", "aus.pdf"} << 2 << ""
+                                                 << "ventrel: --auskunft braucht eine Ergebnisdatei der Person";
+        QTest::newRow("auskunft without its PDF") << QStringList{"test.vtr", "--auskunft"} << 2 << ""
+                                                  << "ventrel: nach --auskunft fehlt der Name der PDF-Datei";
+        QTest::newRow("auskunft with pdf")
+            << QStringList{"--auskunft", "a.pdf", "--pdf", "b.pdf", "test.vtr"} << 2 << ""
+            << "ventrel: --pdf und --auskunft können nicht zusammen genannt werden";
         QTest::newRow("pdf directory missing")
             << QStringList{"--pdf", "fehlt/aus.pdf", VENTREL_TESTDATEN "/juergen_weiss.vtr"} << 1 << ""
             << "ventrel: „fehlt/aus.pdf“ kann nicht geschrieben werden";

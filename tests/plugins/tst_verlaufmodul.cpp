@@ -95,10 +95,10 @@ private Q_SLOTS:
         QTest::newRow("alte Schnittstelle")
             << TestModul("alt")
             << QStringLiteral("ist für de.ventrel.Bluetentest.Verlauf/0 gemacht, das Programm braucht "
-                              "de.ventrel.Bluetentest.Verlauf/2")
+                              "de.ventrel.Bluetentest.Verlauf/3")
             << true;
         QTest::newRow("Klasse ohne die Schnittstelle")
-            << TestModul("fremd") << QStringLiteral("bietet die Schnittstelle de.ventrel.Bluetentest.Verlauf/2 nicht")
+            << TestModul("fremd") << QStringLiteral("bietet die Schnittstelle de.ventrel.Bluetentest.Verlauf/3 nicht")
             << false;
         QTest::newRow("fehlendes Symbol")
             << TestModul("fehlt") << QStringLiteral("undefined symbol: _Z24VentrelNirgendsDefiniertv") << true;

@@ -96,9 +96,8 @@ Lesart DateiLesen(const QString& pfad, const QString& vorname, const QString& na
     return GleicherName(satz.Vorname, satz.Nachname, vorname, nachname) ? Lesart::Gelesen : Lesart::NichtDerPerson;
 }
 
-// A file named as the program names the person's files: the names, then a blank or the extension
-// ("AnnaBerger 01.02.2026.vtr", "AnnaBerger 01.02.2026 (2).vtr"), not merely beginning with them
-// ("AnnaBergerova …" is another person's).
+} // namespace
+
 bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
     const QString name = vorname + nachname;
     if (name.isEmpty() || !datei.startsWith(name, Qt::CaseInsensitive) || datei.size() == name.size())
@@ -106,8 +105,6 @@ bool GenauDerPerson(const QString& datei, const QString& vorname, const QString&
     const QChar folgt = datei.at(name.size());
     return folgt == QLatin1Char(' ') || folgt == QLatin1Char('.');
 }
-
-} // namespace
 
 QString GruppenName(int gruppe) {
     return gruppe == 0 ? QStringLiteral("Pychosomatische Bewertung") : QStringLiteral("Gruppe %1").arg(gruppe);

@@ -168,6 +168,11 @@ bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QStr
 // first and last name (letter case ignored).
 bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
 
+// True when the file name is the one the program gives the person's files: the names, then a blank
+// or the extension ("AnnaBerger 01.02.2026.vtr", "AnnaBerger 01.02.2026 (2).vtr"), not merely
+// beginning with them ("AnnaBergerova …" is another person's).
+bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
+
 // Asked every few files while a directory is read: files done, files in all. False cancels.
 using Fortschritt = std::function<bool(int erledigt, int gesamt)>;
 

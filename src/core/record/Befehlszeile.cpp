@@ -33,7 +33,8 @@ Aufruf Lesen(const QStringList& argumente) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("AUSGABE.pdf"));
     const QCommandLineOption alles(QStringLiteral("alles"));
-    leser.addOptions({hilfe, version, pdf, alles});
+    const QCommandLineOption auskunft(QStringLiteral("auskunft"), QString(), QStringLiteral("AUSGABE.pdf"));
+    leser.addOptions({hilfe, version, pdf, alles, auskunft});
 
     if (!leser.parse(argumente)) {
         if (!leser.unknownOptionNames().isEmpty()) {
@@ -41,7 +42,10 @@ Aufruf Lesen(const QStringList& argumente) {
             return Falsch(QStringLiteral("unbekannte Option „%1%2“")
                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
-        return Falsch(QStringLiteral("nach --pdf fehlt der Name der PDF-Datei"));
+        // The one other failure: an option that takes a value is the last argument.
+        return Falsch(QStringLiteral("nach --%1 fehlt der Name der PDF-Datei")
+                          .arg(leser.errorText().contains(QLatin1String("auskunft")) ? QStringLiteral("auskunft")
+                                                                                     : QStringLiteral("pdf")));
     }
     if (leser.isSet(hilfe)) {
         Aufruf aufruf;
@@ -61,6 +65,25 @@ Aufruf Lesen(const QStringList& argumente) {
                           .arg(Liste(namen)));
     if (leser.values(pdf).size() > 1)
         return Falsch(QStringLiteral("--pdf ist mehr als einmal genannt"));
+    if (leser.values(auskunft).size() > 1)
+        return Falsch(QStringLiteral("--auskunft ist mehr als einmal genannt"));
+    if (leser.isSet(auskunft) && leser.isSet(pdf))
+        return Falsch(QStringLiteral("--pdf und --auskunft können nicht zusammen genannt werden"));
+
+    if (leser.isSet(auskunft)) {
+        if (leser.isSet(alles))
+            return Falsch(QStringLiteral("--alles gilt nur zusammen mit --pdf"));
+        Aufruf aufruf;
+        aufruf.Ausgabe = leser.value(auskunft);
+        if (aufruf.Ausgabe.isEmpty())
+            return Falsch(QStringLiteral("nach --auskunft fehlt der Name der PDF-Datei"));
+        if (namen.isEmpty())
+            return Falsch(QStringLiteral("--auskunft braucht eine Ergebnisdatei der Person (ventrel --auskunft "
+                                         "AUSGABE.pdf DATEI.vtr)"));
+        aufruf.Was = Aufruf::Auskunft;
+        aufruf.Datei = namen.constFirst();
+        return aufruf;
+    }
 
     Aufruf aufruf;
     aufruf.Alles = leser.isSet(alles);
@@ -86,6 +109,7 @@ Aufruf Lesen(const QStringList& argumente) {
 QString Hilfetext() {
     return QStringLiteral("Aufruf: ventrel [DATEI.vtr]\n"
                           "        ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]\n"
+                          "        ventrel --auskunft AUSGABE.pdf DATEI.vtr\n"
                           "\n"
                           "%1: Blütenessenzen für eine Ventrel-Blütentherapie auswählen.\n"
                           "\n"
@@ -98,12 +122,17 @@ QString Hilfetext() {
                           "                         drucken, wie „Drucken“ sie auf Papier druckt\n"
                           "  --alles                mit --pdf: das Diagnose- und Auswertediagramm mitdrucken,\n"
                           "                         wie „Drucken Alles“\n"
+                          "  --auskunft AUSGABE.pdf die Auskunft über alle gespeicherten Daten der Person der\n"
+                          "                         Datei ohne Fenster in eine PDF-Datei drucken: Deckblatt mit\n"
+                          "                         ihren Dateien, jede Ergebnisseite, der Verlauf (die Dateien\n"
+                          "                         im Ordner von DATEI.vtr)\n"
                           "  -h, --help             diese Hilfe zeigen\n"
                           "  -v, --version          die Version zeigen\n"
                           "\n"
                           "Rückgabewert: 0 bei Erfolg, 1 wenn die Datei nicht gelesen oder die PDF-Datei nicht\n"
                           "geschrieben werden konnte, 2 bei einem falschen Aufruf, auch wenn AUSGABE.pdf die\n"
-                          "Ergebnisdatei selbst, ein Verzeichnis oder keine gewöhnliche Datei ist.\n")
+                          "Ergebnisdatei selbst (bei --auskunft eine Datei der Person), ein Verzeichnis oder keine\n"
+                          "gewöhnliche Datei ist.\n")
         .arg(Programm::Titel());
 }
 

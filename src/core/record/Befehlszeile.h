@@ -8,6 +8,7 @@
 //   ventrel                                     the normal start
 //   ventrel DATEI.vtr                           start, then straight into the results of that file
 //   ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]  print the file's result page into a PDF, no window
+//   ventrel --auskunft AUSGABE.pdf DATEI.vtr    the data-access report of the file's person, no window
 //   ventrel --help | --version
 namespace Befehlszeile {
 
@@ -19,10 +20,10 @@ inline constexpr int AusgangFehler = 1; // the file could not be read or the PDF
 inline constexpr int AusgangFalscherAufruf = 2;
 
 struct Aufruf {
-    enum Art { Normal, MitDatei, Pdf, Hilfe, Version, Fehler };
+    enum Art { Normal, MitDatei, Pdf, Auskunft, Hilfe, Version, Fehler };
     Art Was = Normal;
-    QString Datei;   // the result file (MitDatei, Pdf)
-    QString Ausgabe; // the PDF to write (Pdf)
+    QString Datei;   // the result file (MitDatei, Pdf, Auskunft)
+    QString Ausgabe; // the PDF to write (Pdf, Auskunft)
     bool Alles = false;
     QString Meldung; // what is wrong with the call (Fehler), one German line
 };

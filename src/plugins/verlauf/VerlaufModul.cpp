@@ -16,6 +16,10 @@ public:
                      double geburtstag) override {
         return frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname, geburtstag);
     }
+    QList<Seitenschritt> Seiten(const Verlauf::Vergleich& vergleich, double seitenHoehe) override {
+        return VerlaufAnordnen(vergleich, frmVerlauf::PersonText(vergleich), NeuesteMischungLinien(vergleich),
+                               seitenHoehe);
+    }
 };
 
 #include "VerlaufModul.moc"

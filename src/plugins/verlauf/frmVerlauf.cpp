@@ -468,14 +468,6 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
     knoepfe->addWidget(KeyDrucken);
     knoepfe->addWidget(KeySchliessen);
 
-    DruckTabelle = new Gitter(this);
-    DruckTabelle->setObjectName(QStringLiteral("DruckTabelle"));
-    DruckTabelle->setFont(Tabelle->font());
-    DruckTabelle->FesteFarbeSetzen(FesteFarbe);
-    DruckTabelle->hide();
-    DruckTabelle->setEnabled(false);
-    DruckTabelle->setFocusPolicy(Qt::NoFocus); // print-only: never a stop for Tab
-
     auto* ganz = new QVBoxLayout(this);
     ganz->addWidget(LblPerson);
     ganz->addLayout(umfang);
@@ -510,11 +502,15 @@ frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
 frmVerlauf::~frmVerlauf() = default;
 
 QString frmVerlauf::PersonText() const {
-    QString text = QStringLiteral("Name: ") + m_vergleich.Vorname + QStringLiteral("  ") + m_vergleich.Nachname;
-    if (m_vergleich.Geburtstag >= 1)
-        text += QStringLiteral("     Geboren am: ") + Regional::KurzDatum(m_vergleich.Geburtstag);
-    if (!m_vergleich.Sternzeichen.isEmpty())
-        text += QStringLiteral("     Sternzeichen: ") + m_vergleich.Sternzeichen;
+    return PersonText(m_vergleich);
+}
+
+QString frmVerlauf::PersonText(const Verlauf::Vergleich& vergleich) {
+    QString text = QStringLiteral("Name: ") + vergleich.Vorname + QStringLiteral("  ") + vergleich.Nachname;
+    if (vergleich.Geburtstag >= 1)
+        text += QStringLiteral("     Geboren am: ") + Regional::KurzDatum(vergleich.Geburtstag);
+    if (!vergleich.Sternzeichen.isEmpty())
+        text += QStringLiteral("     Sternzeichen: ") + vergleich.Sternzeichen;
     return text;
 }
 
@@ -868,19 +864,36 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
 
 // ---- printing ----
 
-void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
-    const Verlauf::Vergleich& v = fenster.Daten();
-    const int tests = static_cast<int>(v.Spalten.size());
+namespace {
 
-    const bool vorher = drucker.Querformat();
-    drucker.QuerformatSetzen(true);
-    int kopien = 0;
-    if (!DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); })) {
-        drucker.QuerformatSetzen(vorher);
-        return;
+// The printed table: a grid of its own, drawn to scale, kept alive by the page's steps.
+class DruckTabelle final : public GitterBild {
+public:
+    DruckTabelle() : m_gitter(std::make_unique<Gitter>()) {
+        m_gitter->setObjectName(QStringLiteral("DruckTabelle"));
+        m_gitter->setFont(QFont(QStringLiteral("Arial"), 9));
+        m_gitter->FesteFarbeSetzen(FesteFarbe);
     }
+    Gitter& Tabelle() { return *m_gitter; }
+    void FaktorSetzen(double faktor) { m_faktor = faktor; }
+    QSizeF GroesseTwips() const override { return m_gitter->GroesseTwips() * m_faktor; }
+    void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override {
+        m_gitter->Zeichnen(maler, obenLinks, geraeteProTwip * m_faktor);
+    }
+
+private:
+    std::unique_ptr<Gitter> m_gitter;
+    double m_faktor = 1;
+};
+
+} // namespace
+
+QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& v, const QString& person,
+                                     const std::vector<const Verlauf::Zeile*>& linien, double seitenHoehe,
+                                     double seitenBreite) {
+    const int tests = static_cast<int>(v.Spalten.size());
     // The page's height as the paper chosen gives it; the width one that A4 and Letter both hold.
-    const double unten = std::clamp(drucker.SeitenHoeheTwips() - 150, SeiteUnten - 4000, SeiteUnten + 1000);
+    const double unten = std::clamp(seitenHoehe - 150, SeiteUnten - 4000, SeiteUnten + 1000);
 
     // Page 1: the notes under the person line, broken to the page's width (what the totals count,
     // and the tests left off the table); nothing about other persons.
@@ -905,9 +918,10 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
 
     // The table takes the page: shrunk to fit it, but not below a readable size; older tests leave
     // it first. The columns found by halving the range of test counts, each try one fill.
+    const auto tabellenBild = std::make_shared<DruckTabelle>();
     const auto faktorFuer = [&](int anzahl) {
-        frmVerlauf::TabelleFuellen(*fenster.DruckTabelle, v, tests - anzahl);
-        const QSizeF groesse = fenster.DruckTabelle->GroesseTwips();
+        frmVerlauf::TabelleFuellen(tabellenBild->Tabelle(), v, tests - anzahl);
+        const QSizeF groesse = tabellenBild->Tabelle().GroesseTwips();
         if (groesse.width() <= 0 || groesse.height() <= 0)
             return 1.0;
         return std::min({1.0, (unten - tabellenOben(anzahl)) / groesse.height(), SeiteBreite / groesse.width()});
@@ -922,9 +936,8 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
         }
         anzahl = passt;
     }
-    const double faktor = faktorFuer(anzahl);
+    tabellenBild->FaktorSetzen(faktorFuer(anzahl));
     const QStringList hinweise = notizen(anzahl);
-    const SkaliertesBild tabellenBild(*fenster.DruckTabelle, faktor);
 
     using A = Seitenschritt::Art;
     const auto kopf = [&](Seitenbeschreibung& seite) {
@@ -935,8 +948,8 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
               << std::pair{0, Seitenschritt{A::Text, QStringLiteral("Verlauf der Blütentests")}}
               << std::pair{1, Seitenschritt{A::SchriftGroesse, {}, 10}}
               << std::pair{1, Seitenschritt{A::Position, {}, SeiteLinks, PersonOben}}
-              << std::pair{1, Seitenschritt{A::Text, fenster.PersonText()}}
-              << std::pair{2, Seitenschritt{A::SchriftGroesse, {}, 9}} << std::pair{2, Seitenschritt{A::Fett, {}, 0}};
+              << std::pair{1, Seitenschritt{A::Text, person}} << std::pair{2, Seitenschritt{A::SchriftGroesse, {}, 9}}
+              << std::pair{2, Seitenschritt{A::Fett, {}, 0}};
     };
     Seitenbeschreibung tabelle;
     kopf(tabelle);
@@ -944,22 +957,38 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
         tabelle.append({2, {A::Position, {}, SeiteLinks, HinweisOben + i * HinweisZeile}});
         tabelle.append({2, {A::Text, hinweise[i]}});
     }
-    tabelle.append({3, {A::Bild, {}, SeiteLinks, tabellenOben(anzahl), &tabellenBild}});
+    tabelle.append({3, {A::Bild, {}, SeiteLinks, tabellenOben(anzahl), tabellenBild.get(), tabellenBild}});
 
     // Page 2: the chart across the page, the legend of the lines shown beside it.
     const double diagrammOben = HinweisOben;
-    const DiagrammBild diagramm(v, QSizeF(SeiteBreite, unten - diagrammOben), fenster.SichtbareLinien());
+    const auto diagramm = std::make_shared<DiagrammBild>(v, QSizeF(SeiteBreite, unten - diagrammOben), linien);
     Seitenbeschreibung bild;
     kopf(bild);
-    bild.append({3, {A::Bild, {}, SeiteLinks, diagrammOben, &diagramm}});
+    bild.append({3, {A::Bild, {}, SeiteLinks, diagrammOben, diagramm.get(), diagramm}});
 
-    // The page layout's width rule applies as on the result page: what runs past the printable
-    // width moves left or is made smaller.
-    QList<Seitenschritt> schritte =
-        SeiteAnordnen(tabelle, drucker.SeitenHoeheTwips(), TitelOben, drucker.SeitenBreiteTwips());
+    QList<Seitenschritt> schritte = SeiteAnordnen(tabelle, seitenHoehe, TitelOben, seitenBreite);
     schritte.removeLast(); // the end of the document comes after page 2
     schritte.append({A::NeueSeite});
-    schritte += SeiteAnordnen(bild, drucker.SeitenHoeheTwips(), TitelOben, drucker.SeitenBreiteTwips());
-    SeiteAusgeben(drucker, schritte, kopien);
+    schritte += SeiteAnordnen(bild, seitenHoehe, TitelOben, seitenBreite);
+    return schritte;
+}
+
+std::vector<const Verlauf::Zeile*> NeuesteMischungLinien(const Verlauf::Vergleich& v) {
+    std::vector<const Verlauf::Zeile*> linien;
+    for (const Verlauf::Zeile& zeile : v.Zeilen)
+        if (!v.Spalten.empty() && v.Spalten.back().InMischung(zeile.Bluete))
+            linien.push_back(&zeile);
+    return linien;
+}
+
+void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
+    const bool vorher = drucker.Querformat();
+    drucker.QuerformatSetzen(true);
+    int kopien = 0;
+    if (DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); }))
+        SeiteAusgeben(drucker,
+                      VerlaufAnordnen(fenster.Daten(), fenster.PersonText(), fenster.SichtbareLinien(),
+                                      drucker.SeitenHoeheTwips(), drucker.SeitenBreiteTwips()),
+                      kopien);
     drucker.QuerformatSetzen(vorher);
 }

@@ -3,6 +3,7 @@
 #include "core/history/Verlauf.h"
 #include "ui/grid/GitterBild.h"
 #include "ui/kit/Bildschirm.h"
+#include "ui/print/Drucken.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -103,8 +104,6 @@ public:
     QPushButton* KeyAlle;
     QPushButton* KeyDrucken;
     QPushButton* KeySchliessen;
-    // The table as printed: the latest tests that fit the page.
-    Gitter* DruckTabelle;
 
     // Shows the comparison of the tests found in `verzeichnis`; the window keeps it for printing.
     void Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichnis = {});
@@ -117,6 +116,7 @@ public:
 
     // The person line above the table and on the page.
     QString PersonText() const;
+    static QString PersonText(const Verlauf::Vergleich& vergleich);
 
     void KeyDrucken_Click();
     void KeySchliessen_Click();
@@ -164,9 +164,19 @@ private:
     QTimer* m_beschriften;     // labels the date axis anew once a resize has ended
 };
 
-// Prints the history on two landscape pages through the printer in force, laid out by the page
-// description and push-down pass of the result page: page 1 the title, person line, what the
-// tests covered and the table (all tests, or the newest that fit, with a note); page 2 the title
-// and person line again and the chart across the page with the legend of the lines shown. Nothing
-// about other persons goes on paper.
+// The history on two landscape pages, laid out by the page description and push-down pass of the
+// result page for a landscape page of that height (twips): page 1 the title, the person line
+// (`person`), what the tests covered and the table (all tests, or the newest that fit, with a
+// note); page 2 the title and person line again and the chart across the page with the legend of
+// the lines given. Nothing about other persons goes on paper. What runs past the printable width
+// (twips) moves left or is made smaller, as on the result page. The steps hold their pictures and
+// end with the end of the document.
+QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& vergleich, const QString& person,
+                                     const std::vector<const Verlauf::Zeile*>& linien, double seitenHoehe,
+                                     double seitenBreite = std::numeric_limits<double>::infinity());
+// The lines the window shows on opening: the essences of the newest test's mixture.
+std::vector<const Verlauf::Zeile*> NeuesteMischungLinien(const Verlauf::Vergleich& vergleich);
+
+// Prints the history (VerlaufAnordnen, the lines the window shows) through the printer given:
+// landscape asked for before the printer dialog, the orientation put back afterwards.
 void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "ui/print/Drucken.h"
+
 #include <QtPlugin>
 
 class QString;
 class QWidget;
+namespace Verlauf {
+struct Vergleich;
+}
 
 // What the history window's plugin offers the program. The plugin (libventrel_verlauf.so) is loaded
 // on the first "&Verlauf", so the program's start does not load the chart library.
@@ -23,9 +28,14 @@ public:
     // TestOeffnen(QString); the screen registry owns it.
     virtual QWidget* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
                              const QString& nachname, double geburtstag) = 0;
+
+    // The history's pages as the window's "&Drucken" lays them out for a landscape page of that
+    // height (twips), with the lines the window shows on opening (the newest test's mixture); no
+    // window is made. The steps hold their pictures and end with the end of the document.
+    virtual QList<Seitenschritt> Seiten(const Verlauf::Vergleich& vergleich, double seitenHoehe) = 0;
 };
 
 // The interface's id; the number after the slash changes with every change of the interface or of
 // what the plugin takes from the program. The program loads no plugin made for another number.
-#define VerlaufModul_iid "de.ventrel.Bluetentest.Verlauf/2"
+#define VerlaufModul_iid "de.ventrel.Bluetentest.Verlauf/3"
 Q_DECLARE_INTERFACE(VerlaufModul, VerlaufModul_iid)

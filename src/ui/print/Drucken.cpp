@@ -115,6 +115,7 @@ QList<Kasten> Kaesten(const Seitenbeschreibung& seite) {
                 kaesten.append({i, QRectF(QPointF(s.a, s.b), s.bild->GroesseTwips()), seite[i].first});
             break;
         case A::NeueSeite:
+        case A::Querformat:
         case A::Ende:
             break;
         }
@@ -289,6 +290,9 @@ void Ausfuehren(Drucker& drucker, const Schritt& s) {
         break;
     case A::NeueSeite:
         drucker.NeueSeite();
+        break;
+    case A::Querformat:
+        drucker.QuerformatSetzen(s.a != 0);
         break;
     case A::Ende:
         drucker.DokumentEnde();

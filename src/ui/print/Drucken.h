@@ -59,7 +59,8 @@ public:
     virtual void DokumentVerwerfen() = 0;
 
     // The page orientation asked for the documents that follow (true: landscape); the dialog
-    // shows it and the user may change it there. A printer without the choice ignores it.
+    // shows it and the user may change it there. Asked while a document is in progress, it holds
+    // for the pages of the document after the next new page. A printer without the choice ignores it.
     virtual bool Querformat() const { return false; }
     virtual void QuerformatSetzen(bool) {}
 };
@@ -113,10 +114,21 @@ bool DruckSchritt(Drucker& drucker, const std::function<void()>& schritt);
 // belongs to (a block moves to a new page as a whole). A text stands at the position set before
 // it; a picture at its own position.
 struct Seitenschritt {
-    enum class Art { SchriftName, SchriftGroesse, Fett, Unterstrichen, Position, Text, Bild, NeueSeite, Ende };
+    enum class Art {
+        SchriftName,
+        SchriftGroesse,
+        Fett,
+        Unterstrichen,
+        Position,
+        Text,
+        Bild,
+        NeueSeite,
+        Querformat,
+        Ende
+    };
     Art art;
     QString text{};
-    double a = 0; // font size, on/off, x
+    double a = 0; // font size, on/off (bold, underline, landscape), x
     double b = 0; // y
     const GitterBild* bild = nullptr;
     // A picture the layout made in place of the one given (a smaller one), kept with the step.

@@ -103,12 +103,19 @@ void QtDrucker::NeueSeite() {
     });
 }
 
+QPageLayout QtDrucker::Seitenformat() const {
+    QPageLayout format = m_drucker.pageLayout();
+    if (m_offen)
+        format.setOrientation(m_quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return format;
+}
+
 double QtDrucker::SeitenHoeheTwips() const {
-    return m_drucker.pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
+    return Seitenformat().paintRect(QPageLayout::Point).height() * 20.0;
 }
 
 double QtDrucker::SeitenBreiteTwips() const {
-    return m_drucker.pageLayout().paintRect(QPageLayout::Point).width() * 20.0;
+    return Seitenformat().paintRect(QPageLayout::Point).width() * 20.0;
 }
 
 void QtDrucker::DokumentEnde() {
@@ -128,6 +135,9 @@ void QtDrucker::DokumentEnde() {
 
 void QtDrucker::DokumentVerwerfen() {
     m_dokument.clear();
+    // An orientation asked for holds for what follows, though the pages it was asked in are gone.
+    if (m_offen)
+        m_drucker.setPageOrientation(m_quer ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_offen = false;
 }
 
@@ -136,6 +146,7 @@ void QtDrucker::DokumentOeffnen() {
         return;
     if (!m_drucker.isValid())
         throw DruckFehler{DruckFehlerDrucker};
+    m_quer = Querformat();
     m_offen = true;
 }
 
@@ -144,9 +155,18 @@ double QtDrucker::GeraetProTwip() const {
 }
 
 bool QtDrucker::Querformat() const {
-    return m_drucker.pageLayout().orientation() == QPageLayout::Landscape;
+    return m_offen ? m_quer : m_drucker.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 void QtDrucker::QuerformatSetzen(bool quer) {
-    m_drucker.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageLayout::Orientation ausrichtung = quer ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!m_offen) {
+        m_drucker.setPageOrientation(ausrichtung);
+        return;
+    }
+    // The document is painted when it ends, from the orientation it began in; the change comes in
+    // its turn, before the next new page (Qt's PDF engine, which prints on Linux, takes a new
+    // orientation while painting, for the pages that follow).
+    m_quer = quer;
+    m_dokument.push_back([this, ausrichtung](QPainter&) { m_drucker.setPageOrientation(ausrichtung); });
 }

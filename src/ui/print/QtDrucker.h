@@ -41,6 +41,8 @@ private:
     // Starts a document when none is open; fails when no printer is chosen.
     void DokumentOeffnen();
     double GeraetProTwip() const;
+    // The page layout of the pages that follow: the printer's, in the orientation last asked for.
+    QPageLayout Seitenformat() const;
 
     QPrinter m_drucker{QPrinter::HighResolution};
     QFont m_schrift;
@@ -49,4 +51,7 @@ private:
     std::vector<std::function<void(QPainter&)>> m_dokument;
     double m_xTwips = 0;
     double m_yTwips = 0;
+    // The orientation asked for while a document is in progress; the printer takes it when the
+    // document is painted, from the next new page on.
+    bool m_quer = false;
 };

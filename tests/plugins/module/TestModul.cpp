@@ -30,6 +30,7 @@ public:
         VentrelNirgendsDefiniert();
         return nullptr;
     }
+    QList<Seitenschritt> Seiten(const Verlauf::Vergleich&, double) override { return {}; }
 };
 
 #else

@@ -1,0 +1,86 @@
+#include "app/AuskunftDruck.h"
+
+#include "app/PdfAusgabe.h"
+#include "app/VerlaufStart.h"
+#include "core/history/Auskunft.h"
+#include "core/record/Befehlszeile.h"
+#include "ui/kit/Dienste.h"
+#include "ui/print/Auskunftsseiten.h"
+#include "ui/print/Ergebnisdruck.h"
+
+#include <QTextStream>
+#include <deque>
+
+namespace {
+
+// Prints the gathered report: the dialog, then the pages laid out for the paper chosen (portrait,
+// the history landscape). False when the command ended early.
+bool BerichtDrucken(Drucker& drucker, const Auskunft::Bericht& bericht) {
+    const bool vorher = drucker.Querformat();
+    drucker.QuerformatSetzen(false);
+    int kopien = 0;
+    bool gedruckt = DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); });
+    if (gedruckt) {
+        // The report decides each page's orientation; the paper is the one chosen.
+        drucker.QuerformatSetzen(false);
+        const double hoehe = drucker.SeitenHoeheTwips();
+        const double breite = drucker.SeitenBreiteTwips();
+        drucker.QuerformatSetzen(true);
+        const double querHoehe = drucker.SeitenHoeheTwips();
+        drucker.QuerformatSetzen(false);
+
+        std::optional<QList<Seitenschritt>> verlauf = QList<Seitenschritt>{};
+        if (!bericht.Tests.empty()) {
+            QString fehler;
+            verlauf = VerlaufSeiten(bericht.Vergleich, querHoehe, &fehler);
+            if (!verlauf)
+                MsgBox(QStringLiteral("Der Verlauf kann nicht gedruckt werden: ") + fehler);
+        }
+        gedruckt = verlauf.has_value();
+        if (gedruckt) {
+            std::deque<Ergebnisseite> seiten;
+            QList<const Ergebnisseite*> zeiger;
+            for (const TestDatenSatz& test : bericht.Tests)
+                zeiger.append(&seiten.emplace_back(Ergebnisseite::AusDatensatz(test)));
+            gedruckt = SeiteAusgeben(drucker, AuskunftAnordnen(bericht, zeiger, *verlauf, hoehe, breite), kopien);
+        }
+    }
+    drucker.QuerformatSetzen(vorher);
+    return gedruckt;
+}
+
+} // namespace
+
+bool AuskunftDrucken(Drucker& drucker, const QString& datei) {
+    Auskunft::Bericht bericht;
+    const Auskunft::Fehlschlag fehlschlag = Auskunft::Sammeln(datei, Heute(), bericht);
+    if (!fehlschlag.ok()) {
+        MsgBox(QStringLiteral("Die Auskunft kann nicht erstellt werden: „%1“ kann nicht gelesen werden (%2). "
+                              "Fehler Nummer = %3")
+                   .arg(fehlschlag.Datei, Ergebnisdatei::Ursache(fehlschlag.Ergebnis.Fehler))
+                   .arg(fehlschlag.Ergebnis.Fehler));
+        return false;
+    }
+    return BerichtDrucken(drucker, bericht);
+}
+
+int AuskunftAusgeben(const QString& datei, const QString& ausgabe, QTextStream& fehler) {
+    PdfDokument dokument(ausgabe, fehler);
+    if (dokument.Verboten({datei}))
+        return Befehlszeile::AusgangFalscherAufruf;
+    Auskunft::Bericht bericht;
+    const Auskunft::Fehlschlag fehlschlag = Auskunft::Sammeln(datei, Heute(), bericht);
+    if (!fehlschlag.ok()) {
+        fehler << Befehlszeile::LesefehlerText(fehlschlag.Datei, fehlschlag.Ergebnis.Fehler, fehlschlag.Ergebnis.Zeile)
+               << Qt::endl;
+        return Befehlszeile::AusgangFehler;
+    }
+    // Never over any file of the person the report is made from.
+    if (dokument.Verboten(Auskunft::Pfade(bericht)))
+        return Befehlszeile::AusgangFalscherAufruf;
+    if (!dokument.Bereit())
+        return Befehlszeile::AusgangFehler;
+    if (!BerichtDrucken(dokument.Geraet(), bericht))
+        return Befehlszeile::AusgangFehler;
+    return dokument.Ablegen();
+}
