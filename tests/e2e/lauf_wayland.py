@@ -31,58 +31,64 @@ def fragen_beantworten(s, bogen):
         raise AssertionError("the key list does not end the test")
 
 
+def durchlauf(s, verlauf_schwebt):
+    """The run's steps in a started session; verlauf_schwebt: the compositor tiles windows, and the
+    history window must float above the browser."""
+    for name, inhalt in [
+        ("AnnaBerger 05.01.2026.vtr", ergebnisdatei("Anna", "Berger", "05.01.2026", {1: 80, 2: 60})),
+        ("AnnaBerger 02.03.2026.vtr", ergebnisdatei("Anna", "Berger", "02.03.2026", {2: 70, 5: 40})),
+    ]:
+        with open(s.datei(name), "wb") as datei:
+            datei.write(inhalt)
+    s.starten()
+    ablauf.person_eingeben(s, "Anna", "Berger", GEBURTSTAG)
+    stern = regeln.sternzeichen(ablauf.datum(GEBURTSTAG))
+    ablauf.dialog_waehlen(s, ["CheckPycho"], stern)
+    fragen_beantworten(s, regeln.Fragebogen([0], sterne=[stern.split(" / ")[0]]))
+    s.fenster(ablauf.AUSGABE, zeit=30)
+    time.sleep(1.0)  # the evaluation after the activation
+
+    # A new test: the person entry comes; the results window stays open behind it. A file read
+    # in the browser brings the person entry back with "&Zur Ausgabe", which must bring the
+    # results window that is still open to the front.
+    s.taste("u")
+    s.fenster(ablauf.PERSON)
+    s.taste("alt+d")
+    s.fenster(ablauf.BROWSER)
+    s.taste("Tab", "Tab")  # drive list, directory list, file list
+    s.taste("space")  # chooses the first file
+    s.taste("alt+e")
+    s.meldung_bestaetigen(ablauf.PROGRAMM)  # "Datei wurde erfolgreich eingelesen"
+    s.fenster(ablauf.BROWSER)
+    s.taste("alt+w")
+    s.fenster(ablauf.PERSON)
+    if not s.fenster_knoten(ablauf.AUSGABE):
+        raise AssertionError("the results window is no longer open")
+    s.taste("alt+z")  # "&Zur Ausgabe"
+    s.fenster(ablauf.AUSGABE)
+    time.sleep(1.0)
+
+    # The history from the browser.
+    s.taste("u")
+    s.fenster(ablauf.PERSON)
+    s.taste("alt+d")
+    s.fenster(ablauf.BROWSER)
+    s.taste("Tab", "Tab")
+    s.taste("space")
+    s.taste("alt+v")
+    s.fenster(VERLAUF, zeit=30)
+    knoten = s.fenster_knoten(VERLAUF)
+    if verlauf_schwebt and (not knoten or not knoten[0][1]):
+        raise AssertionError("the history window is tiled, not floating above the browser")
+    s.taste("Escape")
+    s.kein_fenster(VERLAUF)
+    s.fenster(ablauf.BROWSER)
+
+
 def main():
     start = time.monotonic()
     with WaylandSitzung(sys.argv[1], "wayland") as s:
-        for name, inhalt in [
-            ("AnnaBerger 05.01.2026.vtr", ergebnisdatei("Anna", "Berger", "05.01.2026", {1: 80, 2: 60})),
-            ("AnnaBerger 02.03.2026.vtr", ergebnisdatei("Anna", "Berger", "02.03.2026", {2: 70, 5: 40})),
-        ]:
-            with open(s.datei(name), "wb") as datei:
-                datei.write(inhalt)
-        s.starten()
-        ablauf.person_eingeben(s, "Anna", "Berger", GEBURTSTAG)
-        stern = regeln.sternzeichen(ablauf.datum(GEBURTSTAG))
-        ablauf.dialog_waehlen(s, ["CheckPycho"], stern)
-        fragen_beantworten(s, regeln.Fragebogen([0], sterne=[stern.split(" / ")[0]]))
-        s.fenster(ablauf.AUSGABE, zeit=30)
-        time.sleep(1.0)  # the evaluation after the activation
-
-        # A new test: the person entry comes; the results window stays open behind it. A file read
-        # in the browser brings the person entry back with "&Zur Ausgabe", which must bring the
-        # results window that is still open to the front.
-        s.taste("u")
-        s.fenster(ablauf.PERSON)
-        s.taste("alt+d")
-        s.fenster(ablauf.BROWSER)
-        s.taste("Tab", "Tab")  # drive list, directory list, file list
-        s.taste("space")  # chooses the first file
-        s.taste("alt+e")
-        s.meldung_bestaetigen(ablauf.PROGRAMM)  # "Datei wurde erfolgreich eingelesen"
-        s.fenster(ablauf.BROWSER)
-        s.taste("alt+w")
-        s.fenster(ablauf.PERSON)
-        if not s.fenster_knoten(ablauf.AUSGABE):
-            raise AssertionError("the results window is no longer open")
-        s.taste("alt+z")  # "&Zur Ausgabe"
-        s.fenster(ablauf.AUSGABE)
-        time.sleep(1.0)
-
-        # The history from the browser.
-        s.taste("u")
-        s.fenster(ablauf.PERSON)
-        s.taste("alt+d")
-        s.fenster(ablauf.BROWSER)
-        s.taste("Tab", "Tab")
-        s.taste("space")
-        s.taste("alt+v")
-        s.fenster(VERLAUF, zeit=30)
-        knoten = s.fenster_knoten(VERLAUF)
-        if not knoten or not knoten[0][1]:
-            raise AssertionError("the history window is tiled, not floating above the browser")
-        s.taste("Escape")
-        s.kein_fenster(VERLAUF)
-        s.fenster(ablauf.BROWSER)
+        durchlauf(s, verlauf_schwebt=True)
     print(f"PASSED in {time.monotonic() - start:.0f} s")
 
 

@@ -81,12 +81,13 @@ class Sitzung:
         self.beenden()
         return False
 
-    def _x_starten(self):
+    def _x_starten(self, *zusatz):
+        """Starts Xvfb on a free display and returns its name; zusatz: further Xvfb arguments."""
         lesen, schreiben = os.pipe()
         try:
             xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "{}x{}x24".format(*self.bildschirm), "-nolisten", "tcp",
-                 "-noreset"],
+                 "-noreset", *zusatz],
                 pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         except OSError as fehler:
             os.close(lesen)
