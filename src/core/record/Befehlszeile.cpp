@@ -33,7 +33,8 @@ Aufruf Lesen(const QStringList& argumente) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("AUSGABE.pdf"));
     const QCommandLineOption alles(QStringLiteral("alles"));
-    leser.addOptions({hilfe, version, pdf, alles});
+    const QCommandLineOption klienten(QStringLiteral("klienten"));
+    leser.addOptions({hilfe, version, pdf, alles, klienten});
 
     if (!leser.parse(argumente)) {
         if (!leser.unknownOptionNames().isEmpty()) {
@@ -64,6 +65,12 @@ Aufruf Lesen(const QStringList& argumente) {
 
     Aufruf aufruf;
     aufruf.Alles = leser.isSet(alles);
+    if (leser.isSet(klienten)) {
+        if (leser.isSet(pdf) || aufruf.Alles || !namen.isEmpty())
+            return Falsch(QStringLiteral("--klienten steht allein (ventrel --klienten)"));
+        aufruf.Was = Aufruf::Klienten;
+        return aufruf;
+    }
     if (leser.isSet(pdf)) {
         aufruf.Ausgabe = leser.value(pdf);
         if (aufruf.Ausgabe.isEmpty())
@@ -85,6 +92,7 @@ Aufruf Lesen(const QStringList& argumente) {
 
 QString Hilfetext() {
     return QStringLiteral("Aufruf: ventrel [DATEI.vtr]\n"
+                          "        ventrel --klienten\n"
                           "        ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]\n"
                           "\n"
                           "%1: Blütenessenzen für eine Ventrel-Blütentherapie auswählen.\n"
@@ -98,6 +106,8 @@ QString Hilfetext() {
                           "                         drucken, wie „Drucken“ sie auf Papier druckt\n"
                           "  --alles                mit --pdf: das Diagnose- und Auswertediagramm mitdrucken,\n"
                           "                         wie „Drucken Alles“\n"
+                          "  --klienten             nach dem Start gleich die Liste aller Personen zeigen, deren\n"
+                          "                         Ergebnisdateien im Arbeitsverzeichnis liegen\n"
                           "  -h, --help             diese Hilfe zeigen\n"
                           "  -v, --version          die Version zeigen\n"
                           "\n"

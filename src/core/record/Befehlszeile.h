@@ -7,6 +7,8 @@
 //
 //   ventrel                                     the normal start
 //   ventrel DATEI.vtr                           start, then straight into the results of that file
+//   ventrel --klienten                          start, then straight into the list of the persons of
+//                                               the working directory
 //   ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]  print the file's result page into a PDF, no window
 //   ventrel --help | --version
 namespace Befehlszeile {
@@ -19,7 +21,7 @@ inline constexpr int AusgangFehler = 1; // the file could not be read or the PDF
 inline constexpr int AusgangFalscherAufruf = 2;
 
 struct Aufruf {
-    enum Art { Normal, MitDatei, Pdf, Hilfe, Version, Fehler };
+    enum Art { Normal, MitDatei, Pdf, Hilfe, Version, Fehler, Klienten };
     Art Was = Normal;
     QString Datei;   // the result file (MitDatei, Pdf)
     QString Ausgabe; // the PDF to write (Pdf)
