@@ -7,6 +7,7 @@
 #include "ui/commands/Einlesen.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
+#include "ui/kit/Dateilisten.h"
 #include "ui/screens/DialogSternzeichen.h"
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
@@ -131,6 +132,11 @@ void ProgrammAblauf::KlientenZeigen(QWidget* ueber, const QString& verzeichnis) 
 
 void ProgrammAblauf::TestOeffnen(const QString& pfad) {
     TestAusVerlaufOeffnen(pfad);
+}
+
+void ProgrammAblauf::DateienGeloescht() {
+    if (Vorhanden<frmDateilesen>())
+        Holen<frmDateilesen>()->File->Aktualisieren();
 }
 
 void ProgrammAblauf::TestAusVerlaufOeffnen(const QString& pfad) {

@@ -20,6 +20,7 @@ public:
                        Datum geburtstag) override;
     void KlientenZeigen(QWidget* ueber, const QString& verzeichnis) override;
     void TestOeffnen(const QString& pfad) override;
+    void DateienGeloescht() override;
     void PersonEingabeGeladen() override;
     void FragebogenGeladen() override;
     void AusgabeAktiviert() override;

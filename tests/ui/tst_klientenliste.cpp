@@ -6,6 +6,7 @@
 #include "core/record/Regional.h"
 #include "ui/kit/Ablauf.h"
 #include "ui/kit/Bildschirme.h"
+#include "ui/screens/frmDateilesen.h"
 #include "ui/screens/frmKlienten.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -51,14 +51,16 @@ class TestKlientenliste : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_ordner;
+    // The working directory, where the file browser starts too.
+    QString m_ordner;
     frmKlienten* m_fenster = nullptr;
     QTableWidget* m_tabelle = nullptr;
 
 private Q_SLOTS:
     void init() {
         FrischerZustand();
-        QDir dir(m_ordner.path());
+        m_ordner = QDir::currentPath();
+        QDir dir(m_ordner);
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
             dir.remove(name);
         Ablegen(dir, "AnnaBerger 05.01.2014.vtr", "Anna", "Berger", "12.11.1986", "05.01.2014");
@@ -69,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(kaputt.open(QIODevice::WriteOnly));
         kaputt.write("Zoe\r\nZeller\r\n");
         kaputt.close();
-        Fluss().KlientenZeigen(nullptr, m_ordner.path());
+        Fluss().KlientenZeigen(nullptr, m_ordner);
         QVERIFY(Bildschirme::Vorhanden<frmKlienten>());
         m_fenster = Bildschirme::Holen<frmKlienten>();
         QVERIFY(m_fenster->isVisible());
@@ -120,11 +122,13 @@ private Q_SLOTS:
         m_tabelle->setFocus();
         QTest::keyClick(m_tabelle, Qt::Key_Return);
         VerlaufOeffnerSetzen({});
-        QCOMPARE(geoeffnet, (QStringList{m_ordner.path(), "Anna", "Berger", "01.01.1990"}));
+        QCOMPARE(geoeffnet, (QStringList{m_ordner, "Anna", "Berger", "01.01.1990"}));
     }
 
     void Loeschen() {
-        const QDir dir(m_ordner.path());
+        const QDir dir(m_ordner);
+        // The browser exists (unseen) and lists her files.
+        QCOMPARE(Kind<QListWidget>(Bildschirme::Verstecken<frmDateilesen>(), "File")->count(), 5);
         m_tabelle->selectRow(0);
         Fake().Antworten.enqueue(MeldungAntwort::Nein);
         Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
@@ -146,6 +150,13 @@ private Q_SLOTS:
         const QListWidget* liste = Kind<QListWidget>(m_fenster, "LstDateien");
         QCOMPARE(liste->count(), 2);
         QCOMPARE(liste->item(0)->text(), QStringLiteral("Gelöscht: AnnaBerger 05.01.2014.vtr"));
+        // The file browser, waiting unseen, lists the folder as it is now.
+        const QListWidget* browser = Kind<QListWidget>(Bildschirme::Holen<frmDateilesen>(), "File");
+        QStringList gelistet;
+        for (int i = 0; i < browser->count(); ++i)
+            gelistet << browser->item(i)->text();
+        QCOMPARE(gelistet,
+                 (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller kaputt.vtr"}));
         // The list is read again.
         QCOMPARE(m_tabelle->rowCount(), 2);
     }

@@ -66,7 +66,7 @@ frmKlienten::frmKlienten() : Bildschirm(Schliessen::Verwirft) {
                                   QStringLiteral("Nur Personen zeigen, deren Name oder Geburtstag dies enthält"), this);
     Filter->setAccessibleName(QStringLiteral("Suchen"));
     Filter->setClearButtonEnabled(true);
-    LblFilter = Bausatz::Beschriftung(QStringLiteral("LblFilter"), QStringLiteral("&Suchen:"), this);
+    LblFilter = Bausatz::Beschriftung(QStringLiteral("LblFilter"), QStringLiteral("&Suchen"), this);
     LblFilter->setBuddy(Filter);
 
     Tabelle = new QTableWidget(0, static_cast<int>(Spaltenkoepfe.size()), this);
@@ -405,6 +405,8 @@ void frmKlienten::KeyLöschen_Click() {
     if (!bericht.OrdnerFehler.isEmpty())
         text +=
             QStringLiteral("\nDer Ordner konnte nicht auf den Datenträger geschrieben werden: ") + bericht.OrdnerFehler;
+    if (!bericht.Geloescht.isEmpty())
+        Fluss().DateienGeloescht();
     MsgBox(text, QStringLiteral("Klienten: Löschen"),
            bericht.NichtGeloescht.empty() && bericht.OrdnerFehler.isEmpty() ? MeldungSymbol::Information
                                                                             : MeldungSymbol::Warnung);
