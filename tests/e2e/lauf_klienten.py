@@ -1,5 +1,5 @@
-"""End-to-end run: the result files of four persons lie in the start directory (two namesakes Anna
-Berger with different birthdays, one of them with three tests, a leftover temporary file of a save
+"""End-to-end run: the result files of five persons lie in the start directory (two namesakes Anna
+Berger with different birthdays, one of them with two tests, a leftover temporary file of a save
 of hers, a link named as her file leading to another person's file, and a file that cannot be
 read). From the person entry to the file browser, "&Klienten" lists the persons; typing "anna"
 filters; "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
@@ -51,6 +51,8 @@ def main():
             ".ventrel-abcdefghij.tmp": ergebnisdatei("Anna", "Berger", "12.11.1986", "03.03.2024"),
         }
         andere = {
+            # First in the list until the filter leaves only the Anna Bergers.
+            "AaronAdler 01.01.2021.vtr": ergebnisdatei("Aaron", "Adler", "05.05.1960", "01.01.2021"),
             "AnnaBerger 07.07.2023.vtr": ergebnisdatei("Anna", "Berger", "01.01.1990", "07.07.2023"),
             "OttoMeier 01.02.2026.vtr": ergebnisdatei("Otto", "Meier", "03.04.1970", "01.02.2026"),
             "ZoeZeller 01.02.2026.vtr": ergebnisdatei("Zoe", "Zeller", "00:00:00", "01.02.2026"),
