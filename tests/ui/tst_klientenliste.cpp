@@ -6,6 +6,7 @@
 #include "core/record/Regional.h"
 #include "ui/kit/Ablauf.h"
 #include "ui/kit/Bildschirme.h"
+#include "ui/kit/Lesefortschritt.h"
 #include "ui/screens/frmDateilesen.h"
 #include "ui/screens/frmKlienten.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -159,6 +161,24 @@ private Q_SLOTS:
                  (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller kaputt.vtr"}));
         // The list is read again.
         QCOMPARE(m_tabelle->rowCount(), 2);
+    }
+
+    // The progress of a big folder, as the history shows it: nothing the first half second, then a
+    // window over the list with "Abbrechen", which ends the reading.
+    void Fortschritt() {
+        Lesefortschritt fortschritt(m_fenster, QStringLiteral("KlientenFortschritt"),
+                                    QStringLiteral("Klienten: Dateien lesen"));
+        const Verlauf::Fortschritt melden = fortschritt.Rueckruf();
+        QVERIFY(melden(0, 5000));
+        QVERIFY(m_fenster->findChild<QProgressDialog*>(QStringLiteral("KlientenFortschritt")) == nullptr);
+        QTest::qWait(600);
+        QVERIFY(melden(64, 5000));
+        auto* fenster = m_fenster->findChild<QProgressDialog*>(QStringLiteral("KlientenFortschritt"));
+        QVERIFY(fenster != nullptr && fenster->isVisible());
+        QCOMPARE(fenster->findChild<QPushButton*>()->text(), QStringLiteral("Abbrechen"));
+        QVERIFY(melden(128, 5000));
+        fenster->findChild<QPushButton*>()->click();
+        QVERIFY(!melden(192, 5000));
     }
 };
 
