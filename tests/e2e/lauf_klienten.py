@@ -2,7 +2,7 @@
 Berger with different birthdays, one of them with two tests, a leftover temporary file of a save
 of hers, a link named as her file leading to another person's file, and a file that cannot be
 read). From the person entry to the file browser, "&Klienten" lists the persons; typing "anna"
-filters; "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
+filters; Enter shows her history; "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
 Yes, her files go and the folder holds everyone else's files byte for byte."""
 
 import hashlib
@@ -14,6 +14,7 @@ import ablauf
 from sitzung import Sitzung
 
 LOESCHEN = "Klienten: Löschen"
+VERLAUF = "Verlauf der Blütentests"
 
 
 def ergebnisdatei(vorname, nachname, geburtstag, datum):
@@ -73,6 +74,12 @@ def main():
         klienten = "Klienten in " + os.path.realpath(s.verzeichnis)
         s.fenster(klienten)
         s.tippe("anna")  # the filter has the focus; the first row left is Anna Berger, 12.11.1986
+        # Enter shows her history (her two tests; the namesake's file is another person's).
+        s.taste("Return")
+        s.fenster(VERLAUF, zeit=30)
+        s.taste("Escape")
+        s.kein_fenster(VERLAUF)
+        s.fenster(klienten)
         s.taste("alt+l")
         s.fenster(LOESCHEN)
         s.taste("Return")  # the default button: No
