@@ -15,7 +15,8 @@ import os
 import subprocess
 import sys
 
-PROGRAMME = ["bench_fragebogen", "bench_ausgabe", "bench_ergebnisdatei", "bench_bewertung", "bench_rangliste", "bench_verlauf"]
+PROGRAMME = ["bench_fragebogen", "bench_ausgabe", "bench_ergebnisdatei", "bench_bewertung", "bench_rangliste", "bench_verlauf",
+             "bench_klienten"]
 
 # A figure's own reference where one fits better than the event-loop round trip.
 REFERENZ = {
@@ -24,6 +25,7 @@ REFERENZ = {
     "BM_ErgebnisdateiSpeichern": "BM_Referenz_DateiSchreiben",
     "BM_ErgebnisdateiLaden": "BM_Referenz_DateiLesen",
     "BM_VerlaufAusVerzeichnis": "BM_Referenz_VerzeichnisLesen",
+    "BM_KlientenAusVerzeichnis": "BM_Referenz_VerzeichnisLesen",
 }
 ALLGEMEIN = "BM_Referenz_Ereignisrunde"
 

@@ -14,7 +14,15 @@ QString& Startdatei() {
     static QString datei;
     return datei;
 }
+bool& Klientenstart() {
+    static bool klienten = false;
+    return klienten;
+}
 } // namespace
+
+bool KlientenstartNehmen() {
+    return std::exchange(Klientenstart(), false);
+}
 
 QString StartdateiNehmen() {
     return std::exchange(Startdatei(), QString());
@@ -28,8 +36,9 @@ void PfadeSetzen() {
     TestDaten.DatenPfad = TestDaten.AppPfad;
 }
 
-void Main(const QString& startdatei) {
+void Main(const QString& startdatei, bool klienten) {
     Startdatei() = startdatei;
+    Klientenstart() = klienten;
     PfadeSetzen();
     // What saves cut short left behind in the folder where results are saved.
     Dateitor::ZwischendateienAufraeumen(TestDaten.AppPfad);

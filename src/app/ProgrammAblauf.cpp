@@ -5,12 +5,15 @@
 #include "core/record/Datum.h"
 #include "core/record/TestDaten.h"
 #include "ui/commands/Einlesen.h"
+#include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
+#include "ui/kit/Dateilisten.h"
 #include "ui/screens/DialogSternzeichen.h"
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
 #include "ui/screens/frmDocument.h"
 #include "ui/screens/frmInfo.h"
+#include "ui/screens/frmKlienten.h"
 #include "ui/screens/frmNamenEingabe.h"
 
 using namespace Bildschirme;
@@ -36,10 +39,13 @@ bool EinlesenBisGelesen(const QString& pfad) {
 
 void ProgrammAblauf::LogoFertig() {
     const QString startdatei = StartdateiNehmen();
-    if (startdatei.isEmpty())
-        Zeigen<frmNamenEingabe>();
-    else
+    if (!startdatei.isEmpty()) {
         DateiOeffnen(startdatei);
+        return;
+    }
+    frmNamenEingabe* eingabe = Zeigen<frmNamenEingabe>();
+    if (KlientenstartNehmen())
+        KlientenZeigen(eingabe, TestDaten.DatenPfad);
 }
 
 void ProgrammAblauf::DateiOeffnen(const QString& pfad) {
@@ -128,6 +134,30 @@ void ProgrammAblauf::DateienZurueck() {
 void ProgrammAblauf::VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
                                    const QString& nachname, Datum geburtstag) {
     VerlaufOeffnen(ueber, verzeichnis, vorname, nachname, geburtstag);
+}
+
+void ProgrammAblauf::KlientenZeigen(QWidget* ueber, const QString& verzeichnis) {
+    const bool neu = !Vorhanden<frmKlienten>();
+    frmKlienten* fenster = Holen<frmKlienten>();
+    if (!fenster->Lesen(verzeichnis, ueber)) {
+        // Cancelled: a window made for this reading goes again, one shown before stays as it was.
+        if (neu)
+            Verwerfen<frmKlienten>();
+        return;
+    }
+    const bool sichtbar = fenster->isVisible();
+    Zeigen<frmKlienten>();
+    if (!sichtbar)
+        Bausatz::Zentrieren(fenster, ueber);
+}
+
+void ProgrammAblauf::TestOeffnen(const QString& pfad) {
+    TestAusVerlaufOeffnen(pfad);
+}
+
+void ProgrammAblauf::DateienGeloescht() {
+    if (Vorhanden<frmDateilesen>())
+        Holen<frmDateilesen>()->File->Aktualisieren();
 }
 
 void ProgrammAblauf::TestAusVerlaufOeffnen(const QString& pfad) {

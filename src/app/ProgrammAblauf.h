@@ -20,6 +20,9 @@ public:
     void DateienZurueck() override;
     void VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
                        Datum geburtstag) override;
+    void KlientenZeigen(QWidget* ueber, const QString& verzeichnis) override;
+    void TestOeffnen(const QString& pfad) override;
+    void DateienGeloescht() override;
     void PersonEingabeGeladen() override;
     void FragebogenGeladen() override;
     void AusgabeAktiviert() override;

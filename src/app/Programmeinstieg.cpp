@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
         break;
     case Befehlszeile::Aufruf::Normal:
     case Befehlszeile::Aufruf::MitDatei:
+    case Befehlszeile::Aufruf::Klienten:
         break;
     }
 
@@ -64,7 +65,8 @@ int main(int argc, char* argv[]) {
         Bildschirme::AlleVerwerfen();
         return ergebnis;
     }
-    Main(aufruf.Datei.isEmpty() ? QString() : QFileInfo(aufruf.Datei).absoluteFilePath());
+    Main(aufruf.Datei.isEmpty() ? QString() : QFileInfo(aufruf.Datei).absoluteFilePath(),
+         aufruf.Was == Befehlszeile::Aufruf::Klienten);
     const int ergebnis = QApplication::exec();
     Bildschirme::AlleVerwerfen();
     return ergebnis;

@@ -8,11 +8,13 @@
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
+#include "ui/screens/frmKlienten.h"
 #include "ui/screens/frmLogo.h"
 #include "ui/screens/frmNamenEingabe.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 
 class TestStartdatei : public QObject {
     Q_OBJECT
@@ -86,6 +88,27 @@ private Q_SLOTS:
             QVERIFY(TestDaten.Vorname.isEmpty());
             QCOMPARE(TestDaten.Punkte[23][0], 0);
         }
+    }
+
+    // --klienten: the splash ends in the person entry with the client list of the working
+    // directory over it; the wish is taken once.
+    void klienten() {
+        const QString pfad = QDir::current().filePath(QStringLiteral("AnnaBerger 05.01.2026.vtr"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(Fixture(QStringLiteral("juergen_weiss.vtr")));
+        datei.close();
+        Main({}, true);
+        Bildschirme::Holen<frmLogo>()->Timer1_Tick();
+        QTRY_VERIFY(!Bildschirme::Vorhanden<frmLogo>());
+        QVERIFY(Bildschirme::Holen<frmNamenEingabe>()->isVisible());
+        QVERIFY(Bildschirme::Vorhanden<frmKlienten>());
+        frmKlienten* klienten = Bildschirme::Holen<frmKlienten>();
+        QVERIFY(klienten->isVisible());
+        QCOMPARE(QDir(klienten->Verzeichnis()), QDir::current());
+        QCOMPARE(klienten->findChild<QTableWidget*>(QStringLiteral("Tabelle"))->rowCount(), 1);
+        QVERIFY(!KlientenstartNehmen());
+        QFile::remove(pfad);
     }
 };
 

@@ -59,6 +59,13 @@ private Q_SLOTS:
                                    << "" << false << "--pdf ist mehr als einmal genannt";
         QTest::newRow("alles without pdf") << QStringList{"--alles", "a.vtr"} << art(Aufruf::Fehler) << ""
                                            << "" << false << "--alles gilt nur zusammen mit --pdf";
+        QTest::newRow("klienten") << QStringList{"--klienten"} << art(Aufruf::Klienten) << ""
+                                  << "" << false << "";
+        QTest::newRow("klienten with a file") << QStringList{"--klienten", "a.vtr"} << art(Aufruf::Fehler) << ""
+                                              << "" << false << "--klienten steht allein";
+        QTest::newRow("klienten with pdf")
+            << QStringList{"--pdf", "a.pdf", "a.vtr", "--klienten"} << art(Aufruf::Fehler) << ""
+            << "" << false << "--klienten steht allein";
     }
 
     void lesen() {
@@ -84,8 +91,8 @@ private Q_SLOTS:
 
     void texte() {
         const QString hilfe = Befehlszeile::Hilfetext();
-        for (const char* teil :
-             {"Aufruf: ventrel [DATEI.vtr]", "--pdf AUSGABE.pdf", "--alles", "-h, --help", "-v, --version"})
+        for (const char* teil : {"Aufruf: ventrel [DATEI.vtr]", "--pdf AUSGABE.pdf", "--alles", "--klienten",
+                                 "-h, --help", "-v, --version"})
             QVERIFY2(hilfe.contains(QString::fromUtf8(teil)), teil);
         QVERIFY(hilfe.endsWith(QLatin1Char('\n')));
         QCOMPARE(Befehlszeile::Versionstext(), QStringLiteral("Ventrel-Blütentest %1.%2.%3\n")

@@ -10,12 +10,14 @@
 #include "core/record/TestDaten.h"
 #include "plugins/verlauf/frmVerlauf.h"
 #include "ui/grid/Gitter.h"
+#include "ui/kit/Ablauf.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/DialogSternzeichen.h"
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
 #include "ui/screens/frmDocument.h"
 #include "ui/screens/frmInfo.h"
+#include "ui/screens/frmKlienten.h"
 #include "ui/screens/frmLogo.h"
 #include "ui/screens/frmNamenEingabe.h"
 
@@ -23,6 +25,8 @@
 #include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +34,7 @@
 
 namespace {
 
-enum class Schirm { Logo, NamenEingabe, Sternzeichen, Fragebogen, Ausgabe, Dateilesen, Info, Verlauf };
+enum class Schirm { Logo, NamenEingabe, Sternzeichen, Fragebogen, Ausgabe, Dateilesen, Info, Verlauf, Klienten };
 
 // A test of Anna Berger on the given day, for the history window.
 Verlauf::Eintrag VerlaufsTest(const QString& datei, const QDate& tag, int punkte) {
@@ -73,6 +77,16 @@ Bildschirm* Oeffnen(Schirm schirm) {
         verlauf->Anzeigen(Verlauf::Vergleichen(std::move(tests)));
         verlauf->show();
         return verlauf;
+    }
+    case Schirm::Klienten: {
+        // One person in the working directory, so the table has a row.
+        TestDatenSatz satz = VerlaufsTest(QStringLiteral("a.vtr"), QDate(2026, 1, 5), 40).Satz;
+        QFile datei(QDir::current().filePath(QStringLiteral("AnnaBerger 05.01.2026.vtr")));
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(Kodiert(satz)) < 0)
+            return nullptr;
+        datei.close();
+        Fluss().KlientenZeigen(nullptr, QDir::currentPath());
+        return Bildschirme::Holen<frmKlienten>();
     }
     }
     return nullptr;
@@ -146,6 +160,7 @@ private Q_SLOTS:
         QTest::newRow("file browser") << int(Schirm::Dateilesen);
         QTest::newRow("information") << int(Schirm::Info);
         QTest::newRow("history") << int(Schirm::Verlauf);
+        QTest::newRow("clients") << int(Schirm::Klienten);
     }
 
     // Every widget that Tab or a click can focus, shown or not yet shown, enabled or not.

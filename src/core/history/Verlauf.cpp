@@ -1,5 +1,7 @@
 #include "core/history/Verlauf.h"
 
+#include "core/history/Ordnerlauf.h"
+
 #include "core/questionnaire/Katalog.h"
 #include "core/record/Regional.h"
 #include "core/results/Auswertung.h"
@@ -97,14 +99,6 @@ Lesart DateiLesen(const QString& pfad, const QString& vorname, const QString& na
 }
 
 } // namespace
-
-bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
-    const QString name = vorname + nachname;
-    if (name.isEmpty() || !datei.startsWith(name, Qt::CaseInsensitive) || datei.size() == name.size())
-        return false;
-    const QChar folgt = datei.at(name.size());
-    return folgt == QLatin1Char(' ') || folgt == QLatin1Char('.');
-}
 
 QString GruppenName(int gruppe) {
     return gruppe == 0 ? QStringLiteral("Pychosomatische Bewertung") : QStringLiteral("Gruppe %1").arg(gruppe);
@@ -213,30 +207,15 @@ bool DateinameDerPerson(const QString& datei, const QString& vorname, const QStr
     return !(vorname + nachname).isEmpty() && datei.startsWith(vorname + nachname, Qt::CaseInsensitive);
 }
 
+bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
+    const QString name = vorname + nachname;
+    if (name.isEmpty() || !datei.startsWith(name, Qt::CaseInsensitive) || datei.size() == name.size())
+        return false;
+    const QChar folgt = datei.at(name.size());
+    return folgt == QLatin1Char(' ') || folgt == QLatin1Char('.');
+}
+
 namespace {
-
-// The order of the tests, oldest first; tests of one date in the order of their file names without
-// the extension, numbers by their value: "AnnaBerger 01.02.2026.vtr" before its copy
-// "AnnaBerger 01.02.2026 (2).vtr", "(2)" before "(10)".
-class Folge {
-public:
-    Folge() {
-        m_kollator.setNumericMode(true);
-        m_kollator.setCaseSensitivity(Qt::CaseInsensitive);
-    }
-    bool Frueher(Datum a, const QString& dateiA, Datum b, const QString& dateiB) const {
-        if (a != b)
-            return a < b;
-        const int vergleich = m_kollator.compare(Stamm(dateiA), Stamm(dateiB));
-        return vergleich != 0 ? vergleich < 0 : dateiA < dateiB;
-    }
-
-private:
-    static QString Stamm(const QString& datei) {
-        return datei.endsWith(QStringLiteral(".vtr"), Qt::CaseInsensitive) ? datei.chopped(4) : datei;
-    }
-    QCollator m_kollator;
-};
 
 // What the comparison keeps of a test: its points, what it covered and its mixture (the record
 // itself is let go, so that thousands of tests take little memory).
@@ -460,14 +439,6 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
                          const Fortschritt& fortschritt, bool* abgebrochen) {
     if (abgebrochen != nullptr)
         *abgebrochen = false;
-    const QDir dir(verzeichnis);
-    // Every entry of that name, whatever it is: what cannot be read is reported. Reading goes
-    // through the gate, which opens nothing but regular files and never waits.
-    // Hidden files too: a name saved with a leading "." makes one, and the browser lists it.
-    const QFileInfoList dateien =
-        dir.entryInfoList({QStringLiteral("*.vtr")},
-                          QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    const int gesamt = static_cast<int>(dateien.size());
     std::vector<Spalte> tests;
     TestDatenSatz neuester; // the newest test's record, for the person and the essences' names
     const Folge folge;
@@ -475,17 +446,12 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
     int weitere = 0;
     int vettern = 0;
     int ohneGeburtstag = 0;
-    for (int i = 0; i < gesamt; ++i) {
-        if (fortschritt && i % 64 == 0 && !fortschritt(i, gesamt)) {
-            if (abgebrochen != nullptr)
-                *abgebrochen = true;
-            return {};
-        }
-        const QString name = dateien[i].fileName();
+    const bool ganz = OrdnerDurchgehen(verzeichnis, fortschritt, [&](const QFileInfo& datei) {
+        const QString name = datei.fileName();
         Eintrag eintrag{name, {}};
         Ergebnisdatei::Ergebnis ergebnis;
         const bool genau = GenauDerPerson(name, vorname, nachname);
-        switch (DateiLesen(dateien[i].filePath(), vorname, nachname, genau, eintrag.Satz, ergebnis)) {
+        switch (DateiLesen(datei.filePath(), vorname, nachname, genau, eintrag.Satz, ergebnis)) {
         case Lesart::NichtDerPerson:
             // A file named as the person's files are that names someone else (or reads so) is
             // listed, so that no file of that name vanishes without a word.
@@ -515,9 +481,12 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
                 ++ohneGeburtstag;
             break;
         }
+    });
+    if (!ganz) {
+        if (abgebrochen != nullptr)
+            *abgebrochen = true;
+        return {};
     }
-    if (fortschritt)
-        fortschritt(gesamt, gesamt);
     Vergleich v = Zusammenstellen(std::move(tests), neuester, geburtstag);
     v.Uebersprungene = std::move(uebersprungen);
     v.WeitereUnlesbare = weitere;

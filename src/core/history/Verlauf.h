@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/history/Ordnerlauf.h"
 #include "core/record/TestDaten.h"
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -168,13 +170,33 @@ bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QStr
 // first and last name (letter case ignored).
 bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
 
-// True when the file name is the one the program gives the person's files: the names, then a blank
-// or the extension ("AnnaBerger 01.02.2026.vtr", "AnnaBerger 01.02.2026 (2).vtr"), not merely
-// beginning with them ("AnnaBergerova …" is another person's).
+// True when the file name is exactly one the program gives the person's files: the names, then a
+// blank or the extension ("AnnaBerger 01.02.2026.vtr", "AnnaBerger 01.02.2026 (2).vtr"), not
+// merely beginning with them ("AnnaBergerova …" is another person's).
 bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
 
-// Asked every few files while a directory is read: files done, files in all. False cancels.
-using Fortschritt = std::function<bool(int erledigt, int gesamt)>;
+// The order of the tests, oldest first; tests of one date in the order of their file names without
+// the extension, numbers by their value: "AnnaBerger 01.02.2026.vtr" before its copy
+// "AnnaBerger 01.02.2026 (2).vtr", "(2)" before "(10)".
+class Folge {
+public:
+    Folge() {
+        m_kollator.setNumericMode(true);
+        m_kollator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    bool Frueher(Datum a, const QString& dateiA, Datum b, const QString& dateiB) const {
+        if (a != b)
+            return a < b;
+        const int vergleich = m_kollator.compare(Stamm(dateiA), Stamm(dateiB));
+        return vergleich != 0 ? vergleich < 0 : dateiA < dateiB;
+    }
+
+private:
+    static QString Stamm(const QString& datei) {
+        return datei.endsWith(QStringLiteral(".vtr"), Qt::CaseInsensitive) ? datei.chopped(4) : datei;
+    }
+    QCollator m_kollator;
+};
 
 // Reads the "*.vtr" entries of the directory through the reading gate and compares the tests of
 // the person; a record is decoded only when its two name lines are the person's. An entry that

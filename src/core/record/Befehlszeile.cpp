@@ -34,7 +34,8 @@ Aufruf Lesen(const QStringList& argumente) {
     const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("AUSGABE.pdf"));
     const QCommandLineOption alles(QStringLiteral("alles"));
     const QCommandLineOption auskunft(QStringLiteral("auskunft"), QString(), QStringLiteral("AUSGABE.pdf"));
-    leser.addOptions({hilfe, version, pdf, alles, auskunft});
+    const QCommandLineOption klienten(QStringLiteral("klienten"));
+    leser.addOptions({hilfe, version, pdf, alles, auskunft, klienten});
 
     if (!leser.parse(argumente)) {
         if (!leser.unknownOptionNames().isEmpty()) {
@@ -70,6 +71,13 @@ Aufruf Lesen(const QStringList& argumente) {
     if (leser.isSet(auskunft) && leser.isSet(pdf))
         return Falsch(QStringLiteral("--pdf und --auskunft können nicht zusammen genannt werden"));
 
+    if (leser.isSet(klienten)) {
+        if (leser.isSet(pdf) || leser.isSet(auskunft) || leser.isSet(alles) || !namen.isEmpty())
+            return Falsch(QStringLiteral("--klienten steht allein (ventrel --klienten)"));
+        Aufruf aufruf;
+        aufruf.Was = Aufruf::Klienten;
+        return aufruf;
+    }
     if (leser.isSet(auskunft)) {
         if (leser.isSet(alles))
             return Falsch(QStringLiteral("--alles gilt nur zusammen mit --pdf"));
@@ -108,6 +116,7 @@ Aufruf Lesen(const QStringList& argumente) {
 
 QString Hilfetext() {
     return QStringLiteral("Aufruf: ventrel [DATEI.vtr]\n"
+                          "        ventrel --klienten\n"
                           "        ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]\n"
                           "        ventrel --auskunft AUSGABE.pdf DATEI.vtr\n"
                           "\n"
@@ -126,6 +135,8 @@ QString Hilfetext() {
                           "                         Datei ohne Fenster in eine PDF-Datei drucken: Deckblatt mit\n"
                           "                         ihren Dateien, jede Ergebnisseite, der Verlauf (die Dateien\n"
                           "                         im Ordner von DATEI.vtr)\n"
+                          "  --klienten             nach dem Start gleich die Liste aller Personen zeigen, deren\n"
+                          "                         Ergebnisdateien im Arbeitsverzeichnis liegen\n"
                           "  -h, --help             diese Hilfe zeigen\n"
                           "  -v, --version          die Version zeigen\n"
                           "\n"

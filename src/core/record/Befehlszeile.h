@@ -7,6 +7,8 @@
 //
 //   ventrel                                     the normal start
 //   ventrel DATEI.vtr                           start, then straight into the results of that file
+//   ventrel --klienten                          start, then straight into the list of the persons of
+//                                               the working directory
 //   ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]  print the file's result page into a PDF, no window
 //   ventrel --auskunft AUSGABE.pdf DATEI.vtr    the data-access report of the file's person, no window
 //   ventrel --help | --version
@@ -20,7 +22,7 @@ inline constexpr int AusgangFehler = 1; // the file could not be read or the PDF
 inline constexpr int AusgangFalscherAufruf = 2;
 
 struct Aufruf {
-    enum Art { Normal, MitDatei, Pdf, Auskunft, Hilfe, Version, Fehler };
+    enum Art { Normal, MitDatei, Pdf, Auskunft, Hilfe, Version, Fehler, Klienten };
     Art Was = Normal;
     QString Datei;   // the result file (MitDatei, Pdf, Auskunft)
     QString Ausgabe; // the PDF to write (Pdf, Auskunft)

@@ -191,6 +191,10 @@ bool Schreibgeschuetzt(int verzeichnis, const char* name, const struct stat& inf
 
 } // namespace
 
+bool IstZwischendatei(const QString& name) {
+    return IstZwischenName(QFile::encodeName(name).constData());
+}
+
 int SystemFehler(int errnoWert, int nichtDa) {
     switch (errnoWert) {
     case ENOSPC:

@@ -46,6 +46,9 @@ inline constexpr long ZwischendateiAlter = 5 * 60;
 // save still running. Nothing else is touched; failures are passed over.
 void ZwischendateienAufraeumen(const QString& verzeichnis);
 
+// True when `name` (a file name without directory) is one a save gives its temporary file.
+bool IstZwischendatei(const QString& name);
+
 // The error number of a failed file operation from the system's error code; `nichtDa` for a file
 // or directory that does not exist.
 int SystemFehler(int errnoWert, int nichtDa = Ergebnisdatei::Zugriffsfehler);

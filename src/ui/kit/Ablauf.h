@@ -46,6 +46,14 @@ public:
     // `verzeichnis`, centred over `ueber`.
     virtual void VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
                                const QString& nachname, Datum geburtstag) = 0;
+    // File browser ("&Klienten") and the start with --klienten: the persons of `verzeichnis`,
+    // centred over `ueber`.
+    virtual void KlientenZeigen(QWidget* ueber, const QString& verzeichnis) = 0;
+    // Client list: the result file read as the browser's "&Einlesen" reads it and shown in the
+    // results window.
+    virtual void TestOeffnen(const QString& pfad) = 0;
+    // Client list: files of the folder were deleted; a browser that exists lists its folder afresh.
+    virtual void DateienGeloescht() = 0;
 
     // What loading or activating a screen does to the others: the person entry and the
     // questionnaire create the browser unseen (which clears DateiGeladen), the questionnaire and

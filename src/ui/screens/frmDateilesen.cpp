@@ -56,6 +56,8 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
                                 QStringLiteral("Diese Datei löschen"), Frame3);
     KeyVerlauf = Bausatz::Knopf(QStringLiteral("KeyVerlauf"), QStringLiteral("&Verlauf"),
                                 QStringLiteral("Alle Tests dieser Person vergleichen [V]"), Frame3);
+    KeyKlienten = Bausatz::Knopf(QStringLiteral("KeyKlienten"), QStringLiteral("&Klienten"),
+                                 QStringLiteral("Alle Personen dieses Ordners zeigen [K]"), Frame3);
     KeyEinlesen->setEnabled(false);
     KeyLöschen->setEnabled(false);
     KeyVerlauf->setEnabled(false);
@@ -63,13 +65,14 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     datei->addWidget(KeyEinlesen);
     datei->addWidget(KeyLöschen);
     datei->addWidget(KeyVerlauf);
+    datei->addWidget(KeyKlienten);
 
     Frame2 = Bausatz::Rahmen(QStringLiteral("Frame2"), QStringLiteral("Steuerung "), {}, this);
     KeyWeiter = Bausatz::Knopf(QStringLiteral("KeyWeiter"), QStringLiteral("&Weiter"),
                                QStringLiteral("Weiter Verarbeiten"), Frame2);
     KeyZurück = Bausatz::Knopf(QStringLiteral("KeyZurück"), QStringLiteral("&Zurück / Neu"),
                                QStringLiteral("Zurück / Neue  Namens Eingabe"), Frame2);
-    for (QPushButton* knopf : {KeyEinlesen, KeyLöschen, KeyVerlauf, KeyWeiter, KeyZurück}) {
+    for (QPushButton* knopf : {KeyEinlesen, KeyLöschen, KeyVerlauf, KeyKlienten, KeyWeiter, KeyZurück}) {
         knopf->setAutoDefault(false);
         knopf->setMinimumHeight(32);
     }
@@ -109,6 +112,7 @@ frmDateilesen::frmDateilesen() : Bildschirm(Schliessen::Verwirft) {
     connect(KeyEinlesen, &QPushButton::clicked, this, &frmDateilesen::KeyEinlesen_Click);
     connect(KeyLöschen, &QPushButton::clicked, this, &frmDateilesen::KeyLöschen_Click);
     connect(KeyVerlauf, &QPushButton::clicked, this, &frmDateilesen::KeyVerlauf_Click);
+    connect(KeyKlienten, &QPushButton::clicked, this, &frmDateilesen::KeyKlienten_Click);
     connect(KeyWeiter, &QPushButton::clicked, this, &frmDateilesen::KeyWeiter_Click);
     connect(KeyZurück, &QPushButton::clicked, this, &frmDateilesen::KeyZurück_Click);
 }
@@ -260,6 +264,10 @@ void frmDateilesen::KeyVerlauf_Click() {
         return;
     }
     Fluss().VerlaufZeigen(this, DirPfad, gewaehlt.Vorname, gewaehlt.Nachname, gewaehlt.Geburtstag);
+}
+
+void frmDateilesen::KeyKlienten_Click() {
+    Fluss().KlientenZeigen(this, DirPfad);
 }
 
 void frmDateilesen::KeyWeiter_Click() {

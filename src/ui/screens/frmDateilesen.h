@@ -33,6 +33,8 @@ public:
     QPushButton* KeyLöschen;
     // Opens the history of the chosen file's person: every test of that person in the directory.
     QPushButton* KeyVerlauf;
+    // Opens the list of every person whose result files lie in the directory.
+    QPushButton* KeyKlienten;
     QGroupBox* Frame2;
     QPushButton* KeyWeiter;
     QPushButton* KeyZurück;
@@ -55,6 +57,7 @@ public:
     void KeyEinlesen_Click();
     void KeyLöschen_Click();
     void KeyVerlauf_Click();
+    void KeyKlienten_Click();
     void KeyWeiter_Click();
     void KeyZurück_Click();
 

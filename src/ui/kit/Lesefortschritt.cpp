@@ -1,0 +1,37 @@
+#include "ui/kit/Lesefortschritt.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QProgressDialog>
+
+Lesefortschritt::Lesefortschritt(QWidget* ueber, const QString& name, const QString& titel)
+    : m_ueber(ueber), m_name(name), m_titel(titel) {
+    m_uhr.start();
+}
+
+Lesefortschritt::~Lesefortschritt() = default;
+
+Verlauf::Fortschritt Lesefortschritt::Rueckruf() {
+    return [this](int erledigt, int gesamt) { return Melden(erledigt, gesamt); };
+}
+
+bool Lesefortschritt::Melden(int erledigt, int gesamt) {
+    if (!m_fenster && m_uhr.elapsed() > 500 && erledigt < gesamt) {
+        m_fenster = std::make_unique<QProgressDialog>(QStringLiteral("Die Dateien des Ordners werden gelesen …"),
+                                                      QStringLiteral("Abbrechen"), 0, gesamt, m_ueber);
+        m_fenster->setObjectName(m_name);
+        m_fenster->setWindowTitle(m_titel);
+        m_fenster->setWindowModality(Qt::ApplicationModal);
+        m_fenster->setMinimumDuration(0);
+        m_fenster->show();
+        // The way out is a button: an arrow to press it with, not the busy pointer.
+        if (QGuiApplication::overrideCursor() != nullptr)
+            QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    if (!m_fenster)
+        return true;
+    m_fenster->setValue(erledigt);
+    QCoreApplication::processEvents();
+    return !m_fenster->wasCanceled();
+}

@@ -1,0 +1,111 @@
+"""End-to-end run: the result files of five persons lie in the start directory (two namesakes Anna
+Berger with different birthdays, one of them with two tests, a leftover temporary file of a save
+of hers, a link named as her file leading to another person's file, and a file that cannot be
+read). From the person entry to the file browser, "&Klienten" lists the persons; typing "anna"
+filters; Enter shows her history; "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
+Yes, her files go and the folder holds everyone else's files byte for byte."""
+
+import hashlib
+import os
+import sys
+import time
+
+import ablauf
+from sitzung import Sitzung
+
+LOESCHEN = "Klienten: Löschen"
+VERLAUF = "Verlauf der Blütentests"
+
+
+def ergebnisdatei(vorname, nachname, geburtstag, datum):
+    """The bytes of a result file with empty points and answers."""
+    zeilen = [vorname, nachname, geburtstag, " 40 ", "Skorpion", datum]
+    for k in range(1, 39):
+        zeilen.append(f"Blüte {k}".ljust(12))
+        zeilen += [" 0 "] * 6 + [""] * 5 + [" 0 "]
+    zeilen += [" 0 ", " 0 "]
+    return "".join(z + "\r\n" for z in zeilen).encode("cp1252")
+
+
+def bestand(verzeichnis):
+    """Every entry of the folder, hidden ones too (but the run's own record of the program's output):
+    a link as its target, a file as its bytes' hash."""
+    ergebnis = {}
+    for name in os.listdir(verzeichnis):
+        if name == ".ventrel-ausgabe.txt":
+            continue
+        pfad = os.path.join(verzeichnis, name)
+        if os.path.islink(pfad):
+            ergebnis[name] = "-> " + os.readlink(pfad)
+        else:
+            with open(pfad, "rb") as datei:
+                ergebnis[name] = hashlib.sha256(datei.read()).hexdigest()
+    return ergebnis
+
+
+def main():
+    start = time.monotonic()
+    with Sitzung(sys.argv[1], "klienten") as s:
+        ihre = {
+            "AnnaBerger 05.01.2020.vtr": ergebnisdatei("Anna", "Berger", "12.11.1986", "05.01.2020"),
+            "AnnaBerger 02.03.2024.vtr": ergebnisdatei("Anna", "Berger", "12.11.1986", "02.03.2024"),
+            ".ventrel-abcdefghij.tmp": ergebnisdatei("Anna", "Berger", "12.11.1986", "03.03.2024"),
+        }
+        andere = {
+            # First in the list until the filter leaves only the Anna Bergers.
+            "AaronAdler 01.01.2021.vtr": ergebnisdatei("Aaron", "Adler", "05.05.1960", "01.01.2021"),
+            "AnnaBerger 07.07.2023.vtr": ergebnisdatei("Anna", "Berger", "01.01.1990", "07.07.2023"),
+            "OttoMeier 01.02.2026.vtr": ergebnisdatei("Otto", "Meier", "03.04.1970", "01.02.2026"),
+            "ZoeZeller 01.02.2026.vtr": ergebnisdatei("Zoe", "Zeller", "00:00:00", "01.02.2026"),
+            "kaputt.vtr": b"Anna\r\nBerger\r\n",
+        }
+        for name, inhalt in {**ihre, **andere}.items():
+            with open(s.datei(name), "wb") as datei:
+                datei.write(inhalt)
+        # A link named as her file, leading to Otto's: the link goes, Otto's file stays.
+        os.symlink("OttoMeier 01.02.2026.vtr", s.datei("AnnaBerger 09.09.2024.vtr"))
+        vorher = bestand(s.verzeichnis)
+        bleibt = {n: w for n, w in vorher.items() if n in andere}
+
+        s.starten()
+        s.taste("alt+d")
+        s.fenster(ablauf.BROWSER)
+        s.taste("alt+k")
+        klienten = "Klienten in " + os.path.realpath(s.verzeichnis)
+        s.fenster(klienten)
+        s.tippe("anna")  # the filter has the focus; the first row left is Anna Berger, 12.11.1986
+        # Enter shows her history (her two tests; the namesake's file is another person's).
+        s.taste("Return")
+        s.fenster(VERLAUF, zeit=30)
+        s.taste("Escape")
+        s.kein_fenster(VERLAUF)
+        s.fenster(klienten)
+        s.taste("alt+l")
+        s.fenster(LOESCHEN)
+        s.taste("Return")  # the default button: No
+        s.kein_fenster(LOESCHEN)
+        if bestand(s.verzeichnis) != vorher:
+            s.artefakte_sichern()
+            raise AssertionError("answering No changed the folder")
+
+        s.fenster(klienten)
+        s.taste("alt+l")
+        frage = s.fenster(LOESCHEN)
+        s.taste("alt+j")
+        # The report, in a box of the same title.
+        if not Sitzung._warte(lambda: s.sichtbare(LOESCHEN) not in ([], [frage]), 20):
+            s.artefakte_sichern()
+            raise AssertionError("no report after the erasure")
+        s.meldung_bestaetigen(LOESCHEN)
+        nachher = bestand(s.verzeichnis)
+        if nachher != bleibt:
+            s.artefakte_sichern()
+            raise AssertionError(f"the folder holds {sorted(nachher)}, expected exactly {sorted(bleibt)}")
+        s.fenster(klienten)
+        s.taste("Escape")
+        s.kein_fenster(klienten)
+    print(f"PASSED in {time.monotonic() - start:.0f} s")
+
+
+if __name__ == "__main__":
+    main()
