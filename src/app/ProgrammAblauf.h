@@ -21,6 +21,7 @@ public:
     void VerlaufZeigen(QWidget* ueber, const QString& verzeichnis, const QString& vorname, const QString& nachname,
                        Datum geburtstag) override;
     void PersonEingabeGeladen() override;
+    void DateienGeladen() override;
     void FragebogenGeladen() override;
     void AusgabeAktiviert() override;
     QWidget* Oeffner() override;
