@@ -178,6 +178,10 @@ void ProgrammAblauf::PersonEingabeGeladen() {
     Verstecken<frmDateilesen>();
 }
 
+void ProgrammAblauf::DateienGeladen() {
+    TestDaten.DateiGeladen = false;
+}
+
 void ProgrammAblauf::FragebogenGeladen() {
     Verstecken<frmNamenEingabe>();
     // Creating the browser unseen (when it does not exist) runs its load: that clears DateiGeladen,

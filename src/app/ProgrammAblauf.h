@@ -24,6 +24,7 @@ public:
     void TestOeffnen(const QString& pfad) override;
     void DateienGeloescht() override;
     void PersonEingabeGeladen() override;
+    void DateienGeladen() override;
     void FragebogenGeladen() override;
     void AusgabeAktiviert() override;
     QWidget* Oeffner() override;

@@ -59,6 +59,9 @@ public:
     // questionnaire create the browser unseen (which clears DateiGeladen), the questionnaire and
     // the results window hide the person entry and the browser.
     virtual void PersonEingabeGeladen() = 0;
+    // The browser's load listed its start folder: a file read earlier no longer counts as loaded
+    // (DateiGeladen cleared). A start folder it could not read leaves DateiGeladen as it was.
+    virtual void DateienGeladen() = 0;
     virtual void FragebogenGeladen() = 0;
     virtual void AusgabeAktiviert() = 0;
 

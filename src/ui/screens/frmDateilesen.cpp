@@ -138,7 +138,7 @@ void frmDateilesen::Form_Load() {
     DirPfad = MitTrenner(Dir->Pfad());
     File->VerzeichnisSetzen(DirPfad);
 
-    TestDaten.DateiGeladen = false;
+    Fluss().DateienGeladen();
 }
 
 void frmDateilesen::showEvent(QShowEvent* ereignis) {
