@@ -1,5 +1,6 @@
 #include "TestHilfe.h"
 
+#include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
 
 #include <QBackingStore>
@@ -109,6 +110,39 @@ private Q_SLOTS:
             QCOMPARE(fenster->backingStore()->size(), fenster->size());
         }
         QCOMPARE(fenster->Geladen, 1);
+    }
+
+    // The states a window's flags rule out, read from the flags as the toolkit completes them: a
+    // plain window gets every title bar button, a window that names its buttons only those. Where
+    // the toolkit draws the title bar itself, a request for a ruled-out state is undone.
+    void ausgeschlosseneZustaende_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("zustaende");
+        QTest::addColumn<int>("aus");
+        const int fest = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        const int min = Qt::WindowMinimized;
+        const int max = Qt::WindowMaximized;
+        QTest::newRow("fixed window, minimised") << fest << min << min;
+        QTest::newRow("fixed window, maximised") << fest << max << max;
+        QTest::newRow("fixed window, both") << fest << (min | max) << (min | max);
+        QTest::newRow("fixed window, normal") << fest << int(Qt::WindowNoState) << 0;
+        QTest::newRow("fixed window, full screen") << fest << int(Qt::WindowFullScreen) << 0;
+        QTest::newRow("splash, maximised")
+            << int(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) << max << max;
+        QTest::newRow("dialog, minimised")
+            << int(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) << min << min;
+        QTest::newRow("resizable with maximise, maximised") << int(fest | Qt::WindowMaximizeButtonHint) << max << 0;
+        QTest::newRow("resizable with maximise, minimised") << int(fest | Qt::WindowMaximizeButtonHint) << min << min;
+        QTest::newRow("plain window, both") << int(Qt::Window) << (min | max) << 0;
+    }
+    void ausgeschlosseneZustaende() {
+        QFETCH(int, flags);
+        QFETCH(int, zustaende);
+        QFETCH(int, aus);
+        QWidget fenster;
+        fenster.setWindowFlags(Qt::WindowFlags(flags));
+        QCOMPARE(Bausatz::AusgeschlosseneZustaende(fenster.windowFlags(), Qt::WindowStates(zustaende)),
+                 Qt::WindowStates(aus));
     }
 };
 

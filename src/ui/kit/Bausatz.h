@@ -95,4 +95,8 @@ void AufBildschirmHalten(QWidget* fenster);
 // (the title bar Qt draws itself, nothing for one the compositor draws).
 QSize Rahmenzugabe(const QWidget* fenster);
 
+// The states among `zustaende` that a window with these flags rules out: minimised without
+// Qt::WindowMinimizeButtonHint, maximised without Qt::WindowMaximizeButtonHint.
+Qt::WindowStates AusgeschlosseneZustaende(Qt::WindowFlags flags, Qt::WindowStates zustaende);
+
 } // namespace Bausatz
