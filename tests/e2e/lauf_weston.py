@@ -7,7 +7,8 @@ the history window.
 Then the buttons Qt's title bar shows although the window's flags rule them out: maximise on a
 window of fixed size must not end the program (weston ends the connection of a client whose window
 does not take the maximised size), minimise must not lose the window (weston has no task bar to
-bring it back). Either way the window stays as it was, in its size and in front."""
+bring it back). Either way the window stays as it was, in its size and in front: the person entry,
+and a message box."""
 
 import sys
 import time
@@ -43,6 +44,17 @@ def main():
         s.fenster(ablauf.PERSON)
         titelknopf_pruefen(s, ablauf.PERSON, "maximieren", "set_maximized")
         titelknopf_pruefen(s, ablauf.PERSON, "minimieren", "set_minimized")
+        # A message box, shown modally, the same.
+        s.taste("alt+d")
+        s.fenster(ablauf.BROWSER)
+        s.taste("Tab", "Tab")
+        s.taste("space")
+        s.taste("alt+e")
+        s.fenster(ablauf.PROGRAMM)  # "Datei wurde erfolgreich eingelesen"
+        titelknopf_pruefen(s, ablauf.PROGRAMM, "maximieren", "set_maximized")
+        titelknopf_pruefen(s, ablauf.PROGRAMM, "minimieren", "set_minimized")
+        s.meldung_bestaetigen(ablauf.PROGRAMM)
+        s.fenster(ablauf.BROWSER)
     print(f"PASSED in {time.monotonic() - start:.0f} s")
 
 

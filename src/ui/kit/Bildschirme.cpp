@@ -54,43 +54,6 @@ void KommendesFensterErwarten(QWidget* fenster) {
     filter->Erwarten(fenster);
 }
 
-// Where Qt draws the title bar itself (Wayland without the compositor's decorations, as on weston
-// and GNOME), it draws minimise and maximise buttons on every window whatever its flags say, and
-// passes their clicks on to the compositor as requests. A window of fixed size cannot take the
-// size the compositor then demands for a maximised window: weston ends the connection, and the
-// program with it. A minimised window has no way back on a desktop without a task bar. So a state
-// the window's flags rule out is undone at once: the window goes and is shown anew, in its own size
-// and in front, before the compositor's answer to the request can reach it.
-void NurErlaubteZustaende(QWidget* fenster) {
-    QWindow* plattform = fenster->windowHandle();
-    static const char* const kBewacht = "ventrelZustandBewacht";
-    if (plattform == nullptr || plattform->property(kBewacht).toBool())
-        return;
-    plattform->setProperty(kBewacht, true);
-    // The state as asked for: Qt itself takes a minimised state back at once (the protocol never
-    // reports it), so by the time the queued call runs the window may look normal again.
-    QObject::connect(plattform, &QWindow::windowStateChanged, fenster, [fenster](Qt::WindowState zustand) {
-        const Qt::WindowStates aus = Bausatz::AusgeschlosseneZustaende(fenster->windowFlags(), zustand);
-        if (!aus)
-            return;
-        QMetaObject::invokeMethod(
-            fenster,
-            [fenster, aus] {
-                QWindow* plattform = fenster->windowHandle();
-                if (plattform == nullptr || !fenster->isVisible())
-                    return;
-                KommendesFensterErwarten(fenster);
-                fenster->hide();
-                plattform->setWindowStates(plattform->windowStates() & ~aus);
-                fenster->setWindowState(fenster->windowState() & ~aus);
-                fenster->show();
-                fenster->raise();
-                fenster->activateWindow();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 } // namespace
 
 void Intern::Anmelden(Bildschirm* bildschirm) {
@@ -110,8 +73,42 @@ void Intern::NachVorn(QWidget* fenster) {
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
-    if (Bausatz::OrtDurchCompositor())
-        NurErlaubteZustaende(fenster);
+    NurErlaubteZustaende(fenster, [fenster] {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}
+
+void NurErlaubteZustaende(QWidget* fenster, std::function<void()> zeigen) {
+    if (!Bausatz::OrtDurchCompositor())
+        return;
+    fenster->winId(); // the platform window, also before the window is first shown
+    QWindow* plattform = fenster->windowHandle();
+    static const char* const kBewacht = "ventrelZustandBewacht";
+    if (plattform == nullptr || plattform->property(kBewacht).toBool())
+        return;
+    plattform->setProperty(kBewacht, true);
+    // The state as asked for: Qt itself takes a minimised state back at once (the protocol never
+    // reports it), so by the time the queued call runs the window may look normal again.
+    QObject::connect(plattform, &QWindow::windowStateChanged, fenster, [fenster, zeigen](Qt::WindowState zustand) {
+        const Qt::WindowStates aus = Bausatz::AusgeschlosseneZustaende(fenster->windowFlags(), zustand);
+        if (!aus)
+            return;
+        QMetaObject::invokeMethod(
+            fenster,
+            [fenster, zeigen, aus] {
+                QWindow* plattform = fenster->windowHandle();
+                if (plattform == nullptr || !fenster->isVisible())
+                    return;
+                KommendesFensterErwarten(fenster);
+                fenster->hide();
+                plattform->setWindowStates(plattform->windowStates() & ~aus);
+                fenster->setWindowState(fenster->windowState() & ~aus);
+                zeigen();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AlleVerstecken() {
