@@ -198,11 +198,11 @@ QSize Rahmenzugabe(const QWidget* fenster) {
     return {8, 34}; // a usual title bar and border until the window manager has framed it
 }
 
-Qt::WindowStates AusgeschlosseneZustaende(Qt::WindowFlags flags, Qt::WindowStates zustaende) {
+Qt::WindowStates AusgeschlosseneZustaende(Qt::WindowFlags flags, Qt::WindowStates zustaende, bool festeGroesse) {
     Qt::WindowStates aus;
     if (!flags.testFlag(Qt::WindowMinimizeButtonHint))
         aus |= Qt::WindowMinimized;
-    if (!flags.testFlag(Qt::WindowMaximizeButtonHint))
+    if (!flags.testFlag(Qt::WindowMaximizeButtonHint) && festeGroesse)
         aus |= Qt::WindowMaximized;
     return zustaende & aus;
 }

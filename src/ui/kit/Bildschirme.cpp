@@ -89,10 +89,13 @@ void NurErlaubteZustaende(QWidget* fenster, std::function<void()> zeigen) {
     if (plattform == nullptr || plattform->property(kBewacht).toBool())
         return;
     plattform->setProperty(kBewacht, true);
-    // The state as asked for: Qt itself takes a minimised state back at once (the protocol never
-    // reports it), so by the time the queued call runs the window may look normal again.
+    // The state as asked for: the protocol never reports a minimised state, so only the program's
+    // side asks for one, and Qt takes it back at once; by the time the queued call runs the window
+    // may look normal again. A maximised state of a window that can change its size may come from
+    // the desktop (GNOME maximises a large window when it appears); such a window takes it.
     QObject::connect(plattform, &QWindow::windowStateChanged, fenster, [fenster, zeigen](Qt::WindowState zustand) {
-        const Qt::WindowStates aus = Bausatz::AusgeschlosseneZustaende(fenster->windowFlags(), zustand);
+        const bool fest = fenster->minimumSize() == fenster->maximumSize();
+        const Qt::WindowStates aus = Bausatz::AusgeschlosseneZustaende(fenster->windowFlags(), zustand, fest);
         if (!aus)
             return;
         QMetaObject::invokeMethod(

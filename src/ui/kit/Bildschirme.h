@@ -63,9 +63,9 @@ template <class T> void Verwerfen() {
 // passes their clicks on to the compositor as requests. A window of fixed size cannot take the
 // size the compositor then demands for a maximised window: weston ends the connection, and the
 // program with it. A minimised window has no way back on a desktop without a task bar. So a state
-// the window's flags rule out is undone at once: the window is hidden, before the compositor's
-// answer to the request can reach it, and `zeigen` shows it anew in its own size. Does nothing
-// elsewhere. Every screen shown is watched so, and every message box.
+// the window's flags rule out (Bausatz::AusgeschlosseneZustaende) is undone at once: the window is hidden, before the
+// compositor's answer to the request can reach it, and `zeigen` shows it anew in its own size. Does nothing elsewhere.
+// Every screen shown is watched so, and every message box.
 void NurErlaubteZustaende(QWidget* fenster, std::function<void()> zeigen);
 
 // Hides every screen (the end of the program).
