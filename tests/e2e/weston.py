@@ -26,6 +26,11 @@ ZEILE = re.compile(r"\[proto\] client (0x[0-9a-f]+) (rq|ev) (\w+)@(\d+)\.(\w+)\(
 NEUE_ID = re.compile(r"new id \w+@(\d+)")
 OBERFLAECHE = re.compile(r"wl_surface@(\d+)")
 ZEICHENKETTE = re.compile(r'^"(.*)"$')
+LAGE = re.compile(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
+
+# Where Qt's own title bar (its "bradient" decoration) has its buttons: centres measured from the
+# surface's top right corner, 18 px buttons 5 px apart, 8 px from the right edge, in a 30 px bar.
+TITELKNOPF = {"schliessen": (-17, 15), "maximieren": (-40, 15), "minimieren": (-63, 15)}
 
 
 class Protokoll:
@@ -116,8 +121,14 @@ class WestonSitzung(WaylandSitzung):
         umgebung = {"PATH": "/usr/bin:/bin", "HOME": self.laufzeit, "XDG_RUNTIME_DIR": self.laufzeit,
                     "DISPLAY": display}
         breite, hoehe = self.bildschirm
+        # Windows appear, go and come to the front without animation: a click lands where the
+        # scene graph says the window is.
+        konfiguration = os.path.join(self.laufzeit, "weston.ini")
+        with open(konfiguration, "w") as datei:
+            datei.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                        "focus-animation=none\n")
         befehl = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={breite}", f"--height={hoehe}",
-                  f"--socket={self.wayland}", "--idle-time=0", "--debug"]
+                  f"--socket={self.wayland}", "--idle-time=0", "--debug", f"--config={konfiguration}"]
         if als_root:
             befehl = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] + befehl
         self.weston_log = open(os.path.join(self.verzeichnis, ".weston.txt"), "w+b")
@@ -155,6 +166,32 @@ class WestonSitzung(WaylandSitzung):
 
     def aktives_fenster_titel(self):
         return self.protokoll.fokus_titel()
+
+    def lage(self, titel):
+        """The window's surface on the screen, title bar included, as weston's scene graph has it:
+        (left, top, right, bottom)."""
+        graph = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
+                               timeout=10).stdout
+        zeilen = graph.splitlines()
+        for nummer, zeile in enumerate(zeilen):
+            if f"top-level window '{titel}'" in zeile:
+                for folgende in zeilen[nummer + 1:nummer + 4]:
+                    if treffer := LAGE.search(folgende):
+                        return tuple(int(z) for z in treffer.groups())
+        raise AssertionError(f"window '{titel}' is not in weston's scene graph")
+
+    def titelknopf(self, titel, knopf):
+        """Clicks a button of the title bar Qt draws (schliessen, maximieren, minimieren); the pointer
+        goes back to the panel after."""
+        _, oben, rechts, _ = self.lage(titel)
+        dx, dy = TITELKNOPF[knopf]
+        subprocess.run(["xdotool", "mousemove", str(rechts + dx), str(oben + dy), "click", "1",
+                        "mousemove", str(self.bildschirm[0] - 60), "10"], env=self.env, check=True, timeout=30)
+
+    def anfragen(self, nachricht):
+        """How many requests of this name the program has sent to its toplevels so far."""
+        with self.protokoll.sperre:
+            return sum(1 for z in self.protokoll.zeilen if f".{nachricht}(" in z and " rq xdg_toplevel@" in z)
 
     def fenster(self, titel, zeit=20):
         """Waits until weston has given the window with this title the keyboard focus."""

@@ -1,5 +1,6 @@
 #include "TestHilfe.h"
 
+#include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
 
 #include <QBackingStore>
@@ -109,6 +110,44 @@ private Q_SLOTS:
             QCOMPARE(fenster->backingStore()->size(), fenster->size());
         }
         QCOMPARE(fenster->Geladen, 1);
+    }
+
+    // The states a window's flags rule out, read from the flags as the toolkit completes them: a
+    // plain window gets every title bar button, a window that names its buttons only those. Maximised
+    // is ruled out only for a window of fixed size; one that can change its size takes it.
+    void ausgeschlosseneZustaende_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("fest");
+        QTest::addColumn<int>("zustaende");
+        QTest::addColumn<int>("aus");
+        const int fenster = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        const int splash = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        const int dialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        const int mitMax = fenster | Qt::WindowMaximizeButtonHint;
+        const int min = Qt::WindowMinimized;
+        const int max = Qt::WindowMaximized;
+        QTest::newRow("fixed window, minimised") << fenster << true << min << min;
+        QTest::newRow("fixed window, maximised") << fenster << true << max << max;
+        QTest::newRow("fixed window, both") << fenster << true << (min | max) << (min | max);
+        QTest::newRow("fixed window, normal") << fenster << true << int(Qt::WindowNoState) << 0;
+        QTest::newRow("fixed window, full screen") << fenster << true << int(Qt::WindowFullScreen) << 0;
+        QTest::newRow("sizable window, maximised") << fenster << false << max << 0;
+        QTest::newRow("sizable window, both") << fenster << false << (min | max) << min;
+        QTest::newRow("splash, maximised") << splash << true << max << max;
+        QTest::newRow("dialog, minimised") << dialog << true << min << min;
+        QTest::newRow("with maximise, maximised") << mitMax << true << max << 0;
+        QTest::newRow("with maximise, minimised") << mitMax << false << min << min;
+        QTest::newRow("plain window, both") << int(Qt::Window) << true << (min | max) << 0;
+    }
+    void ausgeschlosseneZustaende() {
+        QFETCH(int, flags);
+        QFETCH(bool, fest);
+        QFETCH(int, zustaende);
+        QFETCH(int, aus);
+        QWidget fenster;
+        fenster.setWindowFlags(Qt::WindowFlags(flags));
+        QCOMPARE(Bausatz::AusgeschlosseneZustaende(fenster.windowFlags(), Qt::WindowStates(zustaende), fest),
+                 Qt::WindowStates(aus));
     }
 };
 

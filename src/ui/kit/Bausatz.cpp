@@ -198,6 +198,15 @@ QSize Rahmenzugabe(const QWidget* fenster) {
     return {8, 34}; // a usual title bar and border until the window manager has framed it
 }
 
+Qt::WindowStates AusgeschlosseneZustaende(Qt::WindowFlags flags, Qt::WindowStates zustaende, bool festeGroesse) {
+    Qt::WindowStates aus;
+    if (!flags.testFlag(Qt::WindowMinimizeButtonHint))
+        aus |= Qt::WindowMinimized;
+    if (!flags.testFlag(Qt::WindowMaximizeButtonHint) && festeGroesse)
+        aus |= Qt::WindowMaximized;
+    return zustaende & aus;
+}
+
 void Zentrieren(QWidget* fenster, const QWidget* ueber) {
     const bool ueberSichtbar = ueber != nullptr && ueber->isVisible();
     // A tiling compositor floats a window that names its owner instead of tiling it beneath. Under

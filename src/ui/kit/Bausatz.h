@@ -95,4 +95,9 @@ void AufBildschirmHalten(QWidget* fenster);
 // (the title bar Qt draws itself, nothing for one the compositor draws).
 QSize Rahmenzugabe(const QWidget* fenster);
 
+// The states among `zustaende` that a window with these flags rules out: minimised without
+// Qt::WindowMinimizeButtonHint; maximised without Qt::WindowMaximizeButtonHint when the window's size
+// is fixed (`festeGroesse`) — a window that can take another size may be maximised by the desktop.
+Qt::WindowStates AusgeschlosseneZustaende(Qt::WindowFlags flags, Qt::WindowStates zustaende, bool festeGroesse);
+
 } // namespace Bausatz

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QWindow>
 
 namespace Bildschirme {
 
@@ -72,6 +73,45 @@ void Intern::NachVorn(QWidget* fenster) {
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+    NurErlaubteZustaende(fenster, [fenster] {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}
+
+void NurErlaubteZustaende(QWidget* fenster, std::function<void()> zeigen) {
+    if (!Bausatz::OrtDurchCompositor())
+        return;
+    fenster->winId(); // the platform window, also before the window is first shown
+    QWindow* plattform = fenster->windowHandle();
+    static const char* const kBewacht = "ventrelZustandBewacht";
+    if (plattform == nullptr || plattform->property(kBewacht).toBool())
+        return;
+    plattform->setProperty(kBewacht, true);
+    // The state as asked for: the protocol never reports a minimised state, so only the program's
+    // side asks for one, and Qt takes it back at once; by the time the queued call runs the window
+    // may look normal again. A maximised state of a window that can change its size may come from
+    // the desktop (GNOME maximises a large window when it appears); such a window takes it.
+    QObject::connect(plattform, &QWindow::windowStateChanged, fenster, [fenster, zeigen](Qt::WindowState zustand) {
+        const bool fest = fenster->minimumSize() == fenster->maximumSize();
+        const Qt::WindowStates aus = Bausatz::AusgeschlosseneZustaende(fenster->windowFlags(), zustand, fest);
+        if (!aus)
+            return;
+        QMetaObject::invokeMethod(
+            fenster,
+            [fenster, zeigen, aus] {
+                QWindow* plattform = fenster->windowHandle();
+                if (plattform == nullptr || !fenster->isVisible())
+                    return;
+                KommendesFensterErwarten(fenster);
+                fenster->hide();
+                plattform->setWindowStates(plattform->windowStates() & ~aus);
+                fenster->setWindowState(fenster->windowState() & ~aus);
+                zeigen();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AlleVerstecken() {

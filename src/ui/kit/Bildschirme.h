@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 // The screen registry. Touching a screen that does not exist (showing, hiding or merely asking
 // for it) creates it and runs its load steps; discarding deletes it, so the next touch creates
 // it afresh. Showing is never modal.
@@ -55,6 +57,16 @@ template <class T> void Verwerfen() {
     if (Vorhanden<T>())
         Intern::Instanz<T>()->Schliessen_();
 }
+
+// Where Qt draws the title bar itself (Wayland without the compositor's decorations, as on weston
+// and GNOME), it draws minimise and maximise buttons on every window whatever its flags say, and
+// passes their clicks on to the compositor as requests. A window of fixed size cannot take the
+// size the compositor then demands for a maximised window: weston ends the connection, and the
+// program with it. A minimised window has no way back on a desktop without a task bar. So a state
+// the window's flags rule out (Bausatz::AusgeschlosseneZustaende) is undone at once: the window is hidden, before the
+// compositor's answer to the request can reach it, and `zeigen` shows it anew in its own size. Does nothing elsewhere.
+// Every screen shown is watched so, and every message box.
+void NurErlaubteZustaende(QWidget* fenster, std::function<void()> zeigen);
 
 // Hides every screen (the end of the program).
 void AlleVerstecken();

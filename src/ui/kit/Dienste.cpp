@@ -95,7 +95,14 @@ public:
         box.setDefaultButton(Knopf(meldung.Standard));
         ZugriffstastenGeben(box);
         TitelBreiteSichern(box);
-        box.exec();
+        // Hidden to undo a state its flags rule out, the box is shown again: the hiding ended its
+        // modal loop without an answer.
+        bool nochmal = false;
+        Bildschirme::NurErlaubteZustaende(&box, [&nochmal] { nochmal = true; });
+        do {
+            nochmal = false;
+            box.exec();
+        } while (nochmal && box.clickedButton() == nullptr);
         QAbstractButton* gedrueckt = box.clickedButton();
         if (gedrueckt == nullptr)
             return MeldungAntwort::Abbrechen;
