@@ -133,6 +133,21 @@ private Q_SLOTS:
             QVERIFY2(seite.contains(QStringLiteral("vom ") + tage[i].toString(QStringLiteral("dd.MM.yyyy"))),
                      qPrintable(seite));
         }
+        // The oldest test's page word for word at the places of the page --pdf prints of its file.
+        const ProzessLauf einzeln = Auskunft({"--pdf", "einzeln.pdf", dateien.first()}, verzeichnis.path());
+        QVERIFY2(einzeln.Code == 0, qPrintable(Beschreibung(einzeln)));
+        const auto woerter = [](const QString& datei, int seite) {
+            const QString s = QString::number(seite);
+            QStringList liste = ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", "-f", s, "-l", s, datei, "-"})
+                                    .split(QLatin1Char('\n'))
+                                    .filter(QStringLiteral("<word "));
+            return liste;
+        };
+        const QStringList seiteZwei = woerter(pdf, 2);
+        QVERIFY(seiteZwei.size() > 50);
+        QCOMPARE(seiteZwei, woerter(ordner.filePath(QStringLiteral("einzeln.pdf")), 1));
+        QVERIFY(QFile::remove(ordner.filePath(QStringLiteral("einzeln.pdf"))));
+
         const QString verlauf = Text(pdf, 2 + tests, seiten);
         QCOMPARE(verlauf.count(QStringLiteral("Verlauf der Blütentests")), 2);
         QVERIFY(verlauf.contains(QStringLiteral("Geboren am: 12.11.1986")));
