@@ -4,10 +4,12 @@
 #include "app/VerlaufStart.h"
 #include "core/history/Auskunft.h"
 #include "core/record/Befehlszeile.h"
+#include "core/record/Regional.h"
 #include "ui/kit/Dienste.h"
 #include "ui/print/Auskunftsseiten.h"
 #include "ui/print/Ergebnisdruck.h"
 
+#include <QDir>
 #include <QTextStream>
 #include <deque>
 
@@ -61,7 +63,15 @@ bool AuskunftDrucken(Drucker& drucker, const QString& datei) {
                    .arg(fehlschlag.Ergebnis.Fehler));
         return false;
     }
-    return BerichtDrucken(drucker, bericht);
+    // Printed to a file, the report is proposed under its own name beside the person's files, never
+    // under the name of the record on screen (another person's, perhaps).
+    drucker.PdfVorschlagSetzen(
+        QDir(QDir::fromNativeSeparators(bericht.Verzeichnis))
+            .filePath(QStringLiteral("Auskunft %1%2 %3.pdf")
+                          .arg(bericht.Vorname, bericht.Nachname, Regional::KurzDatum(bericht.Erstellt))));
+    const bool gedruckt = BerichtDrucken(drucker, bericht);
+    drucker.PdfVorschlagSetzen({});
+    return gedruckt;
 }
 
 int AuskunftAusgeben(const QString& datei, const QString& ausgabe, QTextStream& fehler) {

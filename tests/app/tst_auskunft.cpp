@@ -7,12 +7,15 @@
 #include "Prozess.h"
 #include "TestHilfe.h"
 
+#include "app/AuskunftDruck.h"
+#include "app/VerlaufStart.h"
 #include "core/record/Befehlszeile.h"
 #include "core/record/Regional.h"
 #include "core/results/Ergebnisdatei.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -113,10 +116,11 @@ private Q_SLOTS:
 
         // The cover names the person, the folder, the day, and lists every file of theirs.
         const QString deckblatt = Text(pdf, 1, 1);
-        for (const QString& t : {QStringLiteral("Auskunft über gespeicherte Daten"), QStringLiteral("Name: Anna Berger"),
-                                 QStringLiteral("Geburtstag: 12.11.1986"), QStringLiteral("Erstellt am: 13.12.2026"),
-                                 QStringLiteral("Dateien dieser Person (%1)").arg(tests + 1),
-                                 QStringLiteral("Was eine Ergebnisdatei enthält"), QDir::toNativeSeparators(ordner.path())})
+        for (const QString& t :
+             {QStringLiteral("Auskunft über gespeicherte Daten"), QStringLiteral("Name: Anna Berger"),
+              QStringLiteral("Geburtstag: 12.11.1986"), QStringLiteral("Erstellt am: 13.12.2026"),
+              QStringLiteral("Dateien dieser Person (%1)").arg(tests + 1),
+              QStringLiteral("Was eine Ergebnisdatei enthält"), QDir::toNativeSeparators(ordner.path())})
             QVERIFY2(deckblatt.contains(t), qPrintable(t));
         for (const QString& name : dateien + QStringList{kaputt})
             QVERIFY2(deckblatt.contains(name), qPrintable(name));
@@ -129,19 +133,67 @@ private Q_SLOTS:
             QVERIFY2(seite.contains(QStringLiteral("vom ") + tage[i].toString(QStringLiteral("dd.MM.yyyy"))),
                      qPrintable(seite));
         }
+        // The oldest test's page word for word at the places of the page --pdf prints of its file.
+        const ProzessLauf einzeln = Auskunft({"--pdf", "einzeln.pdf", dateien.first()}, verzeichnis.path());
+        QVERIFY2(einzeln.Code == 0, qPrintable(Beschreibung(einzeln)));
+        const auto woerter = [](const QString& datei, int seite) {
+            const QString s = QString::number(seite);
+            QStringList liste = ProgrammAusgabe(QStringLiteral("pdftotext"), {"-bbox", "-f", s, "-l", s, datei, "-"})
+                                    .split(QLatin1Char('\n'))
+                                    .filter(QStringLiteral("<word "));
+            return liste;
+        };
+        const QStringList seiteZwei = woerter(pdf, 2);
+        QVERIFY(seiteZwei.size() > 50);
+        QCOMPARE(seiteZwei, woerter(ordner.filePath(QStringLiteral("einzeln.pdf")), 1));
+        QVERIFY(QFile::remove(ordner.filePath(QStringLiteral("einzeln.pdf"))));
+
         const QString verlauf = Text(pdf, 2 + tests, seiten);
         QCOMPARE(verlauf.count(QStringLiteral("Verlauf der Blütentests")), 2);
         QVERIFY(verlauf.contains(QStringLiteral("Geboren am: 12.11.1986")));
 
         // Nothing of the namesake or of the other person anywhere.
         const QString alles = Text(pdf, 1, seiten);
-        for (const QString& fremd : fremde + QStringList{"Jürgen", "12.11.1985", "01.01.1970", "03.03.2025", "04.04.2026"})
+        for (const QString& fremd :
+             fremde + QStringList{"Jürgen", "12.11.1985", "01.01.1970", "03.03.2025", "04.04.2026"})
             QVERIFY2(!alles.contains(fremd), qPrintable(fremd));
 
         // Every file as it was; the report beside them.
         for (auto datei = vorher.cbegin(); datei != vorher.cend(); ++datei)
             QCOMPARE(DateiInhalt(ordner.filePath(datei.key())), datei.value());
         QCOMPARE(ordner.entryList(QDir::Files | QDir::Hidden).size(), vorher.size() + 1);
+    }
+
+    // Through the printer's dialog, as the program prints it (Qt's printer writing PDF, two
+    // copies): one document per copy, each with its portrait and landscape pages, and the
+    // printer's orientation put back; a file that cannot be read is a message and prints nothing.
+    void drucken() {
+        VerlaufModulOrteSetzen({QStringLiteral(VENTREL_VERLAUF_MODUL)});
+        QTemporaryDir verzeichnis;
+        const QDir ordner(verzeichnis.path());
+        const QString datei = ordner.filePath(Ablegen(ordner, Satz("Anna", "Berger", {1986, 11, 12}, {2026, 1, 5})));
+        QTemporaryDir ausgabe;
+        PdfDrucker drucker(ausgabe.path(), 2);
+        QVERIFY(AuskunftDrucken(drucker, datei));
+        QVERIFY2(Fake().Meldungen.isEmpty(), qPrintable(Fake().Texte().join('|')));
+        QVERIFY(!drucker.Querformat());
+        QCOMPARE(drucker.Dateien.size(), 2);
+        for (const QString& pdf : drucker.Dateien) {
+            const QString info = ProgrammAusgabe(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "9", pdf});
+            QVERIFY2(info.contains(QRegularExpression("Pages:\\s+4\\n")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Page\\s+2 size:\\s+595[.\\d]* x 842")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Page\\s+3 size:\\s+842[.\\d]* x 595")), qPrintable(info));
+            QVERIFY(Text(pdf, 1, 1).contains(QFileInfo(datei).fileName()));
+        }
+
+        const QString fehlt = ordner.filePath(QStringLiteral("AnnaBerger 06.01.2026.vtr"));
+        QVERIFY(!AuskunftDrucken(drucker, fehlt));
+        QCOMPARE(Fake().Texte(),
+                 QStringList{QStringLiteral("Die Auskunft kann nicht erstellt werden: „%1“ kann nicht gelesen werden "
+                                            "(%2). Fehler Nummer = 53")
+                                 .arg(fehlt, Ergebnisdatei::Ursache(Ergebnisdatei::DateiNichtGefunden))});
+        QCOMPARE(drucker.Dateien.size(), 2);
+        VerlaufModulOrteSetzen({});
     }
 
     // The report is never written over any file of the person, not only the one named; a file of

@@ -57,6 +57,23 @@ private Q_SLOTS:
         QTest::newRow("pdf twice") << QStringList{"--pdf", "a.pdf", "--pdf", "b.pdf", "a.vtr"} << art(Aufruf::Fehler)
                                    << ""
                                    << "" << false << "--pdf ist mehr als einmal genannt";
+        QTest::newRow("auskunft") << QStringList{"--auskunft", "bericht.pdf", "a.vtr"} << art(Aufruf::Auskunft)
+                                  << "a.vtr"
+                                  << "bericht.pdf" << false << "";
+        QTest::newRow("auskunft without its value") << QStringList{"a.vtr", "-auskunft"} << art(Aufruf::Fehler) << ""
+                                                    << "" << false << "nach --auskunft fehlt der Name der PDF-Datei";
+        QTest::newRow("auskunft without a result file")
+            << QStringList{"--auskunft", "bericht.pdf"} << art(Aufruf::Fehler) << ""
+            << "" << false << "--auskunft braucht eine Ergebnisdatei der Person";
+        QTest::newRow("auskunft twice") << QStringList{"--auskunft=a.pdf", "--auskunft=b.pdf", "a.vtr"}
+                                        << art(Aufruf::Fehler) << ""
+                                        << "" << false << "--auskunft ist mehr als einmal genannt";
+        QTest::newRow("auskunft with pdf")
+            << QStringList{"--pdf", "a.pdf", "--auskunft", "b.pdf", "a.vtr"} << art(Aufruf::Fehler) << ""
+            << "" << false << "--pdf und --auskunft können nicht zusammen genannt werden";
+        QTest::newRow("auskunft with alles")
+            << QStringList{"--auskunft", "b.pdf", "a.vtr", "--alles"} << art(Aufruf::Fehler) << ""
+            << "" << false << "--alles gilt nur zusammen mit --pdf";
         QTest::newRow("alles without pdf") << QStringList{"--alles", "a.vtr"} << art(Aufruf::Fehler) << ""
                                            << "" << false << "--alles gilt nur zusammen mit --pdf";
         QTest::newRow("klienten") << QStringList{"--klienten"} << art(Aufruf::Klienten) << ""

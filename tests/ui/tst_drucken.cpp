@@ -298,6 +298,19 @@ private Q_SLOTS:
         }
         QCOMPARE(nummer, DruckFehlerAbbruch);
         QCOMPARE(vorgeschlagen, QStringLiteral("/srv/praxis/AnnaBerger 12.11.2026.pdf"));
+
+        // A caller's proposal (a report about another person than the record's) stands in its place,
+        // also over a file chosen before.
+        drucker.Geraet().setOutputFileName(QStringLiteral("/srv/praxis/frueher.pdf"));
+        drucker.PdfVorschlagSetzen(QStringLiteral("/srv/praxis/Auskunft JürgenWeiß 13.12.2026.pdf"));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            vorgeschlagen = Kind<QLineEdit>(dialog, "filename")->text();
+            dialog->reject();
+        });
+        QVERIFY_THROWS_EXCEPTION(DruckFehler, drucker.DruckerDialog());
+        QCOMPARE(vorgeschlagen, QStringLiteral("/srv/praxis/Auskunft JürgenWeiß 13.12.2026.pdf"));
     }
 };
 

@@ -63,6 +63,10 @@ public:
     // for the pages of the document after the next new page. A printer without the choice ignores it.
     virtual bool Querformat() const { return false; }
     virtual void QuerformatSetzen(bool) {}
+
+    // The file the dialogs that follow propose for printing to a file (empty: the result file's
+    // name with ".pdf"). A printer without that choice ignores it.
+    virtual void PdfVorschlagSetzen(const QString&) {}
 };
 
 // The printer in force: the one a test installed, otherwise the real printer of the program

@@ -40,9 +40,13 @@ int QtDrucker::DruckerDialog() {
     dialog.setWindowModality(Qt::ApplicationModal);
     // The file box of the dialog's "print to file" (named so in Qt's print widget); setting the
     // printer's own file name instead would choose printing to a file over the real printer.
-    if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        datei != nullptr && m_drucker.outputFileName().isEmpty() && !PdfVorschlag().isEmpty())
-        datei->setText(PdfVorschlag());
+    // A proposal of the caller's stands also over a file chosen before (another person's).
+    if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); datei != nullptr) {
+        if (!m_vorschlag.isEmpty())
+            datei->setText(m_vorschlag);
+        else if (m_drucker.outputFileName().isEmpty() && !PdfVorschlag().isEmpty())
+            datei->setText(PdfVorschlag());
+    }
     if (dialog.exec() != QDialog::Accepted)
         throw DruckFehler{DruckFehlerAbbruch};
     const int kopien = m_drucker.copyCount();

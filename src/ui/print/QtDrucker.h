@@ -33,6 +33,7 @@ public:
     void DokumentVerwerfen() override;
     bool Querformat() const override;
     void QuerformatSetzen(bool quer) override;
+    void PdfVorschlagSetzen(const QString& datei) override { m_vorschlag = datei; }
 
     QPrinter& Geraet() { return m_drucker; }
     const QFont& Schrift() const { return m_schrift; }
@@ -54,4 +55,6 @@ private:
     // The orientation asked for while a document is in progress; the printer takes it when the
     // document is painted, from the next new page on.
     bool m_quer = false;
+    // The file proposed for printing to a file, in place of the result file's.
+    QString m_vorschlag;
 };
