@@ -1,5 +1,6 @@
 #include "app/ProgrammAblauf.h"
 
+#include "app/AuskunftDruck.h"
 #include "app/Main.h"
 #include "app/VerlaufStart.h"
 #include "core/record/Datum.h"
@@ -8,6 +9,7 @@
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/kit/Dateilisten.h"
+#include "ui/print/Drucken.h"
 #include "ui/screens/DialogSternzeichen.h"
 #include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
@@ -153,6 +155,10 @@ void ProgrammAblauf::KlientenZeigen(QWidget* ueber, const QString& verzeichnis) 
 
 void ProgrammAblauf::TestOeffnen(const QString& pfad) {
     TestAusVerlaufOeffnen(pfad);
+}
+
+void ProgrammAblauf::AuskunftGeben(const QString& datei) {
+    AuskunftDrucken(Druckerdienst(), datei);
 }
 
 void ProgrammAblauf::DateienGeloescht() {

@@ -22,6 +22,7 @@ public:
                        Datum geburtstag) override;
     void KlientenZeigen(QWidget* ueber, const QString& verzeichnis) override;
     void TestOeffnen(const QString& pfad) override;
+    void AuskunftGeben(const QString& datei) override;
     void DateienGeloescht() override;
     void PersonEingabeGeladen() override;
     void DateienGeladen() override;

@@ -52,6 +52,9 @@ public:
     // Client list: the result file read as the browser's "&Einlesen" reads it and shown in the
     // results window.
     virtual void TestOeffnen(const QString& pfad) = 0;
+    // Client list "A&uskunft": the data-access report of the person of the result file `datei`
+    // (every file of theirs in its folder) through the printer's dialog.
+    virtual void AuskunftGeben(const QString& datei) = 0;
     // Client list: files of the folder were deleted; a browser that exists lists its folder afresh.
     virtual void DateienGeloescht() = 0;
 

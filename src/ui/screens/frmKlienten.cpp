@@ -35,6 +35,8 @@ const Befehl<frmKlienten> Befehle[] = {
      &F::KeyVerlauf_Click},
     {&F::FramePerson, &F::KeyErgebnis, "KeyErgebnis", "&Ergebnis", "Das Ergebnis des neuesten Tests zeigen",
      &F::KeyErgebnis_Click},
+    {&F::FramePerson, &F::KeyAuskunft, "KeyAuskunft", "A&uskunft",
+     "Auskunft über die Daten der Person (PDF oder Drucker)", &F::KeyAuskunft_Click},
     {&F::FramePerson, &F::KeyGruende, "KeyGruende", "&Gründe", "Warum Dateien der Person nicht gelesen werden konnten",
      &F::KeyGruende_Click},
     {&F::FramePerson, &F::KeyLöschen, "KeyLöschen", "&Löschen", "Alle Dateien der Person endgültig löschen",
@@ -305,7 +307,7 @@ void frmKlienten::Aufbewahrung_Change() {
 
 void frmKlienten::Tabelle_Click() {
     const Klienten::Person* p = Gewaehlt();
-    for (QPushButton* knopf : {KeyVerlauf, KeyErgebnis, KeyLöschen})
+    for (QPushButton* knopf : {KeyVerlauf, KeyErgebnis, KeyAuskunft, KeyLöschen})
         knopf->setEnabled(p != nullptr);
     KeyGruende->setEnabled(p != nullptr && !p->Unlesbare.empty());
 }
@@ -327,6 +329,13 @@ void frmKlienten::KeyErgebnis_Click() {
     if (p == nullptr)
         return;
     Fluss().TestOeffnen(QDir(m_verzeichnis).filePath(p->NeuesteDatei));
+}
+
+void frmKlienten::KeyAuskunft_Click() {
+    const Klienten::Person* p = Gewaehlt();
+    if (p == nullptr)
+        return;
+    Fluss().AuskunftGeben(QDir(m_verzeichnis).filePath(p->NeuesteDatei));
 }
 
 void frmKlienten::KeyGruende_Click() {

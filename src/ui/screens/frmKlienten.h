@@ -53,6 +53,7 @@ public:
     QGroupBox* FrameSteuerung;
     QPushButton* KeyVerlauf;
     QPushButton* KeyErgebnis;
+    QPushButton* KeyAuskunft;
     QPushButton* KeyGruende;
     QPushButton* KeyLöschen;
     QPushButton* KeyNeuLesen;
@@ -65,6 +66,7 @@ public:
     void Aufbewahrung_Change();
     void KeyVerlauf_Click();
     void KeyErgebnis_Click();
+    void KeyAuskunft_Click();
     void KeyGruende_Click();
     void KeyLöschen_Click();
     void KeyNeuLesen_Click();
