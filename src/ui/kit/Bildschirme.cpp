@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <string>
+#include <unordered_map>
 
 namespace Bildschirme {
 
@@ -54,6 +56,12 @@ void KommendesFensterErwarten(QWidget* fenster) {
 }
 
 } // namespace
+
+QPointer<Bildschirm>& Intern::Platz(const char* art) {
+    // By the name's text, not its address: each binary that names the kind has its own copy of it.
+    static std::unordered_map<std::string, QPointer<Bildschirm>> plaetze;
+    return plaetze[art];
+}
 
 void Intern::Anmelden(Bildschirm* bildschirm) {
     Alle().removeAll(nullptr);

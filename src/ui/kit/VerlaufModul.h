@@ -1,31 +1,42 @@
 #pragma once
 
-#include <QtPlugin>
+#include "ui/kit/Bildschirm.h"
 
-class QString;
-class QWidget;
+#include <QString>
+#include <QtPlugin>
 
 // What the history window's plugin offers the program. The plugin (libventrel_verlauf.so) is loaded
 // on the first "&Verlauf", so the program's start does not load the chart library.
 //
-// The window is built on the program's own screen base, widget kit, grid, printer and message
-// services: the plugin takes them from the program, which exports exactly those and nothing
-// else, so there is one screen registry, one record and one set of services. Every one of them is
-// bound when the plugin is loaded, so a plugin that needs something the program lacks fails to
-// load instead of failing later.
+// The window is built on the program's own screen base, registry, widget kit, grid, printer and
+// message services: the plugin and the program both link the program's private libraries
+// (libventrel_core.so, libventrel_ui.so), so there is one of each. The rules of the boundary stand
+// in src/plugins/verlauf/README.md.
+
+// The history window as the program sees it: a screen with the signal the program connects to.
+class VerlaufFenster : public Bildschirm {
+    Q_OBJECT
+
+public:
+    using Bildschirm::Bildschirm;
+
+Q_SIGNALS:
+    // A test's column was double-clicked (or Enter pressed on it): the path of its file.
+    void TestOeffnen(const QString& Datei);
+};
+
 class VerlaufModul {
 public:
     virtual ~VerlaufModul() = default;
 
     // Reads the directory, compares the tests of the person (first and last name, birthday as a day
     // count, 0 for none) and shows the history window centred over `ueber`. Returns the window (or
-    // nullptr when the reading was cancelled), for the program to connect to its signal
-    // TestOeffnen(QString); the screen registry owns it.
-    virtual QWidget* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
-                             const QString& nachname, double geburtstag) = 0;
+    // nullptr when the reading was cancelled); the screen registry owns it.
+    virtual VerlaufFenster* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
+                                    const QString& nachname, double geburtstag) = 0;
 };
 
-// The interface's id; the number after the slash changes with every change of the interface or of
-// what the plugin takes from the program. The program loads no plugin made for another number.
-#define VerlaufModul_iid "de.ventrel.Bluetentest.Verlauf/2"
+// The interface's name. Which build of the program a plugin belongs to its metadata says
+// ("Bau", ui/kit/VerlaufBau.h, made by the build); the program loads no plugin of another build.
+#define VerlaufModul_iid "de.ventrel.Bluetentest.Verlauf"
 Q_DECLARE_INTERFACE(VerlaufModul, VerlaufModul_iid)
