@@ -29,12 +29,13 @@ bool BerichtDrucken(Drucker& drucker, const Auskunft::Bericht& bericht) {
         const double breite = drucker.SeitenBreiteTwips();
         drucker.QuerformatSetzen(true);
         const double querHoehe = drucker.SeitenHoeheTwips();
+        const double querBreite = drucker.SeitenBreiteTwips();
         drucker.QuerformatSetzen(false);
 
         std::optional<QList<Seitenschritt>> verlauf = QList<Seitenschritt>{};
         if (!bericht.Tests.empty()) {
             QString fehler;
-            verlauf = VerlaufSeiten(bericht.Vergleich, querHoehe, &fehler);
+            verlauf = VerlaufSeiten(bericht.Vergleich, querHoehe, querBreite, &fehler);
             if (!verlauf)
                 MsgBox(QStringLiteral("Der Verlauf kann nicht gedruckt werden: ") + fehler);
         }

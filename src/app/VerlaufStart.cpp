@@ -2,6 +2,7 @@
 
 #include "app/ProgrammAblauf.h"
 #include "ui/kit/Dienste.h"
+#include "ui/kit/VerlaufBau.h"
 #include "ui/kit/VerlaufModul.h"
 
 #include <QCoreApplication>
@@ -11,17 +12,6 @@
 #include <QWidget>
 
 namespace {
-
-// Receives a test opened from the history window: read as "&Einlesen" reads, shown in the results.
-class TestOeffner : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-public Q_SLOTS:
-    void Oeffnen(const QString& datei) { ProgrammAblauf::TestAusVerlaufOeffnen(datei); }
-};
 
 VerlaufOeffner& Oeffner() {
     static VerlaufOeffner oeffner;
@@ -51,14 +41,19 @@ VerlaufModul* ModulLaden(const QString& datei, QString* fehler) {
     // Every symbol is bound now, so a missing one fails the load instead of its first call; the
     // library stays mapped while its windows live.
     lader->setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    // The plugin's id is read from the file without loading it: code made for another version of
-    // the interface never runs.
-    const QString iid = lader->metaData().value(QStringLiteral("IID")).toString();
+    // The plugin's interface and the build it belongs to are read from the file's metadata without
+    // loading it: code made for another interface or against other libraries never runs.
+    const QJsonObject daten = lader->metaData();
+    const QString iid = daten.value(QStringLiteral("IID")).toString();
+    const QString bau = daten.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Bau")).toString();
     VerlaufModul* modul = nullptr;
     if (iid.isEmpty()) {
         *fehler = lader->errorString();
     } else if (iid != QLatin1String(VerlaufModul_iid)) {
         *fehler = QStringLiteral("%1 ist für %2 gemacht, das Programm braucht %3").arg(datei, iid, VerlaufModul_iid);
+    } else if (bau != QLatin1String(VerlaufModul_bau)) {
+        *fehler = QStringLiteral("%1 gehört zum Bau %2, das Programm ist Bau %3")
+                      .arg(datei, bau.isEmpty() ? QStringLiteral("(keiner)") : bau, VerlaufModul_bau);
     } else if (QObject* instanz = lader->instance(); instanz == nullptr) {
         *fehler = lader->errorString();
     } else if (modul = qobject_cast<VerlaufModul*>(instanz); modul == nullptr) {
@@ -117,19 +112,20 @@ bool VerlaufOeffnen(QWidget* ueber, const QString& verzeichnis, const QString& v
             return modul->Oeffnen(ueber, verzeichnis, vorname, nachname, geburtstag);
         };
     }
-    QWidget* fenster = Oeffner()(ueber, verzeichnis, vorname, nachname, geburtstag);
-    // The window's signal by name: the window's code lives in the plugin.
-    if (fenster != nullptr && fenster->findChild<TestOeffner*>() == nullptr)
-        QObject::connect(fenster, SIGNAL(TestOeffnen(QString)), new TestOeffner(fenster), SLOT(Oeffnen(QString)));
+    VerlaufFenster* fenster = Oeffner()(ueber, verzeichnis, vorname, nachname, geburtstag);
+    // The window is reused by later openings: connected once, marked by a property.
+    static const char* const Verbunden = "ventrelTestOeffnenVerbunden";
+    if (fenster != nullptr && !fenster->property(Verbunden).toBool()) {
+        QObject::connect(fenster, &VerlaufFenster::TestOeffnen, fenster, &ProgrammAblauf::TestAusVerlaufOeffnen);
+        fenster->setProperty(Verbunden, true);
+    }
     return true;
 }
 
 std::optional<QList<Seitenschritt>> VerlaufSeiten(const Verlauf::Vergleich& vergleich, double seitenHoehe,
-                                                  QString* fehler) {
+                                                  double seitenBreite, QString* fehler) {
     VerlaufModul* modul = ModulSuchen(fehler);
     if (modul == nullptr)
         return std::nullopt;
-    return modul->Seiten(vergleich, seitenHoehe);
+    return modul->Seiten(vergleich, seitenHoehe, seitenBreite);
 }
-
-#include "VerlaufStart.moc"

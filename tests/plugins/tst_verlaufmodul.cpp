@@ -6,6 +6,8 @@
 #include "app/VerlaufStart.h"
 #include "ui/kit/Bildschirm.h"
 #include "ui/kit/Bildschirme.h"
+#include "ui/kit/VerlaufBau.h"
+#include "ui/screens/frmInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +37,7 @@ bool Geladen(const QString& datei) {
     return QString::fromLocal8Bit(karte.readAll()).contains(pfad);
 }
 
-QWidget* VerlaufFenster() {
+QWidget* GezeigtesVerlaufsfenster() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmVerlauf") && w->isVisible())
             return w;
@@ -69,7 +71,7 @@ private Q_SLOTS:
                                DatumAus(QDate(1985, 11, 12))));
         QCOMPARE(Fake().Texte(), QStringList());
 
-        QPointer<QWidget> fenster = VerlaufFenster();
+        QPointer<QWidget> fenster = GezeigtesVerlaufsfenster();
         QVERIFY(fenster != nullptr);
         QVERIFY(qobject_cast<Bildschirm*>(fenster.data()) != nullptr);
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Verlauf der Blütentests"));
@@ -82,7 +84,7 @@ private Q_SLOTS:
         // The second use takes the loaded plugin and the same window, drawn afresh (without keeping
         // the old chart's axes, which the sanitizer build's leak check sees).
         QVERIFY(VerlaufOeffnen(nullptr, m_dir.path(), QStringLiteral("Jürgen"), QStringLiteral("Weiß")));
-        QCOMPARE(VerlaufFenster(), fenster.data());
+        QCOMPARE(GezeigtesVerlaufsfenster(), fenster.data());
 
         Bildschirme::AlleVerwerfen();
         QVERIFY(fenster.isNull());
@@ -95,10 +97,13 @@ private Q_SLOTS:
         QTest::newRow("alte Schnittstelle")
             << TestModul("alt")
             << QStringLiteral("ist für de.ventrel.Bluetentest.Verlauf/0 gemacht, das Programm braucht "
-                              "de.ventrel.Bluetentest.Verlauf/3")
+                              "de.ventrel.Bluetentest.Verlauf")
             << true;
+        QTest::newRow("anderer Bau")
+            << TestModul("bau")
+            << QStringLiteral("gehört zum Bau 0.9.0+0123456789abcdef, das Programm ist Bau " VerlaufModul_bau) << true;
         QTest::newRow("Klasse ohne die Schnittstelle")
-            << TestModul("fremd") << QStringLiteral("bietet die Schnittstelle de.ventrel.Bluetentest.Verlauf/3 nicht")
+            << TestModul("fremd") << QStringLiteral("bietet die Schnittstelle de.ventrel.Bluetentest.Verlauf nicht")
             << false;
         QTest::newRow("fehlendes Symbol")
             << TestModul("fehlt") << QStringLiteral("undefined symbol: _Z24VentrelNirgendsDefiniertv") << true;
@@ -122,9 +127,26 @@ private Q_SLOTS:
             QVERIFY2(text.startsWith(Prefix), qPrintable(text));
             QVERIFY2(text.contains(grund), qPrintable(text));
         }
-        QVERIFY(VerlaufFenster() == nullptr);
+        QVERIFY(GezeigtesVerlaufsfenster() == nullptr);
         if (nieGeladen)
             QVERIFY(!Geladen(datei));
+    }
+
+    // Code of the plugin asking the screen registry for a screen gets the program's: the one the
+    // plugin creates is the program's afterwards, and there is one of it.
+    void einRegister() {
+        VerlaufModulOrteSetzen({TestModul("register")});
+        QVERIFY(!Bildschirme::Vorhanden<frmInfo>());
+        QVERIFY(VerlaufOeffnen(nullptr, m_dir.path(), QStringLiteral("Anna"), QStringLiteral("Berger")));
+        QCOMPARE(Fake().Texte(), QStringList());
+        QVERIFY(Bildschirme::Vorhanden<frmInfo>());
+        QCOMPARE(Bildschirme::Holen<frmInfo>()->objectName(), QStringLiteral("vom Modul benannt"));
+        int anzahl = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            anzahl += qobject_cast<frmInfo*>(w) != nullptr ? 1 : 0;
+        QCOMPARE(anzahl, 1);
+        Bildschirme::AlleVerwerfen();
+        QVERIFY(!Bildschirme::Vorhanden<frmInfo>());
     }
 
     // The places are tried in turn: one that does not fit is passed over for the next.
@@ -132,7 +154,7 @@ private Q_SLOTS:
         VerlaufModulOrteSetzen({TestModul("alt"), Modul});
         QVERIFY(VerlaufOeffnen(nullptr, m_dir.path(), QStringLiteral("Anna"), QStringLiteral("Berger")));
         QCOMPARE(Fake().Texte(), QStringList());
-        QVERIFY(VerlaufFenster() != nullptr);
+        QVERIFY(GezeigtesVerlaufsfenster() != nullptr);
     }
 };
 

@@ -171,7 +171,7 @@ class TestVerlaufsfenster : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         VerlaufOeffnerSetzen([](QWidget* ueber, const QString& verzeichnis, const QString& vorname,
-                                const QString& nachname, Datum geburtstag) -> QWidget* {
+                                const QString& nachname, Datum geburtstag) -> VerlaufFenster* {
             return frmVerlauf::Oeffnen(ueber, verzeichnis, vorname, nachname, geburtstag);
         });
     }

@@ -359,7 +359,7 @@ void DiagrammBild::Zeichnen(QPainter& maler, QPointF obenLinks, double geraetePr
 
 // ---- window ----
 
-frmVerlauf::frmVerlauf() : Bildschirm(Schliessen::Verwirft) {
+frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     setObjectName(QStringLiteral("frmVerlauf"));
     setWindowTitle(QStringLiteral("Verlauf der Blütentests"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -2,7 +2,7 @@
 
 #include "core/history/Verlauf.h"
 #include "ui/grid/GitterBild.h"
-#include "ui/kit/Bildschirm.h"
+#include "ui/kit/VerlaufModul.h"
 #include "ui/print/Drucken.h"
 
 #include <QColor>
@@ -81,8 +81,8 @@ private:
 
 // The history window: the person, what the tests covered, the table of the person's tests
 // (Gitter), namesakes left out, the files skipped, the chart with its legend, and the commands to
-// print and to close.
-class frmVerlauf : public Bildschirm {
+// print and to close. A test's column opened gives the signal TestOeffnen (VerlaufFenster).
+class frmVerlauf : public VerlaufFenster {
     Q_OBJECT
 
 public:
@@ -141,10 +141,6 @@ public:
     // keeps the person's tests and shows the window centred over `ueber`. Nullptr when cancelled.
     static frmVerlauf* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
                                const QString& nachname, Datum geburtstag = 0);
-
-Q_SIGNALS:
-    // A test's column was double-clicked (or Enter pressed on it): the path of its file.
-    void TestOeffnen(const QString& Datei);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QWindow>
+#include <string>
+#include <unordered_map>
 
 namespace Bildschirme {
 
@@ -55,6 +57,12 @@ void KommendesFensterErwarten(QWidget* fenster) {
 }
 
 } // namespace
+
+QPointer<Bildschirm>& Intern::Platz(const char* art) {
+    // By the name's text, not its address: each binary that names the kind has its own copy of it.
+    static std::unordered_map<std::string, QPointer<Bildschirm>> plaetze;
+    return plaetze[art];
+}
 
 void Intern::Anmelden(Bildschirm* bildschirm) {
     Alle().removeAll(nullptr);

@@ -5,16 +5,22 @@
 #include <QPointer>
 
 #include <functional>
+#include <typeinfo>
 
 // The screen registry. Touching a screen that does not exist (showing, hiding or merely asking
 // for it) creates it and runs its load steps; discarding deletes it, so the next touch creates
 // it afresh. Showing is never modal.
+//
+// The screens of each kind are held in one table in the library (Bildschirme.cpp), looked up by
+// the kind's name: code of the history plugin asking for a screen finds the same one as the
+// program, where a static inside this header's templates would give each binary its own.
 namespace Bildschirme {
 
 namespace Intern {
-template <class T> QPointer<T>& Instanz() {
-    static QPointer<T> instanz;
-    return instanz;
+// The place of the screen of the kind named `art` (a std::type_info name).
+QPointer<Bildschirm>& Platz(const char* art);
+template <class T> T* Instanz() {
+    return static_cast<T*>(Platz(typeid(T).name()).data());
 }
 void Anmelden(Bildschirm* bildschirm);
 void NachVorn(QWidget* fenster);
@@ -22,19 +28,18 @@ void NachVorn(QWidget* fenster);
 
 // The screen, created (and loaded) first when it does not exist.
 template <class T> T* Holen() {
-    QPointer<T>& instanz = Intern::Instanz<T>();
-    if (instanz.isNull()) {
-        T* neu = new T;
-        instanz = neu;
-        neu->AustragenSetzen([] { Intern::Instanz<T>() = nullptr; });
-        Intern::Anmelden(neu);
-        neu->Form_Load();
-    }
-    return instanz.data();
+    if (T* da = Intern::Instanz<T>())
+        return da;
+    T* neu = new T;
+    Intern::Platz(typeid(T).name()) = neu;
+    neu->AustragenSetzen([] { Intern::Platz(typeid(T).name()) = nullptr; });
+    Intern::Anmelden(neu);
+    neu->Form_Load();
+    return neu;
 }
 
 template <class T> bool Vorhanden() {
-    return !Intern::Instanz<T>().isNull();
+    return Intern::Instanz<T>() != nullptr;
 }
 
 // Shows the screen (creating it first if needed) and brings it to the front.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/kit/Bildschirm.h"
 #include "ui/print/Drucken.h"
 
+#include <QString>
 #include <QtPlugin>
 
-class QString;
-class QWidget;
 namespace Verlauf {
 struct Vergleich;
 }
@@ -13,29 +13,42 @@ struct Vergleich;
 // What the history window's plugin offers the program. The plugin (libventrel_verlauf.so) is loaded
 // on the first "&Verlauf", so the program's start does not load the chart library.
 //
-// The window is built on the program's own screen base, widget kit, grid, printer and message
-// services: the plugin takes them from the program, which exports exactly those and nothing
-// else, so there is one screen registry, one record and one set of services. Every one of them is
-// bound when the plugin is loaded, so a plugin that needs something the program lacks fails to
-// load instead of failing later.
+// The window is built on the program's own screen base, registry, widget kit, grid, printer and
+// message services: the plugin and the program both link the program's private libraries
+// (libventrel_core.so, libventrel_ui.so), so there is one of each. The rules of the boundary stand
+// in src/plugins/verlauf/README.md.
+
+// The history window as the program sees it: a screen with the signal the program connects to.
+class VerlaufFenster : public Bildschirm {
+    Q_OBJECT
+
+public:
+    using Bildschirm::Bildschirm;
+
+Q_SIGNALS:
+    // A test's column was double-clicked (or Enter pressed on it): the path of its file.
+    void TestOeffnen(const QString& Datei);
+};
+
 class VerlaufModul {
 public:
     virtual ~VerlaufModul() = default;
 
     // Reads the directory, compares the tests of the person (first and last name, birthday as a day
     // count, 0 for none) and shows the history window centred over `ueber`. Returns the window (or
-    // nullptr when the reading was cancelled), for the program to connect to its signal
-    // TestOeffnen(QString); the screen registry owns it.
-    virtual QWidget* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
-                             const QString& nachname, double geburtstag) = 0;
+    // nullptr when the reading was cancelled); the screen registry owns it.
+    virtual VerlaufFenster* Oeffnen(QWidget* ueber, const QString& verzeichnis, const QString& vorname,
+                                    const QString& nachname, double geburtstag) = 0;
 
     // The history's pages as the window's "&Drucken" lays them out for a landscape page of that
-    // height (twips), with the lines the window shows on opening (the newest test's mixture); no
-    // window is made. The steps hold their pictures and end with the end of the document.
-    virtual QList<Seitenschritt> Seiten(const Verlauf::Vergleich& vergleich, double seitenHoehe) = 0;
+    // height and printable width (twips), with the lines the window shows on opening (the newest
+    // test's mixture); no window is made. The steps hold their pictures and end with the end of the
+    // document.
+    virtual QList<Seitenschritt> Seiten(const Verlauf::Vergleich& vergleich, double seitenHoehe,
+                                        double seitenBreite) = 0;
 };
 
-// The interface's id; the number after the slash changes with every change of the interface or of
-// what the plugin takes from the program. The program loads no plugin made for another number.
-#define VerlaufModul_iid "de.ventrel.Bluetentest.Verlauf/3"
+// The interface's name. Which build of the program a plugin belongs to its metadata says
+// ("Bau", ui/kit/VerlaufBau.h, made by the build); the program loads no plugin of another build.
+#define VerlaufModul_iid "de.ventrel.Bluetentest.Verlauf"
 Q_DECLARE_INTERFACE(VerlaufModul, VerlaufModul_iid)
