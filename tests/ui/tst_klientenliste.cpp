@@ -116,7 +116,7 @@ private Q_SLOTS:
     void VerlaufMitEnter() {
         QStringList geoeffnet;
         VerlaufOeffnerSetzen([&](QWidget*, const QString& verzeichnis, const QString& vorname, const QString& nachname,
-                                 Datum geburtstag) -> QWidget* {
+                                 Datum geburtstag) -> VerlaufFenster* {
             geoeffnet << verzeichnis << vorname << nachname << Regional::KurzDatum(geburtstag);
             return nullptr;
         });
