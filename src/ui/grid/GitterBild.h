@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <memory>
 
 class QPainter;
 
@@ -21,16 +22,18 @@ public:
 };
 
 // Another picture drawn smaller (or larger) by a factor, to scale. It holds a reference: the
-// picture it draws outlives it.
+// picture it draws outlives it, or is kept alive by `halter` when the caller gives its owner.
 class SkaliertesBild final : public GitterBild {
 public:
-    SkaliertesBild(const GitterBild& innen, double faktor) : m_innen(innen), m_faktor(faktor) {}
+    SkaliertesBild(const GitterBild& innen, double faktor, std::shared_ptr<const GitterBild> halter = {})
+        : m_halter(std::move(halter)), m_innen(innen), m_faktor(faktor) {}
     QSizeF GroesseTwips() const override { return m_innen.GroesseTwips() * m_faktor; }
     void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override {
         m_innen.Zeichnen(maler, obenLinks, geraeteProTwip * m_faktor);
     }
 
 private:
+    std::shared_ptr<const GitterBild> m_halter;
     const GitterBild& m_innen;
     double m_faktor;
 };

@@ -159,7 +159,8 @@ Seitenbeschreibung InDieBreite(Seitenbeschreibung seite, double seitenBreite) {
         if (s.art == A::Bild) {
             s.a = rand;
             if (faktor < 1) {
-                s.eigen = std::make_shared<SkaliertesBild>(*s.bild, faktor);
+                // The step may own the picture it scales: the smaller one keeps it.
+                s.eigen = std::make_shared<SkaliertesBild>(*s.bild, faktor, std::move(s.eigen));
                 s.bild = s.eigen.get();
             }
             continue;
