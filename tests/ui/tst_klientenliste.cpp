@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -125,6 +126,29 @@ private Q_SLOTS:
         QTest::keyClick(m_tabelle, Qt::Key_Return);
         VerlaufOeffnerSetzen({});
         QCOMPARE(geoeffnet, (QStringList{m_ordner, "Anna", "Berger", "01.01.1990"}));
+    }
+
+    // "A&uskunft" prints the chosen person's report through the printer's dialog: her files on the
+    // cover and nothing of her namesake or of anyone else, her two result pages, then the history
+    // on landscape pages, in one document.
+    void Auskunft() {
+        VerlaufModulOrteSetzen({QStringLiteral(VENTREL_VERLAUF_MODUL)});
+        m_tabelle->selectRow(0);
+        Kind<QPushButton>(m_fenster, "KeyAuskunft")->click();
+        VerlaufModulOrteSetzen({});
+        QVERIFY2(Fake().Meldungen.isEmpty(), qPrintable(Fake().Texte().join('|')));
+        QCOMPARE(Druck().Dokumente.size(), qsizetype(1));
+        const QStringList& dokument = Druck().Dokumente[0];
+        const QString text = dokument.join('\n');
+        for (const char* datei : {"AnnaBerger 05.01.2014.vtr", "AnnaBerger 06.02.2015.vtr"})
+            QVERIFY2(text.contains(QLatin1String(datei)), datei);
+        for (const char* fremd : {"07.07.2023", "01.01.1990", "Zeller", "kaputt"})
+            QVERIFY2(!text.contains(QLatin1String(fremd)), fremd);
+        QCOMPARE(dokument.count(QStringLiteral("Text Verlauf der Blütentests")), 2);
+        // Landscape for the history, after the dialog; the printer's orientation put back.
+        const QStringList& protokoll = Druck().Protokoll;
+        QVERIFY(protokoll.indexOf(QStringLiteral("Querformat an")) > protokoll.indexOf(QRegularExpression("^Dialog ")));
+        QVERIFY(!Druck().Querformat());
     }
 
     void Loeschen() {
