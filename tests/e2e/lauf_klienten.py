@@ -2,11 +2,15 @@
 Berger with different birthdays, one of them with two tests, a leftover temporary file of a save
 of hers, a link named as her file leading to another person's file, and a file that cannot be
 read). From the person entry to the file browser, "&Klienten" lists the persons; typing "anna"
-filters; Enter shows her history; "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
+filters; Enter shows her history; "A&uskunft" prints her data-access report through the printer's
+dialog into the PDF it proposes (her files only, nothing of the others); "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
 Yes, her files go and the folder holds everyone else's files byte for byte."""
 
+import glob
 import hashlib
 import os
+import re
+import subprocess
 import sys
 import time
 
@@ -15,6 +19,7 @@ from sitzung import Sitzung
 
 LOESCHEN = "Klienten: Löschen"
 VERLAUF = "Verlauf der Blütentests"
+DRUCKEN = "Drucken"
 
 
 def ergebnisdatei(vorname, nachname, geburtstag, datum):
@@ -79,6 +84,32 @@ def main():
         s.fenster(VERLAUF, zeit=30)
         s.taste("Escape")
         s.kein_fenster(VERLAUF)
+        s.fenster(klienten)
+        # Her data-access report: the printer's dialog proposes a PDF beside her files.
+        s.taste("alt+u")
+        s.fenster(DRUCKEN)
+        s.taste("Return")
+        s.kein_fenster(DRUCKEN, zeit=30)
+        if not Sitzung._warte(lambda: glob.glob(os.path.join(s.verzeichnis, "Auskunft AnnaBerger *.pdf")), 30):
+            s.artefakte_sichern()
+            raise AssertionError("no report PDF in the folder")
+        bericht = glob.glob(os.path.join(s.verzeichnis, "Auskunft AnnaBerger *.pdf"))[0]
+        Sitzung._warte(lambda: b"%%EOF" in open(bericht, "rb").read()[-64:], 10)
+        info = subprocess.run(["pdfinfo", bericht], capture_output=True, text=True, check=True).stdout
+        # The cover, her two result pages, the history's two pages.
+        if not re.search(r"Pages:\s+5\n", info):
+            raise AssertionError(f"report pages: {info}")
+        text = subprocess.run(["pdftotext", bericht, "-"], capture_output=True, text=True, check=True).stdout
+        for datei in ihre:
+            if datei.endswith(".vtr") and datei not in text:
+                raise AssertionError(f"{datei} not on the cover")
+        for fremd in ("Aaron", "Otto", "Zeller", "07.07.2023", "01.01.1990"):
+            if fremd in text:
+                raise AssertionError(f"the report names {fremd}")
+        # The report is the practitioner's file: it stays beside everyone else's.
+        vorher = bestand(s.verzeichnis)
+        bleibt[os.path.basename(bericht)] = vorher[os.path.basename(bericht)]
+
         s.fenster(klienten)
         s.taste("alt+l")
         s.fenster(LOESCHEN)
