@@ -187,6 +187,20 @@ private Q_SLOTS:
         QCOMPARE(m_tabelle->rowCount(), 2);
     }
 
+    // The last person of the list erased: the list read again is shorter than the table was, and
+    // the choice falls on the first row (the old rows must not index the new list).
+    void LetzteLoeschen() {
+        m_tabelle->selectRow(2);
+        QCOMPARE(m_tabelle->item(2, 0)->text(), QStringLiteral("Zoe Zeller"));
+        Fake().Antworten.enqueue(MeldungAntwort::Ja);
+        Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
+        QCOMPARE(Tabellenzeilen(m_tabelle), (QStringList{"Anna Berger|12.11.1986|2|05.01.2014|06.02.2015|0",
+                                                         "Anna Berger|01.01.1990|1|07.07.2023|07.07.2023|0"}));
+        const QList<QTableWidgetItem*> gewaehlt = m_tabelle->selectedItems();
+        QVERIFY(!gewaehlt.isEmpty());
+        QCOMPARE(gewaehlt.first()->row(), 0);
+    }
+
     // The progress of a big folder, as the history shows it: nothing the first half second, then a
     // window over the list with "Abbrechen", which ends the reading.
     void Fortschritt() {

@@ -185,10 +185,14 @@ bool frmKlienten::Lesen(const QString& verzeichnis, QWidget* ueber) {
     }
     if (abgebrochen)
         return false;
+    // The chosen person is taken from the old list, before the new one replaces it (the table's
+    // rows index the old one).
+    const Auswahl vorher = GewaehltePerson();
     m_verzeichnis = verzeichnis;
     m_liste = std::move(liste);
+    m_zeilen.clear();
     setWindowTitle(QStringLiteral("Klienten in ") + QDir::toNativeSeparators(QDir::cleanPath(verzeichnis)));
-    Zeigen();
+    Fuellen(vorher);
     return true;
 }
 
@@ -203,10 +207,16 @@ bool frmKlienten::Sichtbar(const Klienten::Person& p) const {
            p.GeburtstagText().contains(filter, Qt::CaseInsensitive);
 }
 
+frmKlienten::Auswahl frmKlienten::GewaehltePerson() const {
+    const Klienten::Person* p = Gewaehlt();
+    return p != nullptr ? Auswahl{p->Name(), p->Geburtstag} : Auswahl{};
+}
+
 void frmKlienten::Zeigen() {
-    const Klienten::Person* vorher = Gewaehlt();
-    const QString vorherName = vorher != nullptr ? vorher->Name() : QString();
-    const Datum vorherTag = vorher != nullptr ? vorher->Geburtstag : 0;
+    Fuellen(GewaehltePerson());
+}
+
+void frmKlienten::Fuellen(const Auswahl& vorher) {
     m_zeilen.clear();
     for (int i = 0; i < static_cast<int>(m_liste.Personen.size()); ++i)
         if (Sichtbar(m_liste.Personen[i]))
@@ -229,7 +239,7 @@ void frmKlienten::Zeigen() {
                 zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Tabelle->setItem(zeile, spalte, zelle);
         }
-        if (p.Name() == vorherName && p.Geburtstag == vorherTag)
+        if (p.Name() == vorher.Name && p.Geburtstag == vorher.Geburtstag)
             wieder = zeile;
     }
     if (wieder >= 0)

@@ -76,7 +76,16 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    // Fills the table with the persons that pass the filter and the retention view.
+    // The person chosen in the table, by name and birthday, to choose again after a new fill.
+    struct Auswahl {
+        QString Name;
+        Datum Geburtstag = 0;
+    };
+    Auswahl GewaehltePerson() const;
+    // Fills the table anew with the persons shown (filter, retention view), choosing `vorher` again
+    // where it is still listed, else the first row.
+    void Fuellen(const Auswahl& vorher);
+    // Fills the table anew, keeping the chosen person.
     void Zeigen();
     bool Sichtbar(const Klienten::Person& person) const;
 
