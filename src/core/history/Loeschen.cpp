@@ -3,6 +3,7 @@
 #include "core/history/Verlauf.h"
 #include "core/record/Regional.h"
 #include "core/results/Dateitor.h"
+#include "core/results/Deskriptor.h"
 #include "core/results/Ergebnisdatei.h"
 
 #include <QDir>
@@ -18,22 +19,6 @@
 namespace Loeschen {
 
 namespace {
-
-// A descriptor closed on every way out.
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : m_fd(fd) {}
-    ~Deskriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Whether the file at `pfad`, read through the gate (links followed, regular files only), is a
 // whole record of the person.

@@ -1,5 +1,7 @@
 #include "core/results/Dateitor.h"
 
+#include "core/results/Deskriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -19,28 +21,6 @@ using Ergebnisdatei::Ergebnis;
 namespace Dateitor {
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd = -1) : m_fd(fd) {}
-    ~Deskriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-
-    int fd() const { return m_fd; }
-    // Closes now and reports the error of close() (0 when it succeeded).
-    int Schliessen() {
-        const int fd = std::exchange(m_fd, -1);
-        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
-    }
-
-private:
-    int m_fd;
-};
 
 // Why a file of this type cannot be read; 0 for a regular file of acceptable size.
 int TypFehler(const struct stat& info, qint64 grenze) {
