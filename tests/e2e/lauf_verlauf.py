@@ -23,7 +23,7 @@ MISCHUNGSFARBE = (192, 236, 192)
 KOPFFARBE = (255, 176, 176)
 FREMDE_BIBLIOTHEKEN = ["libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6",
                        "libQt6Charts.so.6", "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6", "libventrel_verlauf.so",
-                       "libventrel_core.so", "libventrel_ui.so"]
+                       "libventrel.so"]
 MARKE = os.environ.get("VENTREL_FREMDCODE_MARKE", "fremder-code-lief")
 
 

@@ -1,5 +1,5 @@
-# Makes the id of this build of the program's private libraries: the version, the compiler and the
-# build's settings, and a hash of every header of the libraries (what the history plugin is compiled
+# Makes the id of this build of the program's private library: the version, the compiler and the
+# build's settings, and a hash of every header of the core and the screens (what the history plugin is compiled
 # against). The plugin carries it in its metadata (plugins/verlauf/VerlaufModul.json), the program
 # compares it before loading the plugin (ui/kit/VerlaufBau.h). Each file is written only when its
 # text changes, so an unchanged id rebuilds nothing.

@@ -14,8 +14,8 @@ struct Vergleich;
 // on the first "&Verlauf", so the program's start does not load the chart library.
 //
 // The window is built on the program's own screen base, registry, widget kit, grid, printer and
-// message services: the plugin and the program both link the program's private libraries
-// (libventrel_core.so, libventrel_ui.so), so there is one of each. The rules of the boundary stand
+// message services: the plugin and the program both link the program's private library
+// (libventrel.so), so there is one of each. The rules of the boundary stand
 // in src/plugins/verlauf/README.md.
 
 // The history window as the program sees it: a screen with the signal the program connects to.
