@@ -441,9 +441,9 @@ private Q_SLOTS:
     void fremderCode() {
         QFETCH(QString, tuer);
         Probe probe;
-        for (const char* name : {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6",
-                                 "libQt6Charts.so.6", "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6",
-                                 "libventrel_verlauf.so", "libventrel.so"})
+        for (const char* name :
+             {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6", "libQt6Charts.so.6",
+              "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6", "libventrel_verlauf.so", "libventrel.so"})
             QVERIFY(QFile::copy(QStringLiteral(VENTREL_FREMDCODE), probe.dir.filePath(QString::fromLatin1(name))));
         const QString marke = probe.dir.filePath(QStringLiteral(VENTREL_FREMDCODE_MARKE));
 
