@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,9 +31,7 @@ bool SatzDerPerson(const QString& pfad, const QString& vorname, const QString& n
 // A temporary file that a save still running holds (locked) is no leftover.
 bool VonSpeichernGehalten(const QString& pfad) {
     Deskriptor datei(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (datei.fd() < 0)
-        return true;
-    return ::flock(datei.fd(), LOCK_EX | LOCK_NB) != 0;
+    return datei.fd() < 0 || Dateitor::VonSpeichernGehalten(datei.fd());
 }
 
 } // namespace

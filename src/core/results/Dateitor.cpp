@@ -152,8 +152,7 @@ void Aufraeumen(int verzeichnis) {
         if (datei.fd() < 0 || ::fstat(datei.fd(), &offen) != 0 || offen.st_ino != info.st_ino ||
             offen.st_dev != info.st_dev)
             continue;
-        // A save still running holds its lock.
-        if (::flock(datei.fd(), LOCK_EX | LOCK_NB) != 0)
+        if (VonSpeichernGehalten(datei.fd()))
             continue;
         ::unlinkat(verzeichnis, eintrag->d_name, 0);
     }
@@ -170,6 +169,10 @@ bool Schreibgeschuetzt(int verzeichnis, const char* name, const struct stat& inf
 }
 
 } // namespace
+
+bool VonSpeichernGehalten(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+}
 
 bool IstZwischendatei(const QString& name) {
     return IstZwischenName(QFile::encodeName(name).constData());

@@ -49,6 +49,11 @@ void ZwischendateienAufraeumen(const QString& verzeichnis);
 // True when `name` (a file name without directory) is one a save gives its temporary file.
 bool IstZwischendatei(const QString& name);
 
+// True when a save still running holds the temporary file open at `fd`: every save locks its
+// temporary file for as long as it lasts. When no save holds it, the lock is taken for the caller
+// and lasts while `fd` stays open, so no save can start on it meanwhile.
+bool VonSpeichernGehalten(int fd);
+
 // The error number of a failed file operation from the system's error code; `nichtDa` for a file
 // or directory that does not exist.
 int SystemFehler(int errnoWert, int nichtDa = Ergebnisdatei::Zugriffsfehler);
