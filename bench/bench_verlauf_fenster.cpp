@@ -1,16 +1,15 @@
 // The history window of one person with many tests, offscreen: the directory read, the tests
 // compared and the window's table and chart filled, for 2,000 and 20,000 tests of that person,
 // beside the bare read of the same files with QFile alone.
+#include "Testordner.h"
 #include "app/Start.h"
 #include "core/history/Verlauf.h"
-#include "core/results/Ergebnisdatei.h"
 #include "plugins/verlauf/frmVerlauf.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Bildschirme.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -25,27 +24,10 @@ const QTemporaryDir& Verzeichnis(int anzahl) {
     if (verzeichnis)
         return *verzeichnis;
     verzeichnis = std::make_unique<QTemporaryDir>();
-    for (int i = 0; i < anzahl; ++i) {
-        TestDatenSatz satz;
-        satz.Vorname = QStringLiteral("Anna");
-        satz.Nachname = QStringLiteral("Berger");
-        satz.Geburtstag = DatumAus(QDate(1985, 11, 12));
-        satz.TestDatum = DatumAus(QDate(1970, 1, 1).addDays(i));
-        satz.Alter = 38.5f;
-        satz.Sternzeichen = QStringLiteral("Skorpion");
-        for (int k = 1; k < Zeilen; ++k) {
-            satz.BluetenNamen[k] = QStringLiteral("Essence %1").arg(k).leftJustified(12);
-            for (int s = 0; s < PunkteSpalten; ++s)
-                satz.Punkte[k][s] = static_cast<std::uint16_t>((k * 7 + s * 11 + i * 3) % 31);
-            for (int g = 0; g <= 4; ++g)
-                satz.Antworten[k][g] = (k + g + i) % 3 == 0 ? QStringLiteral("Weißnicht") : QStringLiteral("Ja");
-        }
-        QByteArray bytes;
-        Ergebnisdatei::Kodieren(satz, bytes);
-        QFile datei(verzeichnis->filePath(QStringLiteral("AnnaBerger %1.vtr").arg(i)));
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark's files");
-    }
+    for (int i = 0; i < anzahl; ++i)
+        Testordner::Ablegen(QDir(verzeichnis->path()), QStringLiteral("AnnaBerger %1.vtr").arg(i),
+                            Testordner::GanzerTest(QStringLiteral("Anna"), QStringLiteral("Berger"),
+                                                   QDate(1985, 11, 12), QDate(1970, 1, 1).addDays(i), i));
     return *verzeichnis;
 }
 
@@ -71,15 +53,8 @@ BENCHMARK(BM_VerlaufFenster)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecon
 
 void BM_Referenz_VerzeichnisLesen(benchmark::State& zustand) {
     const QDir dir(Verzeichnis(static_cast<int>(zustand.range(0))).path());
-    for (auto _ : zustand) {
-        qint64 bytes = 0;
-        for (const QString& name : dir.entryList({QStringLiteral("*.vtr")}, QDir::Files, QDir::Name)) {
-            QFile datei(dir.filePath(name));
-            if (datei.open(QIODevice::ReadOnly))
-                bytes += datei.readAll().size();
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : zustand)
+        benchmark::DoNotOptimize(Testordner::AlleLesen(dir));
 }
 BENCHMARK(BM_Referenz_VerzeichnisLesen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
