@@ -218,6 +218,21 @@ private Q_SLOTS:
         fenster->findChild<QPushButton*>()->click();
         QVERIFY(!melden(192, 5000));
     }
+
+    // Once the folder is read, the window says what it still waits for, without a button.
+    void FortschrittOhneAbbruch() {
+        Lesefortschritt fortschritt(m_fenster, QStringLiteral("VerlaufFortschritt"),
+                                    QStringLiteral("Verlauf: Dateien lesen"));
+        const Verlauf::Fortschritt melden = fortschritt.Rueckruf();
+        QTest::qWait(600);
+        QVERIFY(melden(64, 5000));
+        auto* fenster = m_fenster->findChild<QProgressDialog*>(QStringLiteral("VerlaufFortschritt"));
+        QVERIFY(fenster != nullptr);
+        fortschritt.OhneAbbruch(QStringLiteral("Die Tabelle wird gefüllt …"));
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(fenster->labelText(), QStringLiteral("Die Tabelle wird gefüllt …"));
+        QVERIFY(fenster->findChild<QPushButton*>() == nullptr);
+    }
 };
 
 VENTREL_TEST_MAIN(TestKlientenliste)

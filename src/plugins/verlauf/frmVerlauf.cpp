@@ -5,6 +5,7 @@
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/kit/Dienste.h"
+#include "ui/kit/Lesefortschritt.h"
 #include "ui/print/Drucken.h"
 
 #include <QCategoryAxis>
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -28,7 +28,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
@@ -40,6 +39,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -801,33 +801,12 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
     bool abgebrochen = false;
     // A progress window with a way out when reading takes longer than half a second; it stays while
     // the table is filled.
-    std::unique_ptr<QProgressDialog> fortschritt;
+    std::optional<Lesefortschritt> fortschritt;
+    fortschritt.emplace(ueber, QStringLiteral("VerlaufFortschritt"), QStringLiteral("Verlauf: Dateien lesen"));
     {
         const BeschaeftigtZeiger beschaeftigt;
-        QElapsedTimer uhr;
-        uhr.start();
-        vergleich = Verlauf::AusVerzeichnis(
-            verzeichnis, vorname, nachname, geburtstag,
-            [&](int erledigt, int gesamt) {
-                if (!fortschritt && uhr.elapsed() > 500 && erledigt < gesamt) {
-                    fortschritt =
-                        std::make_unique<QProgressDialog>(QStringLiteral("Die Dateien des Ordners werden gelesen …"),
-                                                          QStringLiteral("Abbrechen"), 0, gesamt, ueber);
-                    fortschritt->setObjectName(QStringLiteral("VerlaufFortschritt"));
-                    fortschritt->setWindowTitle(QStringLiteral("Verlauf: Dateien lesen"));
-                    fortschritt->setWindowModality(Qt::ApplicationModal);
-                    fortschritt->setMinimumDuration(0);
-                    fortschritt->show();
-                    // The way out is a button: an arrow to press it with, not the busy pointer.
-                    QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
-                }
-                if (!fortschritt)
-                    return true;
-                fortschritt->setValue(erledigt);
-                QCoreApplication::processEvents();
-                return !fortschritt->wasCanceled();
-            },
-            &abgebrochen);
+        vergleich =
+            Verlauf::AusVerzeichnis(verzeichnis, vorname, nachname, geburtstag, fortschritt->Rueckruf(), &abgebrochen);
     }
     if (abgebrochen)
         return nullptr;
@@ -841,13 +820,8 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
         fenster->resize(groesse.expandedTo(fenster->minimumSize()));
     }
     fenster->layout()->activate();
-    if (fortschritt) {
-        // Filling takes a moment with thousands of tests: said, without a button that could not act.
-        fortschritt->setLabelText(QStringLiteral("Die Tabelle wird gefüllt …"));
-        fortschritt->setCancelButton(nullptr);
-        fortschritt->setRange(0, 0);
-        QCoreApplication::processEvents();
-    }
+    // Filling takes a moment with thousands of tests.
+    fortschritt->OhneAbbruch(QStringLiteral("Die Tabelle wird gefüllt …"));
     {
         const BeschaeftigtZeiger beschaeftigt;
         fenster->Anzeigen(std::move(vergleich), verzeichnis);

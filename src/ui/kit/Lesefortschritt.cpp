@@ -16,6 +16,15 @@ Verlauf::Fortschritt Lesefortschritt::Rueckruf() {
     return [this](int erledigt, int gesamt) { return Melden(erledigt, gesamt); };
 }
 
+void Lesefortschritt::OhneAbbruch(const QString& text) {
+    if (!m_fenster)
+        return;
+    m_fenster->setLabelText(text);
+    m_fenster->setCancelButton(nullptr);
+    m_fenster->setRange(0, 0);
+    QCoreApplication::processEvents();
+}
+
 bool Lesefortschritt::Melden(int erledigt, int gesamt) {
     if (!m_fenster && m_uhr.elapsed() > 500 && erledigt < gesamt) {
         m_fenster = std::make_unique<QProgressDialog>(QStringLiteral("Die Dateien des Ordners werden gelesen …"),

@@ -22,6 +22,11 @@ public:
 
     Verlauf::Fortschritt Rueckruf();
 
+    // The reading is done and what follows (filling a window) cannot be cancelled: a progress
+    // window already shown says `text`, without a button that could not act, and stays while this
+    // lasts.
+    void OhneAbbruch(const QString& text);
+
 private:
     bool Melden(int erledigt, int gesamt);
 
