@@ -3,6 +3,7 @@
 // platform theme or the KDE colours), a screenshot taken from the server, and for every text the
 // contrast of its strongest pixel to the ground around it computed as WCAG does: at least 4.5:1.
 // With VENTREL_FARBEN_FOTOS set to a folder, the screenshots are left there.
+#include "FensterProben.h"
 #include "TestHilfe.h"
 
 #include "core/history/Verlauf.h"
@@ -47,20 +48,6 @@ QPalette& ThemaFarben() {
 QString& ThemaStil() {
     static QString stil;
     return stil;
-}
-
-double Leuchtdichte(QRgb farbe) {
-    const auto kanal = [](int wert) {
-        const double c = wert / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
-}
-
-double Kontrast(QRgb a, QRgb b) {
-    const double la = Leuchtdichte(a);
-    const double lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The contrast of a text region on the screenshot: its ground is the colour most of its pixels
@@ -202,17 +189,6 @@ enum class Schirm {
     Verlauf,
     Meldung
 };
-
-Verlauf::Eintrag VerlaufsTest(const QString& datei, const QDate& tag, int punkte) {
-    TestDatenSatz satz;
-    satz.Vorname = QStringLiteral("Anna");
-    satz.Nachname = QStringLiteral("Berger");
-    satz.TestDatum = DatumAus(tag);
-    for (int k = 1; k <= AnzahlBlueten; ++k)
-        satz.BluetenNamen[k] = QStringLiteral("Blüte %1").arg(k);
-    satz.Punkte[4][1] = static_cast<std::uint16_t>(punkte);
-    return {datei, satz};
-}
 
 QWidget* Oeffnen(Schirm schirm) {
     TestDaten.Vorname = QStringLiteral("Anna");

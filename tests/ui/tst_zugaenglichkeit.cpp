@@ -3,6 +3,7 @@
 // reachable by keyboard, and every box that shows a value, has a name and, as its description, its
 // tooltip; the grids give their cells' texts and their columns' captions; the questionnaire names
 // its question box by the page shown and reports each change.
+#include "FensterProben.h"
 #include "TestHilfe.h"
 
 #include "core/history/Verlauf.h"
@@ -35,18 +36,6 @@
 namespace {
 
 enum class Schirm { Logo, NamenEingabe, Sternzeichen, Fragebogen, Ausgabe, Dateilesen, Info, Verlauf, Klienten };
-
-// A test of Anna Berger on the given day, for the history window.
-Verlauf::Eintrag VerlaufsTest(const QString& datei, const QDate& tag, int punkte) {
-    TestDatenSatz satz;
-    satz.Vorname = QStringLiteral("Anna");
-    satz.Nachname = QStringLiteral("Berger");
-    satz.TestDatum = DatumAus(tag);
-    for (int k = 1; k <= AnzahlBlueten; ++k)
-        satz.BluetenNamen[k] = QStringLiteral("Blüte %1").arg(k);
-    satz.Punkte[4][1] = static_cast<std::uint16_t>(punkte);
-    return {datei, satz};
-}
 
 Bildschirm* Oeffnen(Schirm schirm) {
     switch (schirm) {
@@ -98,22 +87,6 @@ QByteArray Name(const QWidget* w) {
     if (w->objectName().isEmpty() && w->parentWidget() != nullptr)
         name += QStringLiteral("in ") + QString::fromUtf8(Name(w->parentWidget()));
     return name.toUtf8();
-}
-
-// Relative luminance of a colour and the contrast ratio of two, as the usual accessibility
-// guidelines define them (1:1 the same, 21:1 black on white).
-double Leuchtdichte(QRgb farbe) {
-    auto kanal = [](int wert) {
-        const double c = wert / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
-}
-
-double Kontrast(QRgb a, QRgb b) {
-    const double la = Leuchtdichte(a);
-    const double lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // How thick the mark of the focus is on each side of a control's rectangle (in window
