@@ -315,6 +315,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-8") << utf8 << "Jürgen" << antwort << int(KeinFehler) << 0;
         QTest::newRow("byte-order mark, UTF-8") << bom + utf8 << "Jürgen" << antwort << int(KeinFehler) << 0;
         QTest::newRow("byte-order mark, Windows-1252") << bom + gold << "Jürgen" << antwort << int(KeinFehler) << 0;
+        QTest::newRow("two byte-order marks, Windows-1252")
+            << bom + bom + gold << "Jürgen" << antwort << int(KeinFehler) << 0;
         QTest::newRow("UTF-8 with one Windows-1252 byte")
             << MitZeile(utf8, 2, QByteArray("Wei\xDF")) << "JÃ¼rgen" << QString() << int(KeinFehler) << 0;
         QTest::newRow("byte-order mark alone") << bom << "" << QString() << int(EingabeHinterDateiende) << 1;

@@ -6,8 +6,10 @@ namespace Textkodierung {
 
 Lesart Erkennen(QByteArrayView daten) {
     Lesart lesart;
-    if (daten.startsWith("\xEF\xBB\xBF"))
-        lesart.Anfang = 3;
+    // Every leading mark: a file that begins with a second one would otherwise read the second as
+    // three letters of its first line, and that line, written again, would begin with a mark.
+    while (daten.sliced(lesart.Anfang).startsWith("\xEF\xBB\xBF"))
+        lesart.Anfang += 3;
     const QByteArrayView text = daten.sliced(lesart.Anfang);
     const bool mehrbyte = std::any_of(text.begin(), text.end(), [](char c) { return (uchar(c) & 0x80) != 0; });
     lesart.Utf8 = mehrbyte && text.isValidUtf8();

@@ -9,11 +9,11 @@
 namespace Textkodierung {
 
 struct Lesart {
-    qsizetype Anfang = 0; // the first byte of the text: 3 after a UTF-8 byte-order mark, which is dropped
+    qsizetype Anfang = 0; // the first byte of the text, after any UTF-8 byte-order marks, which are dropped
     bool Utf8 = false;    // UTF-8, otherwise Windows-1252
 };
 
-// How `daten` (a whole file) is read: a leading UTF-8 byte-order mark is dropped; the rest is UTF-8
+// How `daten` (a whole file) is read: leading UTF-8 byte-order marks are dropped; the rest is UTF-8
 // when it is valid UTF-8 and holds at least one multi-byte sequence, otherwise Windows-1252 (plain
 // ASCII reads the same either way).
 Lesart Erkennen(QByteArrayView daten);
