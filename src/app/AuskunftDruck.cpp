@@ -3,6 +3,7 @@
 #include "app/PdfAusgabe.h"
 #include "app/VerlaufStart.h"
 #include "core/history/Auskunft.h"
+#include "core/person/Druckvorschlag.h"
 #include "core/record/Befehlszeile.h"
 #include "core/record/Regional.h"
 #include "ui/kit/Dienste.h"
@@ -66,13 +67,10 @@ bool AuskunftDrucken(Drucker& drucker, const QString& datei) {
     }
     // Printed to a file, the report is proposed under its own name beside the person's files, never
     // under the name of the record on screen (another person's, perhaps).
-    drucker.PdfVorschlagSetzen(
-        QDir(QDir::fromNativeSeparators(bericht.Verzeichnis))
-            .filePath(QStringLiteral("Auskunft %1%2 %3.pdf")
-                          .arg(bericht.Vorname, bericht.Nachname, Regional::KurzDatum(bericht.Erstellt))));
-    const bool gedruckt = BerichtDrucken(drucker, bericht);
-    drucker.PdfVorschlagSetzen({});
-    return gedruckt;
+    const Vorschlag vorschlag(drucker, QDir(QDir::fromNativeSeparators(bericht.Verzeichnis))
+                                           .filePath(Druckvorschlag::Auskunft(bericht.Vorname, bericht.Nachname,
+                                                                              bericht.Geburtstag, bericht.Erstellt)));
+    return BerichtDrucken(drucker, bericht);
 }
 
 int AuskunftAusgeben(const QString& datei, const QString& ausgabe, QTextStream& fehler) {

@@ -2,6 +2,7 @@
 
 #include "core/record/Befehlszeile.h"
 #include "core/record/TestDaten.h"
+#include "core/results/Ausgabeziel.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
 #include "ui/kit/Dienste.h"
@@ -94,29 +95,6 @@ struct DiensteAuf {
     DiensteAuf& operator=(const DiensteAuf&) = delete;
 };
 
-// Why the PDF may not be written at `ausgabe` at all (empty when it may): it would be one of the
-// files it is made from (by any spelling of its path or through a link), or the name stands for a
-// directory, device or other file that is not a regular one.
-QString AusgabeVerboten(const QStringList& quellen, const QString& ausgabe) {
-    if (ausgabe.endsWith(QLatin1Char('/')) || QFileInfo(ausgabe).fileName().isEmpty())
-        return QStringLiteral("„%1“ ist ein Verzeichnis, keine PDF-Datei").arg(ausgabe);
-    struct stat ziel {};
-    if (::stat(QFile::encodeName(ausgabe).constData(), &ziel) != 0)
-        return {}; // nothing there yet (or a link to nothing, which the save replaces)
-    if (S_ISDIR(ziel.st_mode))
-        return QStringLiteral("„%1“ ist ein Verzeichnis, keine PDF-Datei").arg(ausgabe);
-    if (!S_ISREG(ziel.st_mode))
-        return QStringLiteral("„%1“ ist keine gewöhnliche Datei, dort wird keine PDF-Datei geschrieben").arg(ausgabe);
-    for (const QString& datei : quellen) {
-        struct stat quelle {};
-        if (::stat(QFile::encodeName(datei).constData(), &quelle) == 0 && quelle.st_dev == ziel.st_dev &&
-            quelle.st_ino == ziel.st_ino)
-            return QStringLiteral("„%1“ ist die Ergebnisdatei „%2“ selbst, sie wird nicht überschrieben")
-                .arg(ausgabe, datei);
-    }
-    return {};
-}
-
 } // namespace
 
 struct PdfDokument::Innen {
@@ -137,7 +115,7 @@ PdfDokument::PdfDokument(QString ausgabe, QTextStream& fehler)
 PdfDokument::~PdfDokument() = default;
 
 bool PdfDokument::Verboten(const QStringList& quellen) const {
-    const QString verboten = AusgabeVerboten(quellen, m->Ausgabe);
+    const QString verboten = Ausgabeziel::Verboten(quellen, m->Ausgabe, QStringLiteral("PDF-Datei"));
     if (!verboten.isEmpty())
         m->Fehler << QStringLiteral("ventrel: ") << verboten << Qt::endl;
     return !verboten.isEmpty();

@@ -1,4 +1,5 @@
 #include "app/AuskunftDruck.h"
+#include "app/KlientenlisteAusgabe.h"
 #include "app/Main.h"
 #include "app/PdfAusgabe.h"
 #include "app/Start.h"
@@ -6,15 +7,16 @@
 #include "ui/kit/Bildschirme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
 namespace {
 
-// --pdf and --auskunft speak through their own lines on standard error only: the toolkit's notes (such as the one on
-// a missing XDG_RUNTIME_DIR under cron) would read as a problem in a run that succeeded. A fatal
-// message is still written before the toolkit ends the program.
+// --pdf, --auskunft and --klientenliste speak through their own lines on standard error only: the toolkit's notes (such
+// as the one on a missing XDG_RUNTIME_DIR under cron) would read as a problem in a run that succeeded. A fatal message
+// is still written before the toolkit ends the program.
 void NurEigeneMeldungen(QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (art == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -44,6 +46,7 @@ int main(int argc, char* argv[]) {
         return Befehlszeile::AusgangFalscherAufruf;
     case Befehlszeile::Aufruf::Pdf:
     case Befehlszeile::Aufruf::Auskunft:
+    case Befehlszeile::Aufruf::Klientenliste:
         // No window is shown, so no window system is needed: the offscreen platform whatever
         // DISPLAY or WAYLAND_DISPLAY name (a stale or unreachable display would end the run).
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -57,6 +60,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     ProgrammEinrichten(app);
+    if (aufruf.Was == Befehlszeile::Aufruf::Klientenliste) {
+        PfadeSetzen();
+        return KlientenlisteAusgeben(QDir::currentPath(), aufruf.Ausgabe, fehler);
+    }
     if (aufruf.Was == Befehlszeile::Aufruf::Pdf || aufruf.Was == Befehlszeile::Aufruf::Auskunft) {
         PfadeSetzen();
         const int ergebnis = aufruf.Was == Befehlszeile::Aufruf::Pdf

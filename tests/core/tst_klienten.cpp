@@ -27,6 +27,7 @@ Datum Tag(const QString& text) {
 //   "name|#cut"                           a record cut after line 300 (unreadable)
 //   "name|#dir"                           a directory holding a file
 //   "name|->target"                       a link to target (relative to the folder, or absolute)
+//   "name|=>target"                       a hard link to target (in the folder)
 void Anlegen(const QDir& dir, const QString& beschreibung) {
     const QStringList t = beschreibung.split(QLatin1Char('|'));
     const QString pfad = dir.filePath(t[0]);
@@ -38,6 +39,11 @@ void Anlegen(const QDir& dir, const QString& beschreibung) {
     }
     if (t[1].startsWith(QLatin1String("->"))) {
         QVERIFY(QFile::link(t[1].mid(2), pfad));
+        return;
+    }
+    if (t[1].startsWith(QLatin1String("=>"))) {
+        QCOMPARE(::link(QFile::encodeName(dir.filePath(t[1].mid(2))).constData(), QFile::encodeName(pfad).constData()),
+                 0);
         return;
     }
     QByteArray bytes;
@@ -150,6 +156,33 @@ void TestKlienten::Gruppierung_data() {
                        ".ventrel-abcdefghij.tmp|Anna|Berger|12.11.1986|01.01.2020",
                        "AnnaBerger.txt|Anna|Berger|12.11.1986|01.01.2020"}
         << QStringList{"Zeller, Ben|03.03.1970|1|01.01.2020|01.01.2020|.BenZeller 01.01.2020.vtr|0"} << 0;
+    QTest::newRow("ß und Großschrift sind ein Name")
+        << QStringList{"JürgenWeiß 01.01.2022.vtr|Jürgen|Weiß|05.05.1960|01.01.2022",
+                       "JÜRGENWEISS 02.02.2024.vtr|JÜRGEN|WEISS|05.05.1960|02.02.2024",
+                       // Cut: named as his in either spelling.
+                       "JürgenWeiss 03.03.2024.vtr|#cut"}
+        << QStringList{"WEISS, JÜRGEN|05.05.1960|2|01.01.2022|02.02.2024|JÜRGENWEISS 02.02.2024.vtr|1"} << 0;
+    QTest::newRow("ein Name, der mit einem anderen beginnt")
+        << QStringList{"JanBauer 01.01.2020.vtr|Jan|Bauer|01.01.1970|01.01.2020",
+                       "JanBauermann 01.01.2021.vtr|Jan|Bauermann|02.02.1972|01.01.2021",
+                       "JanBauermann 01.01.2022.vtr|#cut",
+                       "EvaLang 01.01.2020.vtr|Eva|Lang|03.03.1980|01.01.2020",
+                       "EvaLanger 01.01.2020.vtr|#cut",
+                       "JanBauer Kopie.vtr|#cut"}
+        << QStringList{"Bauer, Jan|01.01.1970|1|01.01.2020|01.01.2020|JanBauer 01.01.2020.vtr|0",
+                       "Bauermann, Jan|02.02.1972|1|01.01.2021|01.01.2021|JanBauermann 01.01.2021.vtr|1",
+                       "Lang, Eva|03.03.1980|1|01.01.2020|01.01.2020|EvaLang 01.01.2020.vtr|0"}
+        << 2;
+    QTest::newRow("ein Test unter mehreren Namen zählt einmal")
+        << QStringList{"AnnaBerger 01.01.2020.vtr|Anna|Berger|12.11.1986|01.01.2020",
+                       // A hard link and links to her file, one named after another client.
+                       "Sicherung.vtr|=>AnnaBerger 01.01.2020.vtr",
+                       "BenZeller 05.05.2021.vtr|->AnnaBerger 01.01.2020.vtr",
+                       "verweis.vtr|->AnnaBerger 01.01.2020.vtr",
+                       // Two links to one file elsewhere: one test, named by the one named as hers.
+                       "zz.vtr|->/tmp/ventrel-klienten-aussen/AnnaBerger 02.02.2022.vtr",
+                       "AnnaBerger 02.02.2022.vtr|->/tmp/ventrel-klienten-aussen/AnnaBerger 02.02.2022.vtr"}
+        << QStringList{"Berger, Anna|12.11.1986|2|01.01.2020|02.02.2022|AnnaBerger 02.02.2022.vtr|0"} << 0;
     QTest::newRow("Reihenfolge") << QStringList{"a.vtr|Zoe|zeller|01.01.1980|01.01.2020",
                                                 "b.vtr|Carl|Meier|01.01.1980|01.01.2020",
                                                 "c.vtr|Anna|Meier|01.01.1980|01.01.2020",
@@ -169,8 +202,14 @@ void TestKlienten::Gruppierung() {
     QFETCH(QStringList, personen);
     QFETCH(int, weitere);
     QTemporaryDir ordner;
+    // The place outside the folder that links of the cases lead to.
+    QDir aussen(QStringLiteral("/tmp/ventrel-klienten-aussen"));
+    aussen.removeRecursively();
+    QVERIFY(aussen.mkpath(QStringLiteral(".")));
+    Anlegen(aussen, QStringLiteral("AnnaBerger 02.02.2022.vtr|Anna|Berger|12.11.1986|02.02.2022"));
     Anlegen(QDir(ordner.path()), eintraege);
     const Klienten::Liste liste = Klienten::AusVerzeichnis(ordner.path());
+    aussen.removeRecursively();
     QStringList zeilen;
     for (const Klienten::Person& p : liste.Personen)
         zeilen << Zeile(p);
@@ -275,9 +314,13 @@ void TestKlienten::PlanUndLoeschen() {
                      "verweis.vtr|->AnnaBerger 01.01.2020.vtr",
                      // A link of another name to another person's file stays.
                      "ben.vtr|->BenZeller 01.01.2020.vtr",
-                     // Unreadable, or no file: nothing shows it is hers.
+                     // Unreadable, or no file: nothing shows it is hers. The unreadable file of her
+                     // exact name is offered apart; one of a name that merely begins with hers is not.
                      "AnnaBerger 02.02.2021.vtr|#cut",
+                     "AnnaBergerova 02.02.2021.vtr|#cut",
                      "AnnaBerger 07.07.2020.vtr|#dir",
+                     // A hard link to her file: the data goes only with every name of it.
+                     "sicherung.vtr|=>kopie.vtr",
                      // Temporary files of saves: hers, another person's, a broken one.
                      ".ventrel-abcdefghij.tmp|Anna|Berger|12.11.1986|01.01.2024",
                      ".ventrel-klmnopqrst.tmp|Ben|Zeller|03.03.1970|01.01.2024",
@@ -286,6 +329,15 @@ void TestKlienten::PlanUndLoeschen() {
                      ".ventrel-kurz.tmp|Anna|Berger|12.11.1986|01.01.2024",
                      "AnnaBerger.txt|Anna|Berger|12.11.1986|01.01.2024",
                  });
+    // Prints the program proposed: hers go with her, her namesake's and others stay.
+    for (const char* name :
+         {"Auskunft AnnaBerger 01.12.2026 geb. 12.11.1986.pdf", "AnnaBerger 01.01.2020 geb. 12.11.1986.pdf",
+          "Verlauf annaberger 02.12.2026 geb. 12.11.1986.pdf", "Auskunft AnnaBerger 01.12.2026 geb. 01.01.1990.pdf",
+          "Auskunft AnnaBerger 01.12.2026.pdf", "Notizen AnnaBerger.pdf"}) {
+        QFile pdf(dir.filePath(QString::fromUtf8(name)));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+    }
     // A save still running holds its temporary file: no leftover.
     Anlegen(dir, QStringLiteral(".ventrel-uvwxyzABCD.tmp|Anna|Berger|12.11.1986|01.01.2024"));
     const int gehalten =
@@ -297,25 +349,40 @@ void TestKlienten::PlanUndLoeschen() {
         Loeschen::Aufstellen(ordner.path(), QStringLiteral("Anna"), QStringLiteral("Berger"), Tag("12.11.1986"));
     const QStringList erwartet{
         ".ventrel-abcdefghij.tmp (liegen gebliebene Zwischendatei eines Speicherns)",
+        "AnnaBerger 01.01.2020 geb. 12.11.1986.pdf (Ausdruck der Person, vom Programm so benannt)",
         "AnnaBerger 01.01.2020.vtr",
         "annaberger 01.01.2021.vtr",
         "AnnaBerger 05.05.2020.vtr (Verknüpfung: nur sie wird entfernt, nicht ihr Ziel)",
         "AnnaBerger 06.06.2020.vtr (Verknüpfung: nur sie wird entfernt, nicht ihr Ziel)",
-        "AnnaBerger 08.08.2020.vtr (Verknüpfung: nur sie wird entfernt, nicht ihr Ziel)",
+        "AnnaBerger 08.08.2020.vtr (Verknüpfung auf " + aussenDatei +
+            " außerhalb des Ordners: nur sie wird entfernt, das Ziel bleibt)",
+        "Auskunft AnnaBerger 01.12.2026 geb. 12.11.1986.pdf (Ausdruck der Person, vom Programm so benannt)",
         "kopie.vtr",
+        "sicherung.vtr",
+        "Verlauf annaberger 02.12.2026 geb. 12.11.1986.pdf (Ausdruck der Person, vom Programm so benannt)",
         "verweis.vtr (Verknüpfung: nur sie wird entfernt, nicht ihr Ziel)",
     };
     QStringList texte = Loeschen::PlanTexte(plan);
     texte.sort(Qt::CaseInsensitive);
     QCOMPARE(texte, erwartet);
-    QCOMPARE(Loeschen::Frage(plan), QStringLiteral("8 Dateien von Anna Berger, geb. 12.11.1986, endgültig löschen?"));
+    QCOMPARE(Loeschen::Frage(plan), QStringLiteral("12 Dateien von Anna Berger, geb. 12.11.1986, endgültig löschen?"));
+    QCOMPARE(Loeschen::UnlesbarTexte(plan),
+             QStringList{"AnnaBerger 02.02.2021.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301"});
+    QCOMPARE(
+        Loeschen::Verbleibt(plan, false),
+        (QStringList{"Es bleibt 1 nicht lesbare Datei mit ihrem Namen, da nicht zum Löschen gewählt: "
+                     "AnnaBerger 02.02.2021.vtr.",
+                     "Das Ziel der Verknüpfung AnnaBerger 08.08.2020.vtr liegt außerhalb des Ordners und bleibt: " +
+                         aussenDatei}));
+    QCOMPARE(Loeschen::Verbleibt(plan, true).size(), qsizetype(1));
 
     std::map<QString, QByteArray> bleibt = Bestand(ordner.path());
     for (const Loeschen::Posten& posten : plan.Eintraege)
         QVERIFY(bleibt.erase(posten.Datei) == 1);
-    const Loeschen::Bericht bericht = Loeschen::Ausfuehren(plan);
+    QVERIFY(bleibt.erase(QStringLiteral("AnnaBerger 02.02.2021.vtr")) == 1);
+    const Loeschen::Bericht bericht = Loeschen::Ausfuehren(plan, true);
     ::close(gehalten);
-    QCOMPARE(bericht.Geloescht.size(), qsizetype(8));
+    QCOMPARE(bericht.Geloescht.size(), qsizetype(13));
     QVERIFY(bericht.NichtGeloescht.empty());
     QVERIFY(bericht.OrdnerFehler.isEmpty());
     // Everything else byte for byte, the links' targets too.
@@ -348,9 +415,12 @@ void TestKlienten::FehlschlagMittendrin() {
     struct stat info {};
     QCOMPARE(::lstat(QFile::encodeName(dir.filePath(QStringLiteral("AnnaBerger 01.01.2023.vtr"))).constData(), &info),
              0);
-    plan.Eintraege.insert(plan.Eintraege.begin() + 1,
-                          Loeschen::Posten{QStringLiteral("AnnaBerger 01.01.2023.vtr"), Loeschen::Art::Ergebnisdatei,
-                                           Loeschen::Kennung(info)});
+    plan.Eintraege.insert(plan.Eintraege.begin() + 1, Loeschen::Posten{QStringLiteral("AnnaBerger 01.01.2023.vtr"),
+                                                                       Loeschen::Art::Ergebnisdatei,
+                                                                       Loeschen::Kennung(info),
+                                                                       {},
+                                                                       false,
+                                                                       {}});
     // One gone already.
     QVERIFY(dir.remove(QStringLiteral("AnnaBerger 01.01.2022.vtr")));
 

@@ -2,6 +2,7 @@
 #include "KernTestHilfe.h"
 
 #include "core/history/Verlauf.h"
+#include "core/person/Personenregel.h"
 #include "core/record/Regional.h"
 #include "core/results/Ergebnisdatei.h"
 
@@ -255,8 +256,8 @@ private Q_SLOTS:
             << QStringList{"1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
         QTest::newRow("broken files of the person: named, never dropped silently")
-            << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40", "AnnaBerger kaputt.vtr|#cut",
-                           "annaberger leer.vtr|#empty", "AnnaBerger Buchstabe.vtr|#letter",
+            << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40", "AnnaBerger 03.02.2026.vtr|#cut",
+                           "annaberger 04.02.2026.vtr|#empty", "AnnaBerger 05.02.2026 (2).vtr|#letter",
                            "AnnaBerger 02.02.2026.vtr|Otto|Meier|02.02.2026|2:40"}
             << "Anna Berger"
             << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
@@ -265,23 +266,26 @@ private Q_SLOTS:
                        {"", "Max. Wert", "40"},
                        {"", "Mischung", "2"}}
             << QStringList{"AnnaBerger 02.02.2026.vtr: nennt eine andere Person, übersprungen",
-                           "AnnaBerger Buchstabe.vtr: fehlerhaft, Fehler Nummer = 13, Zeile 8, übersprungen",
-                           "AnnaBerger kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
-                           "annaberger leer.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 1, übersprungen",
+                           "AnnaBerger 03.02.2026.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
+                           "AnnaBerger 05.02.2026 (2).vtr: fehlerhaft, Fehler Nummer = 13, Zeile 8, übersprungen",
+                           "annaberger 04.02.2026.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 1, übersprungen",
                            "1 weitere Datei des Ordners konnte nicht gelesen werden"};
 
+        // A name that merely begins with hers ("AnnaBergerX", "AnnaBerger Kopie") is another's.
         QTest::newRow("unreadable files of others: counted in one line, not named")
             << QStringList{"AnnaBerger 01.02.2026.vtr|Anna|Berger|01.02.2026|2:40",
-                           "Sonnenschein 02.02.2026.vtr|#empty", "OttoMeier 01.01.2026.vtr|#letter",
-                           "AnnaBergerX.vtr|#cut", "Kaputt.vtr|#cut"}
+                           "Sonnenschein 02.02.2026.vtr|#empty",
+                           "OttoMeier 01.01.2026.vtr|#letter",
+                           "AnnaBergerX 01.01.2026.vtr|#cut",
+                           "AnnaBerger Kopie.vtr|#cut",
+                           "Kaputt.vtr|#cut"}
             << "Anna Berger"
             << Tabelle{{"Nr.", "Blüten Name", K("01.02.2026")},
                        {"2", "Essenz 2", "40*"},
                        {"", "Testsumme", "40"},
                        {"", "Max. Wert", "40"},
                        {"", "Mischung", "2"}}
-            << QStringList{"AnnaBergerX.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen",
-                           "4 weitere Dateien des Ordners konnten nicht gelesen werden"};
+            << QStringList{"6 weitere Dateien des Ordners konnten nicht gelesen werden"};
     }
 
     void vergleich() {
@@ -515,9 +519,9 @@ private Q_SLOTS:
         for (int i = 0; i < geburtstage.size(); ++i) {
             TestDatenSatz satz =
                 MitUmfang("ganz", QDate(2026, 1, 1), {}, geburtstage[i].isValid() ? DatumAus(geburtstage[i]) : 0);
-            QCOMPARE(Verlauf::GleichePerson(satz, "ANNA", "berger", person), geburtstage[i] == gesucht);
+            QCOMPARE(Personenregel::GleichePerson(satz, "ANNA", "berger", person), geburtstage[i] == gesucht);
             satz.Nachname = QStringLiteral("Bergmann");
-            QVERIFY(!Verlauf::GleichePerson(satz, "Anna", "Berger", person));
+            QVERIFY(!Personenregel::GleichePerson(satz, "Anna", "Berger", person));
         }
     }
 
@@ -528,12 +532,12 @@ private Q_SLOTS:
         QTemporaryDir verzeichnis;
         const QDir dir(verzeichnis.path());
         Schreiben(dir.filePath("AnnaBerger 01.01.2026.vtr"), MitUmfang("ganz", QDate(2026, 1, 1), {{1, 40}}));
-        QVERIFY(QProcess::execute("mkfifo", {dir.filePath("AnnaBerger Rohr.vtr")}) == 0);
-        QVERIFY(QFile::link(dir.filePath("fehlt"), dir.filePath("AnnaBerger Link.vtr")));
+        QVERIFY(QProcess::execute("mkfifo", {dir.filePath("AnnaBerger 03.01.2026.vtr")}) == 0);
+        QVERIFY(QFile::link(dir.filePath("fehlt"), dir.filePath("AnnaBerger 04.01.2026.vtr")));
         QVERIFY(QProcess::execute("mkfifo", {dir.filePath("Fremd.vtr")}) == 0);
-        Schreiben(dir.filePath("AnnaBerger gesperrt.vtr"), MitUmfang("ganz", QDate(2026, 2, 1), {{1, 40}}));
-        QFile(dir.filePath("AnnaBerger gesperrt.vtr")).setPermissions(QFileDevice::WriteOwner);
-        const bool root = QFile(dir.filePath("AnnaBerger gesperrt.vtr")).open(QIODevice::ReadOnly);
+        Schreiben(dir.filePath("AnnaBerger 02.02.2026.vtr"), MitUmfang("ganz", QDate(2026, 2, 1), {{1, 40}}));
+        QFile(dir.filePath("AnnaBerger 02.02.2026.vtr")).setPermissions(QFileDevice::WriteOwner);
+        const bool root = QFile(dir.filePath("AnnaBerger 02.02.2026.vtr")).open(QIODevice::ReadOnly);
 
         QProcess kind;
         kind.setProgram(QCoreApplication::applicationFilePath());
@@ -541,11 +545,12 @@ private Q_SLOTS:
         kind.start();
         QVERIFY(kind.waitForFinished(20000));
         const QStringList zeilen = QString::fromUtf8(kind.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QStringList erwartet{"tests 1", "AnnaBerger Link.vtr: Verweis ins Leere, Fehler Nummer = 76, übersprungen",
-                             "AnnaBerger Rohr.vtr: keine gewöhnliche Datei, Fehler Nummer = 54, übersprungen",
+        QStringList erwartet{"tests 1",
+                             "AnnaBerger 03.01.2026.vtr: keine gewöhnliche Datei, Fehler Nummer = 54, übersprungen",
+                             "AnnaBerger 04.01.2026.vtr: Verweis ins Leere, Fehler Nummer = 76, übersprungen",
                              "1 weitere Datei des Ordners konnte nicht gelesen werden"};
         if (!root)
-            erwartet.insert(1, "AnnaBerger gesperrt.vtr: nicht lesbar, Fehler Nummer = 70, übersprungen");
+            erwartet.insert(1, "AnnaBerger 02.02.2026.vtr: nicht lesbar, Fehler Nummer = 70, übersprungen");
         else
             erwartet[0] = "tests 2";
         QCOMPARE(zeilen, erwartet);
@@ -733,7 +738,7 @@ private Q_SLOTS:
         TestDatenSatz versteckt = MitUmfang("ganz", QDate(2026, 1, 1), {{1, 40}});
         versteckt.Vorname = QStringLiteral(".Anna");
         Schreiben(dir.filePath(".AnnaBerger 01.01.2026.vtr"), versteckt);
-        Ablegen(dir, ".AnnaBerger kaputt.vtr|#cut");
+        Ablegen(dir, ".AnnaBerger 03.01.2026.vtr|#cut");
         TestDatenSatz fremd = MitUmfang("ganz", QDate(2026, 2, 1), {{1, 40}});
         fremd.Vorname = QStringLiteral("Otto");
         Schreiben(dir.filePath(".AnnaBerger 01.02.2026.vtr"), fremd);
@@ -743,7 +748,7 @@ private Q_SLOTS:
         QCOMPARE(v.Spalten[0].Datei, QStringLiteral(".AnnaBerger 01.01.2026.vtr"));
         QCOMPARE(Verlauf::UebersprungenTexte(v),
                  (QStringList{".AnnaBerger 01.02.2026.vtr: nennt eine andere Person, übersprungen",
-                              ".AnnaBerger kaputt.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen"}));
+                              ".AnnaBerger 03.01.2026.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301, übersprungen"}));
 
         // Jürgen Weiß written with a byte-order mark, and as UTF-8 text: each shows as a test or is
         // listed with a reason, never dropped without a word.

@@ -1,5 +1,6 @@
 #include "core/history/Auskunft.h"
 
+#include "core/person/Personenregel.h"
 #include "core/record/Regional.h"
 
 #include <QDir>
@@ -43,12 +44,13 @@ Fehlschlag Sammeln(const QString& datei, Datum heute, Bericht& bericht) {
         const QString pfad = ordner.filePath(spalte.Datei);
         TestDatenSatz satz;
         Ergebnisdatei::Ergebnis gelesen = Ergebnisdatei::Laden(pfad, satz);
-        if (gelesen.ok() && !Verlauf::GleichePerson(satz, person.Vorname, person.Nachname, geburtstag))
+        if (gelesen.ok() && !Personenregel::GleichePerson(satz, person.Vorname, person.Nachname, geburtstag))
             gelesen = {Ergebnisdatei::Zugriffsfehler, 0};
         if (!gelesen.ok())
             return {pfad, gelesen};
         Datei eintrag = Eintrag(ordner, spalte.Datei);
         eintrag.TestDatum = satz.TestDatum;
+        eintrag.Anzeige = spalte.Anzeige;
         neu.Dateien.push_back(eintrag);
         neu.Tests.push_back(std::move(satz));
     }
@@ -56,7 +58,8 @@ Fehlschlag Sammeln(const QString& datei, Datum heute, Bericht& bericht) {
     // Not those that name another person, nor those whose name merely begins with the person's
     // ("AnnaBergerova …").
     for (const Verlauf::Uebersprungen& u : neu.Vergleich.Uebersprungene) {
-        if (u.Fehler == Verlauf::AndererName || !Verlauf::GenauDerPerson(u.Datei, person.Vorname, person.Nachname))
+        if (u.Fehler == Verlauf::AndererName ||
+            !Personenregel::DateinameDerPerson(u.Datei, person.Vorname, person.Nachname))
             continue;
         Datei eintrag = Eintrag(ordner, u.Datei);
         eintrag.Fehler = u.Fehler;
@@ -120,7 +123,7 @@ QStringList Zeile(const Datei& datei) {
             : QStringLiteral("–");
     const QString groesse =
         datei.Groesse >= 0 ? gebiet.toString(datei.Groesse) + QStringLiteral(" Bytes") : QStringLiteral("–");
-    return {datei.Name, test, geaendert, groesse};
+    return {datei.Anzeige.isEmpty() ? datei.Name : datei.Anzeige, test, geaendert, groesse};
 }
 
 QStringList Inhalt() {

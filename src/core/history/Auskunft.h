@@ -12,12 +12,13 @@
 // A data-access report of one person: every result file of theirs in one folder, the records of
 // their tests and their history, gathered for the printed report (cover page, each test's result
 // page, the history). The person is the one of a result file (first and last name, birthday) by
-// the history's person rule (Verlauf::GleichePerson); the folder is that file's folder.
+// the person rule (Personenregel::GleichePerson); the folder is that file's folder.
 namespace Auskunft {
 
 // One file of the person as the cover lists it.
 struct Datei {
     QString Name;        // file name without the folder
+    QString Anzeige;     // shown in place of the name of a link that is not named as the person's, else empty
     Datum TestDatum = 0; // the record's test date; 0 for a file that could not be read
     QDateTime Geaendert; // last change; invalid when the entry has none (a link to nothing)
     qint64 Groesse = -1; // bytes of a regular file, -1 for anything else

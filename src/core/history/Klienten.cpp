@@ -1,26 +1,17 @@
 #include "core/history/Klienten.h"
 
+#include "core/history/Klientenliste.h"
+
+#include "core/person/Personenregel.h"
 #include "core/record/Regional.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Ergebnisdatei.h"
 
-#include <QCollator>
+#include <QHash>
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 namespace Klienten {
-
-namespace {
-
-// The person rule as a key: both names case-folded, the birthday (0 for none).
-using Schluessel = std::tuple<QString, QString, Datum>;
-
-Schluessel SchluesselVon(const QString& vorname, const QString& nachname, Datum geburtstag) {
-    return {vorname.toCaseFolded(), nachname.toCaseFolded(), geburtstag >= 1 ? geburtstag : 0};
-}
-
-} // namespace
 
 QString Person::Name() const {
     return (Vorname.trimmed() + QLatin1Char(' ') + Nachname.trimmed()).trimmed();
@@ -45,21 +36,21 @@ QStringList Person::UnlesbarTexte() const {
 Liste AusVerzeichnis(const QString& verzeichnis, const Verlauf::Fortschritt& fortschritt, bool* abgebrochen) {
     if (abgebrochen != nullptr)
         *abgebrochen = false;
-    std::map<Schluessel, Person> personen;
+    std::map<Personenregel::Schluessel, Person> personen;
     const Verlauf::Folge folge;
     std::vector<Verlauf::Uebersprungen> unlesbar;
-    const bool ganz = Verlauf::OrdnerDurchgehen(verzeichnis, fortschritt, [&](const QFileInfo& datei) {
-        const QString name = datei.fileName();
+    const bool ganz = Verlauf::TestsDurchgehen(verzeichnis, fortschritt, [&](const Verlauf::Fund& fund) {
         QByteArray daten;
         TestDatenSatz satz;
-        Ergebnisdatei::Ergebnis ergebnis = Dateitor::Einlesen(datei.filePath(), daten);
+        Ergebnisdatei::Ergebnis ergebnis = Dateitor::Einlesen(fund.Pfad(), daten);
         if (ergebnis.ok())
             ergebnis = Ergebnisdatei::Dekodieren(daten, satz);
         if (!ergebnis.ok()) {
-            unlesbar.push_back({name, ergebnis.Fehler, ergebnis.Zeile});
+            unlesbar.push_back({fund.Erster().Datei, ergebnis.Fehler, ergebnis.Zeile});
             return;
         }
-        Person& p = personen[SchluesselVon(satz.Vorname, satz.Nachname, satz.Geburtstag)];
+        const QString name = fund.FuerPerson(satz.Vorname, satz.Nachname).Datei;
+        Person& p = personen[Personenregel::SchluesselVon(satz)];
         if (p.Tests == 0 || folge.Frueher(p.LetzterTest, p.NeuesteDatei, satz.TestDatum, name)) {
             p.Vorname = satz.Vorname;
             p.Nachname = satz.Nachname;
@@ -81,26 +72,25 @@ Liste AusVerzeichnis(const QString& verzeichnis, const Verlauf::Fortschritt& for
     liste.Personen.reserve(personen.size());
     for (auto& [schluessel, person] : personen)
         liste.Personen.push_back(std::move(person));
-    // An unreadable file names nobody: it goes to every person its file name belongs to.
+    // An unreadable file names nobody: it goes to every person whose files are named exactly as it is.
+    QHash<QString, std::vector<std::size_t>> nachNamen; // folded names run together → persons
+    for (std::size_t i = 0; i < liste.Personen.size(); ++i)
+        nachNamen[Personenregel::Gefaltet(liste.Personen[i].Vorname + liste.Personen[i].Nachname)].push_back(i);
     for (const Verlauf::Uebersprungen& u : unlesbar) {
-        bool zugeordnet = false;
-        for (Person& p : liste.Personen)
-            if (Verlauf::DateinameDerPerson(u.Datei, p.Vorname, p.Nachname)) {
-                p.Unlesbare.push_back(u);
-                zugeordnet = true;
-            }
-        if (!zugeordnet)
+        const std::optional<QString> teil = Personenregel::NamensteilDesDateinamens(u.Datei);
+        const auto treffer = teil ? nachNamen.constFind(*teil) : nachNamen.constEnd();
+        if (treffer == nachNamen.constEnd()) {
             ++liste.WeitereUnlesbare;
+            continue;
+        }
+        for (std::size_t i : *treffer)
+            liste.Personen[i].Unlesbare.push_back(u);
     }
-    QCollator kollator;
-    kollator.setNumericMode(true);
-    kollator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(liste.Personen.begin(), liste.Personen.end(), [&](const Person& a, const Person& b) {
-        if (const int n = kollator.compare(a.Nachname.trimmed(), b.Nachname.trimmed()); n != 0)
-            return n < 0;
-        if (const int v = kollator.compare(a.Vorname.trimmed(), b.Vorname.trimmed()); v != 0)
-            return v < 0;
-        return a.Geburtstag < b.Geburtstag;
+    std::stable_sort(liste.Personen.begin(), liste.Personen.end(), [](const Person& a, const Person& b) {
+        for (int spalte : {SpNachname, SpVorname, SpGeburtstag})
+            if (const int n = Vergleichen(a, b, spalte); n != 0)
+                return n < 0;
+        return false;
     });
     return liste;
 }

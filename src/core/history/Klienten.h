@@ -8,9 +8,10 @@
 #include <QStringList>
 #include <vector>
 
-// Everyone whose result files lie in a folder: one row per person, by the history's person rule
-// (first and last name, letter case ignored, and the birthday; a file without a birthday makes a
-// person of its own, by name alone). Read by the history's folder scan, through the reading gate.
+// Everyone whose result files lie in a folder: one row per person, by the person rule
+// (Personenregel: first and last name under full case folding, and the birthday; a file without a
+// birthday makes a person of its own, by name alone). Read by the history's folder scan, through
+// the reading gate; a file reached by several names (hard links, links) is one test.
 namespace Klienten {
 
 struct Person {
@@ -22,9 +23,9 @@ struct Person {
     Datum ErsterTest = 0;
     Datum LetzterTest = 0;
     QString NeuesteDatei; // the newest test's file name (the history's order of tests)
-    // Files named as the person's (Verlauf::DateinameDerPerson) that could not be read, with the
-    // gate's reasons. A file that cannot be read names nobody, so it counts for every person of
-    // that name.
+    // Files named exactly as the person's (Personenregel::DateinameDerPerson) that could not be
+    // read, with the gate's reasons. A file that cannot be read names nobody, so it counts for every
+    // person of that name (namesakes each).
     std::vector<Verlauf::Uebersprungen> Unlesbare;
 
     // "Anna Berger".

@@ -1,6 +1,8 @@
 #include "core/history/Loeschen.h"
 
-#include "core/history/Verlauf.h"
+#include "core/history/Ordnerlauf.h"
+#include "core/person/Druckvorschlag.h"
+#include "core/person/Personenregel.h"
 #include "core/record/Regional.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Deskriptor.h"
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,13 +22,34 @@ namespace Loeschen {
 
 namespace {
 
-// Whether the file at `pfad`, read through the gate (links followed, regular files only), is a
-// whole record of the person.
-bool SatzDerPerson(const QString& pfad, const QString& vorname, const QString& nachname, Datum geburtstag) {
+// Reads the file at `pfad` through the gate (links followed, regular files only).
+Ergebnisdatei::Ergebnis SatzLesen(const QString& pfad, TestDatenSatz& satz) {
     QByteArray daten;
+    Ergebnisdatei::Ergebnis ergebnis = Dateitor::Einlesen(pfad, daten);
+    if (ergebnis.ok())
+        ergebnis = Ergebnisdatei::Dekodieren(daten, satz);
+    return ergebnis;
+}
+
+// Whether the file at `pfad` is a whole record of the person.
+bool SatzDerPerson(const QString& pfad, const QString& vorname, const QString& nachname, Datum geburtstag) {
     TestDatenSatz satz;
-    return Dateitor::Einlesen(pfad, daten).ok() && Ergebnisdatei::Dekodieren(daten, satz).ok() &&
-           Verlauf::GleichePerson(satz, vorname, nachname, geburtstag);
+    return SatzLesen(pfad, satz).ok() && Personenregel::GleichePerson(satz, vorname, nachname, geburtstag);
+}
+
+// A link's target that is a file outside the folder: the erasure does not reach it (a device or
+// a folder is no data of the person).
+bool AusserhalbDesOrdners(const QString& ziel, const QString& ordner) {
+    const QFileInfo info(ziel);
+    return !ziel.isEmpty() && info.isFile() && info.path() != ordner;
+}
+
+QString FehlerText(const Ergebnisdatei::Ergebnis& ergebnis) {
+    QString text = Ergebnisdatei::Ursache(ergebnis.Fehler) + QStringLiteral(", Fehler Nummer = ") +
+                   QString::number(ergebnis.Fehler);
+    if (ergebnis.Zeile > 0)
+        text += QStringLiteral(", Zeile ") + QString::number(ergebnis.Zeile);
+    return text;
 }
 
 // A temporary file that a save still running holds (locked) is no leftover.
@@ -37,6 +61,7 @@ bool VonSpeichernGehalten(const QString& pfad) {
 } // namespace
 
 QByteArray Kennung(const struct stat& info) {
+    // Device, inode and type first (24 bytes), then the status time.
     const quint64 werte[] = {quint64(info.st_dev), quint64(info.st_ino), quint64(info.st_mode & S_IFMT),
                              quint64(info.st_ctim.tv_sec), quint64(info.st_ctim.tv_nsec)};
     return QByteArray(reinterpret_cast<const char*>(werte), sizeof werte);
@@ -51,21 +76,32 @@ Plan Aufstellen(const QString& verzeichnis, const QString& vorname, const QStrin
     plan.Vorname = vorname;
     plan.Nachname = nachname;
     plan.Geburtstag = geburtstag >= 1 ? geburtstag : 0;
-    const auto aufnehmen = [&](const QString& name, Art art, const struct stat& info) {
-        plan.Eintraege.push_back({name, art, Kennung(info)});
+    const QString ordner = QFileInfo(verzeichnis).canonicalFilePath();
+    const auto aufnehmen = [&](const QString& name, Art art, const struct stat& info) -> Posten& {
+        return plan.Eintraege.emplace_back(Posten{name, art, Kennung(info), {}, false, {}});
     };
     const bool ganz = Verlauf::OrdnerDurchgehen(verzeichnis, fortschritt, [&](const QFileInfo& eintrag) {
         const QString name = eintrag.fileName();
         struct stat info {};
         if (::lstat(QFile::encodeName(eintrag.filePath()).constData(), &info) != 0)
             return;
+        const bool genau = Personenregel::DateinameDerPerson(name, vorname, nachname);
         if (S_ISLNK(info.st_mode)) {
-            if (Verlauf::GenauDerPerson(name, vorname, nachname) ||
-                SatzDerPerson(eintrag.filePath(), vorname, nachname, plan.Geburtstag))
-                aufnehmen(name, Art::Verknuepfung, info);
-        } else if (S_ISREG(info.st_mode) && SatzDerPerson(eintrag.filePath(), vorname, nachname, plan.Geburtstag)) {
-            aufnehmen(name, Art::Ergebnisdatei, info);
+            if (genau || SatzDerPerson(eintrag.filePath(), vorname, nachname, plan.Geburtstag)) {
+                Posten& posten = aufnehmen(name, Art::Verknuepfung, info);
+                posten.Ziel = eintrag.canonicalFilePath();
+                posten.ZielAusserhalb = AusserhalbDesOrdners(posten.Ziel, ordner);
+            }
+            return;
         }
+        if (!S_ISREG(info.st_mode))
+            return;
+        TestDatenSatz satz;
+        const Ergebnisdatei::Ergebnis gelesen = SatzLesen(eintrag.filePath(), satz);
+        if (gelesen.ok() && Personenregel::GleichePerson(satz, vorname, nachname, plan.Geburtstag))
+            aufnehmen(name, Art::Ergebnisdatei, info);
+        else if (!gelesen.ok() && genau)
+            plan.Unlesbare.push_back({name, Art::Unlesbar, Kennung(info), {}, false, FehlerText(gelesen)});
     });
     if (!ganz) {
         if (abgebrochen != nullptr)
@@ -84,6 +120,24 @@ Plan Aufstellen(const QString& verzeichnis, const QString& vorname, const QStrin
             continue;
         aufnehmen(name, Art::Zwischendatei, info);
     }
+    // The prints the program proposed for her in this folder.
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (!Druckvorschlag::VonPerson(name, vorname, nachname, plan.Geburtstag))
+            continue;
+        struct stat info {};
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &info) != 0)
+            continue;
+        if (S_ISREG(info.st_mode)) {
+            aufnehmen(name, Art::Ausdruck, info);
+        } else if (S_ISLNK(info.st_mode)) {
+            Posten& posten = aufnehmen(name, Art::Verknuepfung, info);
+            posten.Ziel = QFileInfo(dir.filePath(name)).canonicalFilePath();
+            posten.ZielAusserhalb = AusserhalbDesOrdners(posten.Ziel, ordner);
+        }
+    }
+    std::sort(plan.Eintraege.begin(), plan.Eintraege.end(),
+              [](const Posten& a, const Posten& b) { return a.Datei < b.Datei; });
     return plan;
 }
 
@@ -95,14 +149,52 @@ QStringList PlanTexte(const Plan& plan) {
             texte << posten.Datei;
             break;
         case Art::Verknuepfung:
-            texte << posten.Datei + QStringLiteral(" (Verknüpfung: nur sie wird entfernt, nicht ihr Ziel)");
+            if (posten.ZielAusserhalb)
+                texte << posten.Datei + QStringLiteral(" (Verknüpfung auf ") + posten.Ziel +
+                             QStringLiteral(" außerhalb des Ordners: nur sie wird entfernt, das Ziel bleibt)");
+            else
+                texte << posten.Datei + QStringLiteral(" (Verknüpfung: nur sie wird entfernt, nicht ihr Ziel)");
             break;
         case Art::Zwischendatei:
             texte << posten.Datei + QStringLiteral(" (liegen gebliebene Zwischendatei eines Speicherns)");
             break;
+        case Art::Ausdruck:
+            texte << posten.Datei + QStringLiteral(" (Ausdruck der Person, vom Programm so benannt)");
+            break;
+        case Art::Unlesbar:
+            texte << posten.Datei + QStringLiteral(" (nicht lesbar: ") + posten.Grund + QLatin1Char(')');
+            break;
         }
     }
     return texte;
+}
+
+QStringList UnlesbarTexte(const Plan& plan) {
+    QStringList texte;
+    for (const Posten& posten : plan.Unlesbare)
+        texte << posten.Datei + QStringLiteral(": ") + posten.Grund;
+    return texte;
+}
+
+QStringList Verbleibt(const Plan& plan, bool mitUnlesbaren) {
+    QStringList saetze;
+    if (!mitUnlesbaren && !plan.Unlesbare.empty()) {
+        QStringList namen;
+        for (const Posten& posten : plan.Unlesbare)
+            namen << posten.Datei;
+        saetze << (plan.Unlesbare.size() == 1
+                       ? QStringLiteral("Es bleibt 1 nicht lesbare Datei mit ihrem Namen, da nicht zum Löschen "
+                                        "gewählt: ")
+                       : QStringLiteral("Es bleiben %1 nicht lesbare Dateien mit ihrem Namen, da nicht zum Löschen "
+                                        "gewählt: ")
+                             .arg(plan.Unlesbare.size())) +
+                      namen.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    for (const Posten& posten : plan.Eintraege)
+        if (posten.Typ == Art::Verknuepfung && posten.ZielAusserhalb)
+            saetze << QStringLiteral("Das Ziel der Verknüpfung %1 liegt außerhalb des Ordners und bleibt: %2")
+                          .arg(posten.Datei, posten.Ziel);
+    return saetze;
 }
 
 QString Frage(const Plan& plan) {
@@ -154,33 +246,42 @@ QString SystemGrund(int errnoWert) {
     return text + QStringLiteral(" (Fehler ") + QString::number(errnoWert) + QLatin1Char(')');
 }
 
-Bericht Ausfuehren(const Plan& plan) {
+Bericht Ausfuehren(const Plan& plan, bool mitUnlesbaren) {
+    std::vector<Posten> posten = plan.Eintraege;
+    if (mitUnlesbaren)
+        posten.insert(posten.end(), plan.Unlesbare.begin(), plan.Unlesbare.end());
     Bericht bericht;
     Deskriptor ordner(::open(QFile::encodeName(plan.Verzeichnis).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (ordner.fd() < 0) {
         const QString grund = SystemGrund(errno);
-        for (const Posten& posten : plan.Eintraege)
-            bericht.NichtGeloescht.push_back({posten.Datei, QStringLiteral("Ordner nicht zu öffnen: ") + grund});
+        for (const Posten& p : posten)
+            bericht.NichtGeloescht.push_back({p.Datei, QStringLiteral("Ordner nicht zu öffnen: ") + grund});
         bericht.OrdnerFehler = grund;
         return bericht;
     }
-    for (const Posten& posten : plan.Eintraege) {
-        const QByteArray name = QFile::encodeName(posten.Datei);
+    std::set<std::pair<quint64, quint64>> geloeschteDateien; // device and inode of each entry removed
+    for (const Posten& p : posten) {
+        const QByteArray name = QFile::encodeName(p.Datei);
         struct stat info {};
         if (::fstatat(ordner.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            bericht.NichtGeloescht.push_back({posten.Datei, SystemGrund(errno)});
+            bericht.NichtGeloescht.push_back({p.Datei, SystemGrund(errno)});
             continue;
         }
-        if (Kennung(info) != posten.Stand) {
+        // Removing one name of a file with several changes its status time: its other names listed
+        // are still the entry listed.
+        const bool andererName = geloeschteDateien.contains({quint64(info.st_dev), quint64(info.st_ino)}) &&
+                                 Kennung(info).left(24) == p.Stand.left(24);
+        if (Kennung(info) != p.Stand && !andererName) {
             bericht.NichtGeloescht.push_back(
-                {posten.Datei, QStringLiteral("seit der Liste durch etwas anderes ersetzt, darum nicht angerührt")});
+                {p.Datei, QStringLiteral("seit der Liste durch etwas anderes ersetzt, darum nicht angerührt")});
             continue;
         }
         if (::unlinkat(ordner.fd(), name.constData(), 0) != 0) {
-            bericht.NichtGeloescht.push_back({posten.Datei, SystemGrund(errno)});
+            bericht.NichtGeloescht.push_back({p.Datei, SystemGrund(errno)});
             continue;
         }
-        bericht.Geloescht << posten.Datei;
+        bericht.Geloescht << p.Datei;
+        geloeschteDateien.insert({quint64(info.st_dev), quint64(info.st_ino)});
     }
     if (::fsync(ordner.fd()) != 0)
         bericht.OrdnerFehler = SystemGrund(errno);

@@ -2,6 +2,7 @@
 
 #include "core/history/Ordnerlauf.h"
 
+#include "core/person/Personenregel.h"
 #include "core/questionnaire/Katalog.h"
 #include "core/record/Regional.h"
 #include "core/results/Auswertung.h"
@@ -40,12 +41,7 @@ int Summe(const Punktetabelle& punkte, int bluete, const std::vector<int>& spalt
     return summe;
 }
 
-// The same first and last name, whatever the letter case.
-bool GleicherName(const QString& vorname1, const QString& nachname1, const QString& vorname2,
-                  const QString& nachname2) {
-    return vorname1.compare(vorname2, Qt::CaseInsensitive) == 0 &&
-           nachname1.compare(nachname2, Qt::CaseInsensitive) == 0;
-}
+using Personenregel::GleicherName;
 
 // Whether the first two lines of a file's bytes (first and last name) may be the person's name:
 // read as Windows-1252 as the program writes them, or, after a UTF-8 byte-order mark or where they
@@ -160,6 +156,14 @@ Umfang UmfangAus(const TestDatenSatz& satz) {
     return umfang;
 }
 
+QString VerknuepfungText(const QString& ziel) {
+    return ziel.isEmpty() ? QStringLiteral("Verknüpfung") : QStringLiteral("Verknüpfung auf ") + ziel;
+}
+
+QString Spalte::AnzeigeName() const {
+    return Anzeige.isEmpty() ? Datei : Anzeige;
+}
+
 bool Spalte::InMischung(int bluete) const {
     return std::find(Mischung.begin(), Mischung.end(), bluete) != Mischung.end();
 }
@@ -170,15 +174,6 @@ QString Spalte::Ueberschrift() const {
 
 int Zeile::Mischungen() const {
     return static_cast<int>(std::count(Markiert.begin(), Markiert.end(), true));
-}
-
-bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname, Datum geburtstag) {
-    if (!GleicherName(satz.Vorname, satz.Nachname, vorname, nachname))
-        return false;
-    const bool gesetzt = satz.Geburtstag >= 1;
-    if (gesetzt != (geburtstag >= 1))
-        return false;
-    return !gesetzt || satz.Geburtstag == geburtstag;
 }
 
 Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher) {
@@ -201,18 +196,6 @@ Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher) {
     }
     paar.MaxWert = maxNachher - maxVorher;
     return paar;
-}
-
-bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
-    return !(vorname + nachname).isEmpty() && datei.startsWith(vorname + nachname, Qt::CaseInsensitive);
-}
-
-bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
-    const QString name = vorname + nachname;
-    if (name.isEmpty() || !datei.startsWith(name, Qt::CaseInsensitive) || datei.size() == name.size())
-        return false;
-    const QChar folgt = datei.at(name.size());
-    return folgt == QLatin1Char(' ') || folgt == QLatin1Char('.');
 }
 
 namespace {
@@ -263,7 +246,7 @@ Vergleich Zusammenstellen(std::vector<Spalte> spalten, const TestDatenSatz& neue
         const bool geteilt = (i > 0 && v.Spalten[i - 1].TestDatum == tag) ||
                              (i + 1 < v.Spalten.size() && v.Spalten[i + 1].TestDatum == tag);
         if (geteilt)
-            v.Spalten[i].Kopf += QStringLiteral(" (") + v.Spalten[i].Datei + QLatin1Char(')');
+            v.Spalten[i].Kopf += QStringLiteral(" (") + v.Spalten[i].AnzeigeName() + QLatin1Char(')');
     }
 
     for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
@@ -446,12 +429,14 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
     int weitere = 0;
     int vettern = 0;
     int ohneGeburtstag = 0;
-    const bool ganz = OrdnerDurchgehen(verzeichnis, fortschritt, [&](const QFileInfo& datei) {
-        const QString name = datei.fileName();
+    const bool ganz = TestsDurchgehen(verzeichnis, fortschritt, [&](const Fund& fund) {
+        // The name the test goes by: one named as the person's files are where the file has one.
+        const Name& eigener = fund.FuerPerson(vorname, nachname);
+        const QString name = eigener.Datei;
         Eintrag eintrag{name, {}};
         Ergebnisdatei::Ergebnis ergebnis;
-        const bool genau = GenauDerPerson(name, vorname, nachname);
-        switch (DateiLesen(datei.filePath(), vorname, nachname, genau, eintrag.Satz, ergebnis)) {
+        const bool genau = Personenregel::DateinameDerPerson(name, vorname, nachname);
+        switch (DateiLesen(fund.Pfad(eigener), vorname, nachname, genau, eintrag.Satz, ergebnis)) {
         case Lesart::NichtDerPerson:
             // A file named as the person's files are that names someone else (or reads so) is
             // listed, so that no file of that name vanishes without a word.
@@ -459,21 +444,26 @@ Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, con
                 uebersprungen.push_back({name, AndererName, 0});
             break;
         case Lesart::Fehler:
-            if (DateinameDerPerson(name, vorname, nachname))
+            if (genau)
                 uebersprungen.push_back({name, ergebnis.Fehler, ergebnis.Zeile});
             else
                 ++weitere;
             break;
         case Lesart::Gelesen:
-            if (GleichePerson(eintrag.Satz, vorname, nachname, geburtstag)) {
+            if (Personenregel::GleichePerson(eintrag.Satz, vorname, nachname, geburtstag)) {
+                Spalte spalte = SpalteAus(name, eintrag.Satz);
+                // A link not named as the person's files are goes by what it leads to: its own
+                // name may be another client's.
+                if (eigener.Verknuepfung && !genau)
+                    spalte.Anzeige = VerknuepfungText(fund.Ziel);
                 if (tests.empty() ||
                     folge.Frueher(neuester.TestDatum, tests.front().Datei, eintrag.Satz.TestDatum, name)) {
                     neuester = eintrag.Satz;
                     // The newest test's file name stands first while reading, to compare with.
-                    tests.push_back(SpalteAus(name, eintrag.Satz));
+                    tests.push_back(std::move(spalte));
                     std::swap(tests.front(), tests.back());
                 } else {
-                    tests.push_back(SpalteAus(name, eintrag.Satz));
+                    tests.push_back(std::move(spalte));
                 }
             } else if (eintrag.Satz.Geburtstag >= 1)
                 ++vettern;

@@ -59,7 +59,10 @@ using Punktetabelle = std::array<std::array<std::uint16_t, PunkteSpalten>, Zeile
 
 // One column of the table: one test.
 struct Spalte {
-    QString Datei;
+    QString Datei;   // the name of the folder's entry it was read from
+    QString Anzeige; // what to call the file where its own name must not show (VerknuepfungText), else empty
+    // The name shown for the file: Anzeige, else Datei.
+    QString AnzeigeName() const;
     Datum TestDatum = 0;
     QString Kopf; // the test date, with the file name when another test shares the date
     Verlauf::Umfang Umfang;
@@ -113,7 +116,7 @@ struct Vergleich {
     std::vector<Zeile> Uebrige;                // the essences never in a mixture, by number (for the chart)
     std::vector<Uebersprungen> Uebersprungene; // files of this person by their name that could not be read
     int WeitereUnlesbare = 0;                  // other files of the directory that could not be read
-    // Files of the same name left out as another person (GleichePerson): with another birthday, or
+    // Files of the same name left out as another person (Personenregel::GleichePerson): with another birthday, or
     // with a birthday where the person has none; and without a birthday where the person has one.
     int Namensvettern = 0;
     int OhneGeburtstag = 0;
@@ -160,20 +163,9 @@ QString NamensvetternText(const Vergleich& vergleich);
 // The header of the change column: "Änderung", under it "seit " and the previous test's date.
 QString AenderungKopf(const Vergleich& vergleich);
 
-// The person rule: true when the record has the person's first and last name (letter case
-// ignored) and the same birthday, a birthday not set (below 1) counting as a value of its own. Two
-// files whose set birthdays differ are never one person, and nothing is guessed: a file without a
-// birthday does not join a person who has one, nor the other way round.
-bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QString& nachname, Datum geburtstag = 0);
-
-// True when the file name follows the program's naming scheme for the person: it begins with
-// first and last name (letter case ignored).
-bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
-
-// True when the file name is exactly one the program gives the person's files: the names, then a
-// blank or the extension ("AnnaBerger 01.02.2026.vtr", "AnnaBerger 01.02.2026 (2).vtr"), not
-// merely beginning with them ("AnnaBergerova …" is another person's).
-bool GenauDerPerson(const QString& datei, const QString& vorname, const QString& nachname);
+// How a link is named where its own name must not show (it may be another client's): "Verknüpfung auf
+// /praxis/alt/AnnaBerger 01.02.2020.vtr".
+QString VerknuepfungText(const QString& ziel);
 
 // The order of the tests, oldest first; tests of one date in the order of their file names without
 // the extension, numbers by their value: "AnnaBerger 01.02.2026.vtr" before its copy
@@ -199,10 +191,11 @@ private:
 };
 
 // Reads the "*.vtr" entries of the directory through the reading gate and compares the tests of
-// the person; a record is decoded only when its two name lines are the person's. An entry that
+// the person (Personenregel), each file once however many names reach it; a record is decoded only
+// when its two name lines are the person's. An entry that
 // cannot be read (unreadable, a link to nothing, a directory, pipe, socket or device, too large,
-// broken at a line) is listed with its reason when its file name is the person's, and only counted
-// otherwise.
+// broken at a line) is listed with its reason when its file name is exactly the person's
+// (Personenregel::DateinameDerPerson), and only counted otherwise.
 // Gives an empty comparison with `abgebrochen` set when the progress callback cancels.
 Vergleich AusVerzeichnis(const QString& verzeichnis, const QString& vorname, const QString& nachname,
                          Datum geburtstag = 0, const Fortschritt& fortschritt = {}, bool* abgebrochen = nullptr);

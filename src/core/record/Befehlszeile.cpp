@@ -35,7 +35,8 @@ Aufruf Lesen(const QStringList& argumente) {
     const QCommandLineOption alles(QStringLiteral("alles"));
     const QCommandLineOption auskunft(QStringLiteral("auskunft"), QString(), QStringLiteral("AUSGABE.pdf"));
     const QCommandLineOption klienten(QStringLiteral("klienten"));
-    leser.addOptions({hilfe, version, pdf, alles, auskunft, klienten});
+    const QCommandLineOption klientenliste(QStringLiteral("klientenliste"), QString(), QStringLiteral("LISTE.csv"));
+    leser.addOptions({hilfe, version, pdf, alles, auskunft, klienten, klientenliste});
 
     if (!leser.parse(argumente)) {
         if (!leser.unknownOptionNames().isEmpty()) {
@@ -44,6 +45,8 @@ Aufruf Lesen(const QStringList& argumente) {
                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         // The one other failure: an option that takes a value is the last argument.
+        if (leser.errorText().contains(QLatin1String("klientenliste")))
+            return Falsch(QStringLiteral("nach --klientenliste fehlt der Name der CSV-Datei"));
         return Falsch(QStringLiteral("nach --%1 fehlt der Name der PDF-Datei")
                           .arg(leser.errorText().contains(QLatin1String("auskunft")) ? QStringLiteral("auskunft")
                                                                                      : QStringLiteral("pdf")));
@@ -71,6 +74,19 @@ Aufruf Lesen(const QStringList& argumente) {
     if (leser.isSet(auskunft) && leser.isSet(pdf))
         return Falsch(QStringLiteral("--pdf und --auskunft können nicht zusammen genannt werden"));
 
+    if (leser.isSet(klientenliste)) {
+        if (leser.values(klientenliste).size() > 1)
+            return Falsch(QStringLiteral("--klientenliste ist mehr als einmal genannt"));
+        if (leser.isSet(pdf) || leser.isSet(auskunft) || leser.isSet(alles) || leser.isSet(klienten) ||
+            !namen.isEmpty())
+            return Falsch(QStringLiteral("--klientenliste steht allein (ventrel --klientenliste LISTE.csv)"));
+        Aufruf aufruf;
+        aufruf.Ausgabe = leser.value(klientenliste);
+        if (aufruf.Ausgabe.isEmpty())
+            return Falsch(QStringLiteral("nach --klientenliste fehlt der Name der CSV-Datei"));
+        aufruf.Was = Aufruf::Klientenliste;
+        return aufruf;
+    }
     if (leser.isSet(klienten)) {
         if (leser.isSet(pdf) || leser.isSet(auskunft) || leser.isSet(alles) || !namen.isEmpty())
             return Falsch(QStringLiteral("--klienten steht allein (ventrel --klienten)"));
@@ -119,6 +135,7 @@ QString Hilfetext() {
                           "        ventrel --klienten\n"
                           "        ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]\n"
                           "        ventrel --auskunft AUSGABE.pdf DATEI.vtr\n"
+                          "        ventrel --klientenliste LISTE.csv\n"
                           "\n"
                           "%1: Blütenessenzen für eine Ventrel-Blütentherapie auswählen.\n"
                           "\n"
@@ -137,12 +154,15 @@ QString Hilfetext() {
                           "                         im Ordner von DATEI.vtr)\n"
                           "  --klienten             nach dem Start gleich die Liste aller Personen zeigen, deren\n"
                           "                         Ergebnisdateien im Arbeitsverzeichnis liegen\n"
+                          "  --klientenliste LISTE.csv  die Liste dieser Personen ohne Fenster als CSV-Datei\n"
+                          "                         schreiben (UTF-8, Felder durch „;“ getrennt)\n"
                           "  -h, --help             diese Hilfe zeigen\n"
                           "  -v, --version          die Version zeigen\n"
                           "\n"
-                          "Rückgabewert: 0 bei Erfolg, 1 wenn die Datei nicht gelesen oder die PDF-Datei nicht\n"
-                          "geschrieben werden konnte, 2 bei einem falschen Aufruf, auch wenn AUSGABE.pdf die\n"
-                          "Ergebnisdatei selbst (bei --auskunft eine Datei der Person), ein Verzeichnis oder keine\n"
+                          "Rückgabewert: 0 bei Erfolg, 1 wenn die Datei nicht gelesen oder die PDF- oder\n"
+                          "CSV-Datei nicht geschrieben werden konnte, 2 bei einem falschen Aufruf, auch wenn\n"
+                          "AUSGABE.pdf die Ergebnisdatei selbst (bei --auskunft eine Datei der Person, bei\n"
+                          "--klientenliste eine Ergebnisdatei des Ordners), ein Verzeichnis oder keine\n"
                           "gewöhnliche Datei ist.\n")
         .arg(Programm::Titel());
 }

@@ -11,6 +11,8 @@
 //                                               the working directory
 //   ventrel --pdf AUSGABE.pdf DATEI.vtr [--alles]  print the file's result page into a PDF, no window
 //   ventrel --auskunft AUSGABE.pdf DATEI.vtr    the data-access report of the file's person, no window
+//   ventrel --klientenliste LISTE.csv           the list of the persons of the working directory as
+//                                               CSV, no window
 //   ventrel --help | --version
 namespace Befehlszeile {
 
@@ -22,10 +24,10 @@ inline constexpr int AusgangFehler = 1; // the file could not be read or the PDF
 inline constexpr int AusgangFalscherAufruf = 2;
 
 struct Aufruf {
-    enum Art { Normal, MitDatei, Pdf, Auskunft, Hilfe, Version, Fehler, Klienten };
+    enum Art { Normal, MitDatei, Pdf, Auskunft, Hilfe, Version, Fehler, Klienten, Klientenliste };
     Art Was = Normal;
     QString Datei;   // the result file (MitDatei, Pdf, Auskunft)
-    QString Ausgabe; // the PDF to write (Pdf, Auskunft)
+    QString Ausgabe; // the file to write (Pdf, Auskunft: a PDF; Klientenliste: a CSV file)
     bool Alles = false;
     QString Meldung; // what is wrong with the call (Fehler), one German line
 };

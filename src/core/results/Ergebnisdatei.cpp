@@ -1,5 +1,6 @@
 #include "core/results/Ergebnisdatei.h"
 
+#include "core/person/Personenregel.h"
 #include "core/record/Regional.h"
 #include "core/results/Dateitor.h"
 #include "core/results/Textkodierung.h"
@@ -13,6 +14,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Ergebnisdatei {
@@ -315,9 +317,36 @@ Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
 }
 
 QString DateiName(const TestDatenSatz& satz) {
-    return satz.Vorname + satz.Nachname + QLatin1Char(' ') + Regional::KurzDatum(satz.TestDatum) +
-           QLatin1String(".vtr");
+    return Personenregel::DateiName(satz);
 }
+
+namespace {
+
+// Namesakes of one test day are numbered "(2)" to "(999)"; more is no practice's folder.
+constexpr int HoechsteNummer = 999;
+
+// The name the record is saved under: the first of the day's names ("AnnaBerger 12.11.2026.vtr",
+// then "… (2).vtr" …) that does not hold another person's test. Only a regular file whose record
+// reads whole as someone else's (a namesake: another birthday, or one of the two without) is passed
+// over; what stands at the name otherwise is replaced as before: the same person's test of the day,
+// a file that cannot be read, a link (never its target). Empty when every name is taken.
+QString NameZumSpeichern(const TestDatenSatz& satz, const QString& verzeichnis) {
+    for (int nummer = 1; nummer <= HoechsteNummer; ++nummer) {
+        const QString name = Personenregel::DateiName(satz, nummer);
+        if (!EinfacherName(name))
+            return name; // too long with its number: refused by the caller
+        const QString voll = verzeichnis + name;
+        struct stat info {};
+        if (::lstat(QFile::encodeName(voll).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            return name;
+        TestDatenSatz dort;
+        if (!Laden(voll, dort).ok() || Personenregel::GleichePerson(dort, satz.Vorname, satz.Nachname, satz.Geburtstag))
+            return name;
+    }
+    return {};
+}
+
+} // namespace
 
 bool EinfacherName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -328,10 +357,9 @@ bool EinfacherName(const QString& name) {
 }
 
 Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad) {
-    const QString name = DateiName(satz);
-    const QString voll = verzeichnis + name;
+    QString name = DateiName(satz);
     if (pfad != nullptr)
-        *pfad = voll;
+        *pfad = verzeichnis + name;
     if (!EinfacherName(name))
         return {DateinameUngueltig, 0};
 
@@ -339,7 +367,12 @@ Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QStrin
     const Ergebnis kodiert = Kodieren(satz, bytes);
     if (!kodiert.ok())
         return kodiert;
-    return Dateitor::Ablegen(voll, bytes);
+    name = NameZumSpeichern(satz, verzeichnis);
+    if (!EinfacherName(name))
+        return {name.isEmpty() ? Zugriffsfehler : DateinameUngueltig, 0};
+    if (pfad != nullptr)
+        *pfad = verzeichnis + name;
+    return Dateitor::Ablegen(verzeichnis + name, bytes);
 }
 
 Ergebnis Laden(const QString& pfad, TestDatenSatz& satz) {

@@ -77,11 +77,12 @@ QString DateiName(const TestDatenSatz& satz);
 // short enough for the file system.
 bool EinfacherName(const QString& name);
 
-// Saves the record as `verzeichnis` + DateiName(satz) (`verzeichnis` ends in a separator) through
-// Dateitor::Ablegen: an existing file of that name is replaced (keeping its permissions), a link
-// at that name is replaced by the file and never followed; a failed save, the flush to disk
-// included, leaves an earlier file byte-identical and no partial file behind. `pfad` receives the
-// full path (also on a failure, when the name was built).
+// Saves the record in `verzeichnis` (ending in a separator) through Dateitor::Ablegen, under the
+// first of the test day's names (DateiName, then Personenregel::DateiName with "(2)", "(3)" …)
+// that holds no other person's test: the same person's test of the same day is replaced (keeping
+// its permissions), a namesake's file (a whole record of another person) never. A link at that name is replaced by the
+// file and never followed; a failed save, the flush to disk included, leaves an earlier file byte-identical and no
+// partial file behind. `pfad` receives the full path (also on a failure, when the name was built).
 Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad = nullptr);
 
 // Reads the file at `pfad` into `satz` through the reading gate (Dateitor::Einlesen: regular files

@@ -1,5 +1,6 @@
 #include "plugins/verlauf/frmVerlauf.h"
 
+#include "core/person/Druckvorschlag.h"
 #include "core/record/Regional.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Bausatz.h"
@@ -956,6 +957,10 @@ std::vector<const Verlauf::Zeile*> NeuesteMischungLinien(const Verlauf::Vergleic
 }
 
 void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
+    const Verlauf::Vergleich& v = fenster.Daten();
+    const Vorschlag vorschlag(
+        drucker,
+        QDir(fenster.Verzeichnis()).filePath(Druckvorschlag::Verlauf(v.Vorname, v.Nachname, v.Geburtstag, Heute())));
     const bool vorher = drucker.Querformat();
     drucker.QuerformatSetzen(true);
     int kopien = 0;

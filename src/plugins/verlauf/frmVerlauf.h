@@ -108,6 +108,8 @@ public:
     // Shows the comparison of the tests found in `verzeichnis`; the window keeps it for printing.
     void Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichnis = {});
     const Verlauf::Vergleich& Daten() const { return m_vergleich; }
+    // The folder the tests were read from.
+    const QString& Verzeichnis() const { return m_verzeichnis; }
     // The essences the chart holds, in the legend's order: those of the table, and with "&Alle"
     // the others too.
     std::vector<const Verlauf::Zeile*> Linien() const;

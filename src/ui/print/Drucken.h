@@ -64,9 +64,22 @@ public:
     virtual bool Querformat() const { return false; }
     virtual void QuerformatSetzen(bool) {}
 
-    // The file the dialogs that follow propose for printing to a file (empty: the result file's
-    // name with ".pdf"). A printer without that choice ignores it.
+    // The file the dialogs that follow propose for printing to a file (empty: none). A printer
+    // without that choice ignores it. Set by each print command for its own document (Vorschlag).
     virtual void PdfVorschlagSetzen(const QString&) {}
+};
+
+// The file a print command proposes for printing to a file, for as long as the command runs: each
+// print proposes the name of what it prints, and nothing is left for the next.
+class Vorschlag {
+public:
+    Vorschlag(Drucker& drucker, const QString& datei) : m_drucker(drucker) { m_drucker.PdfVorschlagSetzen(datei); }
+    ~Vorschlag() { m_drucker.PdfVorschlagSetzen({}); }
+    Vorschlag(const Vorschlag&) = delete;
+    Vorschlag& operator=(const Vorschlag&) = delete;
+
+private:
+    Drucker& m_drucker;
 };
 
 // The printer in force: the one a test installed, otherwise the real printer of the program

@@ -1,28 +1,11 @@
 #include "ui/print/QtDrucker.h"
 
-#include "core/record/TestDaten.h"
-#include "core/results/Ergebnisdatei.h"
 #include "ui/grid/GitterBild.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPrintDialog>
-
-namespace {
-
-// The file that printing to a file proposes: the result file's name with ".pdf", in the start
-// folder. Qt's dialog proposes a folder alone outside X (the home folder when the start folder
-// lies elsewhere), which cannot be written. Empty when the record names nobody.
-QString PdfVorschlag() {
-    if (TestDaten.AppPfad.isEmpty() || (TestDaten.Vorname.isEmpty() && TestDaten.Nachname.isEmpty()))
-        return {};
-    QString name = Ergebnisdatei::DateiName(TestDaten);
-    name.chop(4); // ".vtr"
-    return TestDaten.AppPfad + name + QStringLiteral(".pdf");
-}
-
-} // namespace
 
 QtDrucker::QtDrucker() {
     m_schrift.setStyleStrategy(QFont::PreferOutline);
@@ -40,13 +23,10 @@ int QtDrucker::DruckerDialog() {
     dialog.setWindowModality(Qt::ApplicationModal);
     // The file box of the dialog's "print to file" (named so in Qt's print widget); setting the
     // printer's own file name instead would choose printing to a file over the real printer.
-    // A proposal of the caller's stands also over a file chosen before (another person's).
-    if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); datei != nullptr) {
-        if (!m_vorschlag.isEmpty())
-            datei->setText(m_vorschlag);
-        else if (m_drucker.outputFileName().isEmpty() && !PdfVorschlag().isEmpty())
-            datei->setText(PdfVorschlag());
-    }
+    // The print's own proposal stands over a file chosen before (another person's, perhaps); with
+    // none, the box is emptied rather than left at that file.
+    if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); datei != nullptr)
+        datei->setText(m_vorschlag);
     if (dialog.exec() != QDialog::Accepted)
         throw DruckFehler{DruckFehlerAbbruch};
     const int kopien = m_drucker.copyCount();

@@ -1,5 +1,6 @@
 #include "ui/screens/frmAusgabe.h"
 
+#include "core/person/Druckvorschlag.h"
 #include "core/record/Regional.h"
 #include "core/record/TestDaten.h"
 #include "core/results/Auswertung.h"
@@ -503,6 +504,7 @@ void frmAusgabe::KeyDrucken_Click() {
     const Ergebnisseite seite({DatenfeldTabelle(TestDaten), AufkleberTabelle(TestDaten), MSFlexGrid2->AlsTabelle(),
                                MSFlexGrid1->AlsTabelle()},
                               MSFlexGrid2->FesteFarbe());
+    const Vorschlag vorschlag(Druckerdienst(), TestDaten.AppPfad + Druckvorschlag::Ergebnisseite(TestDaten));
     DruckBefehl(Druckerdienst(), seite.Gitter(), DruckAlles, [this] {
         DatenfeldFuellen();
         AufkleberFuellen();
