@@ -314,6 +314,18 @@ private Q_SLOTS:
             zeile("a device") << "/dev/null" << ungewoehnlich;
             zeile("a pipe") << "rohr.pdf" << ungewoehnlich;
         }
+        // The client list as CSV: never over a result file of the folder it lists, nor where no
+        // regular file can stand.
+        const auto liste = [&](const char* name) -> QTestData& {
+            return QTest::addRow("--klientenliste: %s", name) << "--klientenliste";
+        };
+        const QString listeSelbst =
+            QStringLiteral("ist die Ergebnisdatei „@/test.vtr“ selbst, sie wird nicht überschrieben");
+        liste("a result file") << "test.vtr" << listeSelbst;
+        liste("a link to one") << "verweis.pdf" << listeSelbst;
+        liste("a directory") << "ordner" << QStringLiteral("ist ein Verzeichnis, keine CSV-Datei");
+        liste("a pipe") << "rohr.pdf"
+                        << QStringLiteral("ist keine gewöhnliche Datei, dort wird keine CSV-Datei geschrieben");
     }
     void ausgabeVerboten() {
         QFETCH(QString, befehl);
@@ -332,7 +344,11 @@ private Q_SLOTS:
         ausgabe.replace(QLatin1Char('@'), verzeichnis.path());
         const QStringList vorher = Eintraege(verzeichnis.path());
 
-        const ProzessLauf lauf = PdfLauf({befehl, ausgabe, "test.vtr"}, verzeichnis.path());
+        grund.replace(QLatin1Char('@'), QDir(verzeichnis.path()).canonicalPath());
+        const ProzessLauf lauf =
+            PdfLauf(befehl == QLatin1String("--klientenliste") ? QStringList{befehl, ausgabe}
+                                                               : QStringList{befehl, ausgabe, "test.vtr"},
+                    verzeichnis.path());
         QVERIFY2(lauf.Code == Befehlszeile::AusgangFalscherAufruf, qPrintable(Beschreibung(lauf)));
         QCOMPARE(ProgrammZeilen(lauf.Fehler), QStringList{QStringLiteral("ventrel: „%1“ %2").arg(ausgabe, grund)});
         QCOMPARE(Eintraege(verzeichnis.path()), vorher);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +110,35 @@ private Q_SLOTS:
         for (const QString& name : namen)
             pfade << ordner.filePath(name);
         QCOMPARE(Auskunft::Pfade(bericht), pfade);
+    }
+
+    // A test reached under several names is listed once; a link named after another client is listed
+    // by what it leads to, never by that client's name; ß and capitals are one name.
+    void namenUndVerknuepfungen() {
+        QTemporaryDir verzeichnis;
+        QTemporaryDir aussen;
+        const QDir ordner(verzeichnis.path());
+        const TestDatenSatz erster = Satz("Jürgen", "Weiß", {1960, 5, 5}, {2022, 1, 1});
+        Schreiben(ordner.filePath(Ergebnisdatei::DateiName(erster)), Kodiert(erster));
+        QCOMPARE(::link(QFile::encodeName(ordner.filePath(Ergebnisdatei::DateiName(erster))).constData(),
+                        QFile::encodeName(ordner.filePath("Sicherung.vtr")).constData()),
+                 0);
+        QVERIFY(QFile::link(ordner.filePath(Ergebnisdatei::DateiName(erster)),
+                            ordner.filePath("KarlMaier 02.01.2022.vtr")));
+        const TestDatenSatz zweiter = Satz("JÜRGEN", "WEISS", {1960, 5, 5}, {2024, 2, 2});
+        const QString draussen = QDir(aussen.path()).filePath("alt.vtr");
+        Schreiben(draussen, Kodiert(zweiter));
+        QVERIFY(QFile::link(draussen, ordner.filePath("PaulaTeilmann 02.02.2024.vtr")));
+
+        Auskunft::Bericht bericht;
+        QVERIFY(Auskunft::Sammeln(ordner.filePath("Sicherung.vtr"), DatumAus({2026, 12, 13}), bericht).ok());
+        QStringList zeilen;
+        for (const Auskunft::Datei& datei : bericht.Dateien)
+            zeilen << Auskunft::Texte::Zeile(datei).mid(0, 2).join(QLatin1Char('|'));
+        QCOMPARE(zeilen, QStringList({"JürgenWeiß 01.01.2022.vtr|01.01.2022",
+                                      "Verknüpfung auf " + QFileInfo(draussen).canonicalFilePath() + "|02.02.2024"}));
+        QCOMPARE(bericht.Tests.size(), std::size_t(2));
+        QCOMPARE(Auskunft::Texte::Name(bericht), QStringLiteral("Name: JÜRGEN WEISS"));
     }
 
     // The file given cannot be read: nothing gathered, the file and its reason named.

@@ -78,6 +78,18 @@ private Q_SLOTS:
                                            << "" << false << "--alles gilt nur zusammen mit --pdf";
         QTest::newRow("klienten") << QStringList{"--klienten"} << art(Aufruf::Klienten) << ""
                                   << "" << false << "";
+        QTest::newRow("klientenliste") << QStringList{"--klientenliste", "liste.csv"} << art(Aufruf::Klientenliste)
+                                       << ""
+                                       << "liste.csv" << false << "";
+        QTest::newRow("klientenliste without its value")
+            << QStringList{"--klientenliste"} << art(Aufruf::Fehler) << ""
+            << "" << false << "nach --klientenliste fehlt der Name der CSV-Datei";
+        QTest::newRow("klientenliste with a file")
+            << QStringList{"--klientenliste", "liste.csv", "a.vtr"} << art(Aufruf::Fehler) << ""
+            << "" << false << "--klientenliste steht allein";
+        QTest::newRow("klientenliste with klienten")
+            << QStringList{"--klienten", "--klientenliste=liste.csv"} << art(Aufruf::Fehler) << ""
+            << "" << false << "--klientenliste steht allein";
         QTest::newRow("klienten with a file") << QStringList{"--klienten", "a.vtr"} << art(Aufruf::Fehler) << ""
                                               << "" << false << "--klienten steht allein";
         QTest::newRow("klienten with pdf")

@@ -23,6 +23,16 @@ DIALOG_REIHE = ["OKButton", "CheckOhne", "CheckStern1", "CheckStern2", "CheckPyc
                 "CheckGruppe1", "CheckGruppe2", "CheckGruppe3", "CheckGruppe4"]
 
 
+def ergebnisdatei(vorname, nachname, geburtstag, datum):
+    """The bytes of a result file with empty points and answers."""
+    zeilen = [vorname, nachname, geburtstag, " 40 ", "Skorpion", datum]
+    for k in range(1, 39):
+        zeilen.append(f"Blüte {k}".ljust(12))
+        zeilen += [" 0 "] * 6 + [""] * 5 + [" 0 "]
+    zeilen += [" 0 ", " 0 "]
+    return "".join(z + "\r\n" for z in zeilen).encode("cp1252")
+
+
 def person_eingeben(s, vorname, nachname, geburtstag):
     """Types the person into the fresh person entry (the first-name box has the focus), takes the
     names over with "Eingabe &OK" and goes on with "&Weiter" to the dialog."""

@@ -3,8 +3,8 @@ Berger with different birthdays, one of them with two tests, a leftover temporar
 of hers, a link named as her file leading to another person's file, and a file that cannot be
 read). From the person entry to the file browser, "&Klienten" lists the persons; typing "anna"
 filters; Enter shows her history; "A&uskunft" prints her data-access report through the printer's
-dialog into the PDF it proposes (her files only, nothing of the others); "&Löschen" shows the files and asks "4 Dateien …": answered No, nothing changes; answered
-Yes, her files go and the folder holds everyone else's files byte for byte."""
+dialog into the PDF it proposes (her files only, nothing of the others); "&Löschen" shows the files (her report among them) and asks: answered No, nothing changes;
+answered Yes, her files go and the folder holds everyone else's files byte for byte."""
 
 import glob
 import hashlib
@@ -20,16 +20,6 @@ from sitzung import Sitzung
 LOESCHEN = "Klienten: Löschen"
 VERLAUF = "Verlauf der Blütentests"
 DRUCKEN = "Drucken"
-
-
-def ergebnisdatei(vorname, nachname, geburtstag, datum):
-    """The bytes of a result file with empty points and answers."""
-    zeilen = [vorname, nachname, geburtstag, " 40 ", "Skorpion", datum]
-    for k in range(1, 39):
-        zeilen.append(f"Blüte {k}".ljust(12))
-        zeilen += [" 0 "] * 6 + [""] * 5 + [" 0 "]
-    zeilen += [" 0 ", " 0 "]
-    return "".join(z + "\r\n" for z in zeilen).encode("cp1252")
 
 
 def bestand(verzeichnis):
@@ -52,16 +42,16 @@ def main():
     start = time.monotonic()
     with Sitzung(sys.argv[1], "klienten") as s:
         ihre = {
-            "AnnaBerger 05.01.2020.vtr": ergebnisdatei("Anna", "Berger", "12.11.1986", "05.01.2020"),
-            "AnnaBerger 02.03.2024.vtr": ergebnisdatei("Anna", "Berger", "12.11.1986", "02.03.2024"),
-            ".ventrel-abcdefghij.tmp": ergebnisdatei("Anna", "Berger", "12.11.1986", "03.03.2024"),
+            "AnnaBerger 05.01.2020.vtr": ablauf.ergebnisdatei("Anna", "Berger", "12.11.1986", "05.01.2020"),
+            "AnnaBerger 02.03.2024.vtr": ablauf.ergebnisdatei("Anna", "Berger", "12.11.1986", "02.03.2024"),
+            ".ventrel-abcdefghij.tmp": ablauf.ergebnisdatei("Anna", "Berger", "12.11.1986", "03.03.2024"),
         }
         andere = {
             # First in the list until the filter leaves only the Anna Bergers.
-            "AaronAdler 01.01.2021.vtr": ergebnisdatei("Aaron", "Adler", "05.05.1960", "01.01.2021"),
-            "AnnaBerger 07.07.2023.vtr": ergebnisdatei("Anna", "Berger", "01.01.1990", "07.07.2023"),
-            "OttoMeier 01.02.2026.vtr": ergebnisdatei("Otto", "Meier", "03.04.1970", "01.02.2026"),
-            "ZoeZeller 01.02.2026.vtr": ergebnisdatei("Zoe", "Zeller", "00:00:00", "01.02.2026"),
+            "AaronAdler 01.01.2021.vtr": ablauf.ergebnisdatei("Aaron", "Adler", "05.05.1960", "01.01.2021"),
+            "AnnaBerger 07.07.2023.vtr": ablauf.ergebnisdatei("Anna", "Berger", "01.01.1990", "07.07.2023"),
+            "OttoMeier 01.02.2026.vtr": ablauf.ergebnisdatei("Otto", "Meier", "03.04.1970", "01.02.2026"),
+            "ZoeZeller 01.02.2026.vtr": ablauf.ergebnisdatei("Zoe", "Zeller", "00:00:00", "01.02.2026"),
             "kaputt.vtr": b"Anna\r\nBerger\r\n",
         }
         for name, inhalt in {**ihre, **andere}.items():
@@ -106,9 +96,10 @@ def main():
         for fremd in ("Aaron", "Otto", "Zeller", "07.07.2023", "01.01.1990"):
             if fremd in text:
                 raise AssertionError(f"the report names {fremd}")
-        # The report is the practitioner's file: it stays beside everyone else's.
+        # The report is named as the program names her prints: it goes with her files.
+        if not os.path.basename(bericht).startswith("Auskunft AnnaBerger ") or " geb. 12.11.1986.pdf" not in bericht:
+            raise AssertionError(f"report proposed as {bericht}")
         vorher = bestand(s.verzeichnis)
-        bleibt[os.path.basename(bericht)] = vorher[os.path.basename(bericht)]
 
         s.fenster(klienten)
         s.taste("alt+l")

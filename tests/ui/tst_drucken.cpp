@@ -277,40 +277,39 @@ private Q_SLOTS:
     // The real printer dialog proposes, for printing to a file, the result file's name with
     // ".pdf" in the start folder (not a folder alone, which cannot be written); cancelled, it
     // reports the cancel number.
+    // Each print proposes its own file while it runs: over a file chosen before (another person's),
+    // and nothing of it is left for the next print.
     void pdfVorschlag() {
         TestDaten.Vorname = QStringLiteral("Anna");
         TestDaten.Nachname = QStringLiteral("Berger");
         TestDaten.TestDatum = DatumAus(QDate(2026, 11, 12));
         TestDaten.AppPfad = QStringLiteral("/srv/praxis/");
-        QString vorgeschlagen;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            vorgeschlagen = Kind<QLineEdit>(dialog, "filename")->text();
-            dialog->reject();
-        });
+        const auto vorgeschlagen = [](QtDrucker& drucker) {
+            QString text;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                text = Kind<QLineEdit>(dialog, "filename")->text();
+                dialog->reject();
+            });
+            int nummer = 0;
+            try {
+                drucker.DruckerDialog();
+            } catch (const DruckFehler& fehler) {
+                nummer = fehler.Nummer;
+            }
+            [&] { QCOMPARE(nummer, DruckFehlerAbbruch); }();
+            return text;
+        };
         QtDrucker drucker;
-        int nummer = 0;
-        try {
-            drucker.DruckerDialog();
-        } catch (const DruckFehler& fehler) {
-            nummer = fehler.Nummer;
+        drucker.Geraet().setOutputFileName(QStringLiteral("/srv/praxis/Auskunft KarlMaier 13.12.2026.pdf"));
+        {
+            const Vorschlag vorschlag(drucker, QStringLiteral("/srv/praxis/Verlauf PaulaTeilmann 13.12.2026.pdf"));
+            QCOMPARE(vorgeschlagen(drucker), QStringLiteral("/srv/praxis/Verlauf PaulaTeilmann 13.12.2026.pdf"));
         }
-        QCOMPARE(nummer, DruckFehlerAbbruch);
-        QCOMPARE(vorgeschlagen, QStringLiteral("/srv/praxis/AnnaBerger 12.11.2026.pdf"));
-
-        // A caller's proposal (a report about another person than the record's) stands in its place,
-        // also over a file chosen before.
-        drucker.Geraet().setOutputFileName(QStringLiteral("/srv/praxis/frueher.pdf"));
-        drucker.PdfVorschlagSetzen(QStringLiteral("/srv/praxis/Auskunft JürgenWeiß 13.12.2026.pdf"));
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            vorgeschlagen = Kind<QLineEdit>(dialog, "filename")->text();
-            dialog->reject();
-        });
-        QVERIFY_THROWS_EXCEPTION(DruckFehler, drucker.DruckerDialog());
-        QCOMPARE(vorgeschlagen, QStringLiteral("/srv/praxis/Auskunft JürgenWeiß 13.12.2026.pdf"));
+        // A dialog outside any print command proposes nothing: neither the last print's file nor the
+        // record on screen.
+        QCOMPARE(vorgeschlagen(drucker), QString());
     }
 };
 
