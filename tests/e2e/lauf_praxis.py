@@ -15,7 +15,6 @@ The folder comes from a seed (VENTREL_PRAXIS_SEED, else 36); every failure names
 
 import concurrent.futures
 import csv
-import datetime
 import io
 import os
 import re
@@ -31,7 +30,7 @@ import praxisordner
 SKIP = 77
 SEED = int(os.environ.get("VENTREL_PRAXIS_SEED", "36"))
 KOPF = ["Nachname", "Vorname", "Geburtstag", "Tests", "Erster Test", "Letzter Test", "Unlesbar"]
-HOECHSTENS = 40  # failures shown in full
+HOECHSTENS = 200  # failures shown in full
 
 
 def umgebung():
@@ -61,24 +60,33 @@ def ordnung(zeile, genau):
     return (text(zeile[0]), text(zeile[1]), geburtstag)
 
 
-def liste_pruefen(praxis, programm, fehler):
+def liste_schreiben(praxis, programm, fehler):
+    """The list as the program writes it into the folder, or None."""
     lauf = ausfuehren(programm, ["--klientenliste", "liste.csv"], praxis.ordner)
     if lauf.returncode != 0:
         fehler.append(f"--klientenliste ended with {lauf.returncode}: {lauf.stderr.decode(errors='replace').strip()}")
-        return
+        return None
     with open(os.path.join(praxis.ordner, "liste.csv"), "rb") as datei:
-        roh = datei.read()
+        return datei.read()
+
+
+def liste_pruefen(praxis, roh, fehler):
+    """The list's bytes against the answer: form, one row per person, each row's values, order."""
     if not roh.startswith(b"\xef\xbb\xbf"):
         fehler.append("the list does not begin with a UTF-8 byte-order mark")
     roh = roh.removeprefix(b"\xef\xbb\xbf")
     if not roh.endswith(b"\r\n") or roh.count(b"\n") != roh.count(b"\r\n"):
         fehler.append("the list's lines do not all end in CR LF")
-    zeilen = list(csv.reader(io.StringIO(roh.decode("utf-8"), newline=""), delimiter=";"))
+    zeilen = list(csv.reader(io.StringIO(roh.decode("utf-8"), newline=""), delimiter=";", strict=True))
     if not zeilen or zeilen[0] != KOPF:
         fehler.append(f"the list's header is {zeilen[:1]}, expected {KOPF}")
         return
+    text = roh.decode("utf-8")
     gesehen = set()
     for nummer, zeile in enumerate(zeilen[1:], start=2):
+        for feld in zeile:
+            if any(z in feld for z in ';"\r\n') and '"' + feld.replace('"', '""') + '"' not in text:
+                fehler.append(f"list line {nummer}: the field {feld!r} is not quoted")
         if len(zeile) != len(KOPF):
             fehler.append(f"list line {nummer} has {len(zeile)} fields: {zeile}")
             continue
@@ -105,6 +113,20 @@ def liste_pruefen(praxis, programm, fehler):
             fehler.append(f"list lines {nummer} and {nummer + 1} are out of order: {vorher[:3]} before {nachher[:3]}")
 
 
+def verweigert_pruefen(praxis, programm, fehler):
+    """The list is never written over a folder or a result file: exit 2, the file unchanged."""
+    datei = next(n for n, e in sorted(praxis.eintraege.items()) if e.art == "datei")
+    with open(os.path.join(praxis.ordner, datei), "rb") as f:
+        vorher = f.read()
+    for ausgabe in ("archiv", datei):
+        lauf = ausfuehren(programm, ["--klientenliste", ausgabe], praxis.ordner)
+        if lauf.returncode != 2:
+            fehler.append(f"--klientenliste „{ausgabe}“ ended with {lauf.returncode}, expected 2 (refused)")
+    with open(os.path.join(praxis.ordner, datei), "rb") as f:
+        if f.read() != vorher:
+            fehler.append(f"--klientenliste „{datei}“ changed the result file")
+
+
 # The access report.
 
 def namensmuster(namen):
@@ -125,15 +147,18 @@ def deckblatt_zeilen(text):
     kopf = False
     for zeile in text[treffer.end():].splitlines():
         zeile = zeile.strip()
-        if zeile.startswith(("Nicht lesbare Dateien", "Was eine Ergebnisdatei enthält")) or "\f" in zeile:
+        if zeile.startswith(("Nicht lesbare Dateien", "Was eine Ergebnisdatei enthält")):
             break
         if not zeile:
             continue
         if not kopf:
             kopf = zeile.startswith("Datei") and "Test vom" in zeile
             continue
+        # A row: the name, then a test date or why the file cannot be read (a line of a row's last
+        # cells alone, where the layout broke a long row, is none).
         felder = re.split(r"\s{2,}", zeile)
-        zeilen.append((felder[0], felder[1] if len(felder) > 1 else ""))
+        if len(felder) > 1 and (re.fullmatch(r"\d\d\.\d\d\.\d{4}", felder[1]) or felder[1].startswith("nicht lesbar")):
+            zeilen.append((felder[0], felder[1]))
     return int(treffer.group(1)), zeilen
 
 
@@ -167,10 +192,11 @@ def auskunft_pruefen(praxis, programm, schluessel, datei, ausgabe):
         if passend:
             offen_tests.remove(passend[0])
         else:
-            fehler.append(f"report of {wer}: the cover lists „{name}“ ({spalte}), none of her files or a test twice")
+            fehler.append(f"report of {wer}: the cover lists „{name}“ ({spalte}), "
+                          "none of her files or a test twice")
     for test in offen_tests:
-        fehler.append(f"report of {wer}: the cover lacks her test of {test['datum']} "
-                      f"(entries {sorted(test['eintraege'])}; shown as one of {sorted(test['zeigbar'] | test['ziele'])})")
+        fehler.append(f"report of {wer}: the cover lacks her test of {test['datum']} (entries "
+                      f"{sorted(test['eintraege'])}; shown as one of {sorted(test['zeigbar'] | test['ziele'])})")
     for name in offen_unlesbar:
         fehler.append(f"report of {wer}: the cover lacks the unreadable „{name}“")
 
@@ -215,9 +241,15 @@ def main():
         berichte = os.path.join(basis, "berichte")
         os.mkdir(berichte)
         fehler = []
-        liste_pruefen(praxis, programm, fehler)
+        liste = liste_schreiben(praxis, programm, fehler)
+        if liste is not None:
+            liste_pruefen(praxis, liste, fehler)
+            verweigert_pruefen(praxis, programm, fehler)
         stichprobe = praxis.stichprobe()
-        ausgaben = [os.path.join(berichte, f"auskunft-{i}.pdf") for i in range(len(stichprobe))]
+        ausgaben = []
+        for nummer, (schluessel, _) in enumerate(stichprobe):
+            person = praxis.personen[schluessel]
+            ausgaben.append(os.path.join(berichte, f"Auskunft {nummer:02d} {person['vorname']}{person['nachname']}.pdf"))
         with concurrent.futures.ThreadPoolExecutor(max_workers=2) as arbeiter:
             ergebnisse = list(arbeiter.map(lambda a: auskunft_pruefen(praxis, programm, *a[0], a[1]),
                                            zip(stichprobe, ausgaben)))

@@ -72,7 +72,8 @@ def schema_stamm(name):
 def datensatz(rng, vorname, nachname, geburtstag, testdatum):
     """The bytes of a whole result file (502 lines, CR LF, Windows-1252) with random points."""
     if geburtstag:
-        alter = testdatum.year - geburtstag.year - ((testdatum.month, testdatum.day) < (geburtstag.month, geburtstag.day))
+        vorher = (testdatum.month, testdatum.day) < (geburtstag.month, geburtstag.day)
+        alter = testdatum.year - geburtstag.year - vorher
         zeilen = [vorname, nachname, datum_text(geburtstag), f" {alter} ", "Skorpion", datum_text(testdatum)]
     else:
         zeilen = [vorname, nachname, "00:00:00", " 0 ", "", datum_text(testdatum)]
@@ -340,7 +341,7 @@ class Erzeuger:
         while len(self.praxis.personen_liste) < self.klienten:
             vorname, nachname = self.rng.choice(VORNAMEN), self.rng.choice(NACHNAMEN)
             geburtstag = None if self.rng.random() < 0.1 else self.geburtstag()
-            if (vorname.casefold(), nachname.casefold(), datum_text(geburtstag) if geburtstag else "") in self.schluessel:
+            if Person(vorname, nachname, geburtstag).schluessel in self.schluessel:
                 continue
             person = self.person(vorname, nachname, geburtstag)
             if any(p.stamm == person.stamm for p in self.praxis.personen_liste[:-1]):
@@ -426,7 +427,8 @@ class Erzeuger:
         # Hard links: a second name of her scheme and a hidden one.
         hedwig = self.person("Hedwig", "Horn", datetime.date(1947, 5, 17), "harter_link", fest=True)
         tests = [self.test_schreiben(hedwig, tag) for tag in self.testtage(hedwig, 3)]
-        for test, name in ((tests[0], self.frei("HedwigHorn", tests[0].datum)), (tests[1], "." + os.path.basename(tests[1].pfad))):
+        for test, name in ((tests[0], self.frei("HedwigHorn", tests[0].datum)),
+                           (tests[1], "." + os.path.basename(tests[1].pfad))):
             os.link(test.pfad, os.path.join(self.praxis.ordner, name))
             self.eintragen(name, Eintrag("harter_link", test))
 
@@ -473,7 +475,10 @@ class Erzeuger:
                 mit_tests.setdefault(eintrag.test.person, []).append(eintrag.test)
         for person in rng.sample(zufaellige, 20):
             test = rng.choice(mit_tests[person.schluessel])
-            name = "." + os.path.basename(test.pfad) if rng.random() < 0.5 else self.frei(person.vorname + person.nachname, test.datum)
+            if rng.random() < 0.5:
+                name = "." + os.path.basename(test.pfad)
+            else:
+                name = self.frei(person.vorname + person.nachname, test.datum)
             os.link(test.pfad, os.path.join(self.praxis.ordner, name))
             self.eintragen(name, Eintrag("harter_link", test))
             person.merkmale.add("harter_link")
@@ -517,13 +522,12 @@ class Erzeuger:
                           ("ZaraUnbekannt 01.01.2020.vtr", "kaputt"), ("alt.vtr", "ins_leere")):
             self.unlesbar(name, art, anna)
         niemand = Person("Xaver", "Nirgends", datetime.date(1960, 1, 1))
+        inhalt = datensatz(self.rng, niemand.vorname, niemand.nachname, niemand.geburtstag, datetime.date(2020, 1, 1))
         for name in ("XaverNirgends 01.01.2020.vtr.bak", ".ventrel-abcdefghij.tmp", "notiz.txt"):
-            self.schreiben(os.path.join(self.praxis.ordner, name),
-                           datensatz(self.rng, niemand.vorname, niemand.nachname, niemand.geburtstag, datetime.date(2020, 1, 1)))
+            self.schreiben(os.path.join(self.praxis.ordner, name), inhalt)
             self.eintragen(name, Eintrag("fremd", None, "Datensatz in einer Datei anderer Endung"))
         os.mkdir(os.path.join(self.praxis.ordner, "archiv"))
-        self.schreiben(os.path.join(self.praxis.ordner, "archiv", "XaverNirgends 02.01.2020.vtr"),
-                       datensatz(self.rng, niemand.vorname, niemand.nachname, niemand.geburtstag, datetime.date(2020, 1, 2)))
+        self.schreiben(os.path.join(self.praxis.ordner, "archiv", "XaverNirgends 02.01.2020.vtr"), inhalt)
         self.eintragen("archiv", Eintrag("fremd", None, "Unterordner mit einer Ergebnisdatei"))
 
 
