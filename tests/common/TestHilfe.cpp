@@ -25,6 +25,8 @@ void FakeOberflaeche::Leeren() {
     Antworten.clear();
     Piepser = 0;
     BeendenAufrufe = 0;
+    SpeichernVorschlaege.clear();
+    SpeichernAntwort.clear();
 }
 
 QStringList FakeOberflaeche::Texte() const {

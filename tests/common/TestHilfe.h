@@ -16,6 +16,11 @@ public:
     MeldungAntwort MsgBox(const Meldung& meldung) override;
     void Beep() override { ++Piepser; }
     void Beenden() override { ++BeendenAufrufe; }
+    // Records the proposal and answers with SpeichernAntwort (empty: cancelled).
+    QString SpeichernUnter(const QString&, const QString& vorschlag, const QString&) override {
+        SpeichernVorschlaege << vorschlag;
+        return SpeichernAntwort;
+    }
 
     // Forgets what was recorded and the queued answers.
     void Leeren();
@@ -26,6 +31,8 @@ public:
     QQueue<MeldungAntwort> Antworten;
     int Piepser = 0;
     int BeendenAufrufe = 0;
+    QStringList SpeichernVorschlaege;
+    QString SpeichernAntwort;
 };
 
 // The services every test runs with.

@@ -4,6 +4,7 @@
 #include "ui/kit/Bildschirme.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -121,6 +122,12 @@ public:
     }
 
     void Beep() override { QApplication::beep(); }
+
+    QString SpeichernUnter(const QString& titel, const QString& vorschlag, const QString& filter) override {
+        // Qt's own dialog, in German like the rest of the program; an existing file is asked about.
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, vorschlag, filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+    }
 
     void Beenden() override {
         static bool laeuft = false;

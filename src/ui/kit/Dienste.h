@@ -26,6 +26,15 @@ public:
     virtual void Beep() = 0;
     // Ends the program at once: every window closes, nothing is asked.
     virtual void Beenden() = 0;
+    // Asks where to save a file: the dialog titled `titel` proposes `vorschlag` (a path) and shows
+    // the files `filter` names ("CSV-Dateien (*.csv)"). The path chosen; empty when cancelled.
+    // Services that cannot ask (a console) cancel.
+    virtual QString SpeichernUnter(const QString& titel, const QString& vorschlag, const QString& filter) {
+        Q_UNUSED(titel);
+        Q_UNUSED(vorschlag);
+        Q_UNUSED(filter);
+        return {};
+    }
 };
 
 // The services in force; the real desktop unless a test installed its own.
