@@ -40,6 +40,37 @@ int Summe(const Punktetabelle& punkte, int bluete, const std::vector<int>& spalt
     return summe;
 }
 
+// Two tests compared over the groups given (and the zodiac points).
+Paar PaarUeber(const Spalte& vorher, const Spalte& nachher, const std::vector<int>& gruppen) {
+    Paar paar;
+    paar.Gruppen = gruppen;
+    if (!paar.Vergleichbar())
+        return paar;
+    const std::vector<int> spalten = Spalten(paar.Gruppen);
+    int maxVorher = 0;
+    int maxNachher = 0;
+    for (int k = 1; k < Zeilen; ++k) {
+        const int alt = Summe(vorher.Punkte, k, spalten);
+        const int neu = Summe(nachher.Punkte, k, spalten);
+        paar.Aenderung[k] = neu - alt;
+        paar.TestSumme += neu - alt;
+        maxVorher = std::max(maxVorher, alt);
+        maxNachher = std::max(maxNachher, neu);
+    }
+    paar.MaxWert = maxNachher - maxVorher;
+    return paar;
+}
+
+// Whether the comparison leaves out points of the test: a group it answered (whole or in part) that
+// the other test did not cover whole.
+bool LaesstAus(const Paar& paar, const Spalte& spalte) {
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+        if (spalte.Umfang.Gruppen[gruppe] != Teil::Abgewaehlt &&
+            std::find(paar.Gruppen.begin(), paar.Gruppen.end(), gruppe) == paar.Gruppen.end())
+            return true;
+    return false;
+}
+
 // The same first and last name, whatever the letter case.
 bool GleicherName(const QString& vorname1, const QString& nachname1, const QString& vorname2,
                   const QString& nachname2) {
@@ -182,25 +213,11 @@ bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QStr
 }
 
 Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher) {
-    Paar paar;
+    std::vector<int> gruppen;
     for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
         if (vorher.Umfang.Gruppen[gruppe] == Teil::Ganz && nachher.Umfang.Gruppen[gruppe] == Teil::Ganz)
-            paar.Gruppen.push_back(gruppe);
-    if (!paar.Vergleichbar())
-        return paar;
-    const std::vector<int> spalten = Spalten(paar.Gruppen);
-    int maxVorher = 0;
-    int maxNachher = 0;
-    for (int k = 1; k < Zeilen; ++k) {
-        const int alt = Summe(vorher.Punkte, k, spalten);
-        const int neu = Summe(nachher.Punkte, k, spalten);
-        paar.Aenderung[k] = neu - alt;
-        paar.TestSumme += neu - alt;
-        maxVorher = std::max(maxVorher, alt);
-        maxNachher = std::max(maxNachher, neu);
-    }
-    paar.MaxWert = maxNachher - maxVorher;
-    return paar;
+            gruppen.push_back(gruppe);
+    return PaarUeber(vorher, nachher, gruppen);
 }
 
 bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
@@ -274,8 +291,6 @@ Vergleich Zusammenstellen(std::vector<Spalte> spalten, const TestDatenSatz& neue
                                       [&](const Spalte& s) { return !(s.Umfang == v.Spalten.front().Umfang); });
 
     const std::size_t n = v.Spalten.size();
-    if (n >= 2)
-        v.LetzterVergleich = PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
     for (int bluete = 1; bluete <= AnzahlBlueten; ++bluete) {
         Zeile zeile;
         zeile.Bluete = bluete;
@@ -284,8 +299,6 @@ Vergleich Zusammenstellen(std::vector<Spalte> spalten, const TestDatenSatz& neue
         for (const Spalte& spalte : v.Spalten)
             zeile.Markiert.push_back(spalte.InMischung(bluete));
         if (n >= 2) {
-            if (v.LetzterVergleich.Vergleichbar())
-                zeile.Aenderung = v.LetzterVergleich.Aenderung[bluete];
             const bool vorher = zeile.Markiert[n - 2];
             const bool jetzt = zeile.Markiert[n - 1];
             zeile.Mischungswechsel = jetzt && !vorher   ? Wechsel::Neu
@@ -347,12 +360,23 @@ void SummenWaehlen(Vergleich& v, bool volle) {
     }
     if (v.Spalten.empty())
         return;
+    // The change over the columns of the totals shown where those are the common groups' (every
+    // test, the two newest too, covered them whole), so that it is the difference of the two
+    // columns beside it; over full sums over what the two tests both measured.
+    const std::size_t n = v.Spalten.size();
+    v.LetzterVergleich = {};
+    if (n >= 2)
+        v.LetzterVergleich = v.NurGemeinsame() ? PaarUeber(v.Spalten[n - 2], v.Spalten[n - 1], v.GemeinsameGruppen)
+                                               : PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
     for (std::vector<Zeile>* zeilen : {&v.Zeilen, &v.Uebrige})
         for (Zeile& zeile : *zeilen) {
             zeile.Werte.clear();
-            zeile.Werte.reserve(v.Spalten.size());
+            zeile.Werte.reserve(n);
             for (const Spalte& spalte : v.Spalten)
                 zeile.Werte.push_back(spalte.Summen[zeile.Bluete]);
+            zeile.Aenderung.reset();
+            if (v.LetzterVergleich.Vergleichbar())
+                zeile.Aenderung = v.LetzterVergleich.Aenderung[zeile.Bluete];
         }
     const Spalte& neueste = v.Spalten.back();
     std::stable_sort(v.Zeilen.begin(), v.Zeilen.end(), [&](const Zeile& a, const Zeile& b) {
@@ -362,45 +386,44 @@ void SummenWaehlen(Vergleich& v, bool volle) {
     });
 }
 
-namespace {
-
-// Whether the comparison leaves out points of the test: a group it answered (whole or in part) that
-// the other test did not cover whole.
-bool LaesstAus(const Paar& paar, const Spalte& spalte) {
-    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
-        if (spalte.Umfang.Gruppen[gruppe] != Teil::Abgewaehlt &&
-            std::find(paar.Gruppen.begin(), paar.Gruppen.end(), gruppe) == paar.Gruppen.end())
-            return true;
-    return false;
+bool Vergleich::AenderungWieGezeigt() const {
+    if (!MitAenderung() || !LetzterVergleich.Vergleichbar())
+        return false;
+    if (NurGemeinsame())
+        return true;
+    const std::size_t n = Spalten.size();
+    return !LaesstAus(LetzterVergleich, Spalten[n - 2]) && !LaesstAus(LetzterVergleich, Spalten[n - 1]);
 }
 
-} // namespace
-
 QString UmfangHinweis(const Vergleich& v) {
+    // One sentence for every number of the table: all but the mixtures count the common groups.
+    if (v.NurGemeinsame())
+        return QStringLiteral("Die Tests umfassen verschiedene Gruppen: Summen, ") +
+               (v.MitAenderung() ? QStringLiteral("Änderung, ") : QString()) +
+               QStringLiteral("Reihenfolge und Diagramm zählen nur, was jeder Test enthält (") +
+               GruppenText(v.GemeinsameGruppen) + QStringLiteral(" und Sternzeichen); die grün markierte Mischung") +
+               (v.MitAenderung() ? QStringLiteral(" mit „neu“ und „entfällt“") : QString()) +
+               QStringLiteral(" und die Linie bei 30 gehören zu den vollen Summen, die Linie fehlt darum.");
     QStringList saetze;
     if (v.UmfangVerschieden) {
         if (v.GemeinsameGruppen.empty())
             saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen und keine ist allen gemeinsam: gezeigt "
                                      "werden die vollen Summen.");
-        else if (v.VolleSummen)
+        else
             saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen: gezeigt werden die vollen Summen, "
                                      "Tests mit weniger Gruppen als leere Punkte im Diagramm.");
-        else
-            saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen: Summen, Reihenfolge und Diagramm "
-                                     "zählen nur, was jeder Test enthält (") +
-                          GruppenText(v.GemeinsameGruppen) +
-                          QStringLiteral(" und Sternzeichen); die grün markierte Mischung und die Linie bei 30 "
-                                         "gehören zu den vollen Summen, die Linie fehlt darum.");
     }
-    if (v.MitAenderung()) {
+    if (v.MitAenderung() && !v.AenderungWieGezeigt()) {
         const Paar& paar = v.LetzterVergleich;
         const std::size_t n = v.Spalten.size();
         if (!paar.Vergleichbar())
             saetze << QStringLiteral("Keine Änderung: der Test vom %1 und der vom %2 haben keine Gruppe gemeinsam.")
                           .arg(v.Spalten[n - 2].Kopf, v.Spalten[n - 1].Kopf);
-        else if (LaesstAus(paar, v.Spalten[n - 2]) || LaesstAus(paar, v.Spalten[n - 1]))
-            saetze << QStringLiteral("Die Änderung vergleicht nur, was beide Tests ganz enthalten: ") +
-                          GruppenText(paar.Gruppen) + QStringLiteral(" und Sternzeichen.");
+        else
+            saetze << QStringLiteral("Die Änderung vergleicht nur, was beide Tests ganz enthalten (") +
+                          GruppenText(paar.Gruppen) +
+                          QStringLiteral(" und Sternzeichen), nicht die gezeigten vollen Summen; „neu“ und "
+                                         "„entfällt“ gehören zu den Mischungen der vollen Summen.");
     }
     return saetze.join(QLatin1Char(' '));
 }
@@ -516,6 +539,11 @@ QString MischungsText(const Spalte& spalte) {
     for (int nummer : nummern)
         texte << QString::number(nummer);
     return texte.join(QStringLiteral(", "));
+}
+
+int DiagrammErster(const Vergleich& v, bool alle) {
+    const int tests = static_cast<int>(v.Spalten.size());
+    return alle || tests < DiagrammAbTests ? 0 : tests - DiagrammLetzte;
 }
 
 bool Vergleich::PunktVerbunden(int test) const {
