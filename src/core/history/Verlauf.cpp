@@ -40,37 +40,6 @@ int Summe(const Punktetabelle& punkte, int bluete, const std::vector<int>& spalt
     return summe;
 }
 
-// Two tests compared over the groups given (and the zodiac points).
-Paar PaarUeber(const Spalte& vorher, const Spalte& nachher, const std::vector<int>& gruppen) {
-    Paar paar;
-    paar.Gruppen = gruppen;
-    if (!paar.Vergleichbar())
-        return paar;
-    const std::vector<int> spalten = Spalten(paar.Gruppen);
-    int maxVorher = 0;
-    int maxNachher = 0;
-    for (int k = 1; k < Zeilen; ++k) {
-        const int alt = Summe(vorher.Punkte, k, spalten);
-        const int neu = Summe(nachher.Punkte, k, spalten);
-        paar.Aenderung[k] = neu - alt;
-        paar.TestSumme += neu - alt;
-        maxVorher = std::max(maxVorher, alt);
-        maxNachher = std::max(maxNachher, neu);
-    }
-    paar.MaxWert = maxNachher - maxVorher;
-    return paar;
-}
-
-// Whether the comparison leaves out points of the test: a group it answered (whole or in part) that
-// the other test did not cover whole.
-bool LaesstAus(const Paar& paar, const Spalte& spalte) {
-    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
-        if (spalte.Umfang.Gruppen[gruppe] != Teil::Abgewaehlt &&
-            std::find(paar.Gruppen.begin(), paar.Gruppen.end(), gruppe) == paar.Gruppen.end())
-            return true;
-    return false;
-}
-
 // The same first and last name, whatever the letter case.
 bool GleicherName(const QString& vorname1, const QString& nachname1, const QString& vorname2,
                   const QString& nachname2) {
@@ -213,11 +182,25 @@ bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QStr
 }
 
 Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher) {
-    std::vector<int> gruppen;
+    Paar paar;
     for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
         if (vorher.Umfang.Gruppen[gruppe] == Teil::Ganz && nachher.Umfang.Gruppen[gruppe] == Teil::Ganz)
-            gruppen.push_back(gruppe);
-    return PaarUeber(vorher, nachher, gruppen);
+            paar.Gruppen.push_back(gruppe);
+    if (!paar.Vergleichbar())
+        return paar;
+    const std::vector<int> spalten = Spalten(paar.Gruppen);
+    int maxVorher = 0;
+    int maxNachher = 0;
+    for (int k = 1; k < Zeilen; ++k) {
+        const int alt = Summe(vorher.Punkte, k, spalten);
+        const int neu = Summe(nachher.Punkte, k, spalten);
+        paar.Aenderung[k] = neu - alt;
+        paar.TestSumme += neu - alt;
+        maxVorher = std::max(maxVorher, alt);
+        maxNachher = std::max(maxNachher, neu);
+    }
+    paar.MaxWert = maxNachher - maxVorher;
+    return paar;
 }
 
 bool DateinameDerPerson(const QString& datei, const QString& vorname, const QString& nachname) {
@@ -233,6 +216,15 @@ bool GenauDerPerson(const QString& datei, const QString& vorname, const QString&
 }
 
 namespace {
+
+// Two tests compared over the groups given (all covered whole by both), and the zodiac points: the
+// two as though each had answered those groups only.
+Paar PaarUeber(Spalte vorher, Spalte nachher, const std::vector<int>& gruppen) {
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+        if (std::find(gruppen.begin(), gruppen.end(), gruppe) == gruppen.end())
+            vorher.Umfang.Gruppen[gruppe] = nachher.Umfang.Gruppen[gruppe] = Teil::Abgewaehlt;
+    return PaarVergleichen(vorher, nachher);
+}
 
 // What the comparison keeps of a test: its points, what it covered and its mixture (the record
 // itself is let go, so that thousands of tests take little memory).
@@ -385,6 +377,20 @@ void SummenWaehlen(Vergleich& v, bool volle) {
         return a.Bluete < b.Bluete;
     });
 }
+
+namespace {
+
+// Whether the comparison leaves out points of the test: a group it answered (whole or in part) that
+// the other test did not cover whole.
+bool LaesstAus(const Paar& paar, const Spalte& spalte) {
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+        if (spalte.Umfang.Gruppen[gruppe] != Teil::Abgewaehlt &&
+            std::find(paar.Gruppen.begin(), paar.Gruppen.end(), gruppe) == paar.Gruppen.end())
+            return true;
+    return false;
+}
+
+} // namespace
 
 bool Vergleich::AenderungWieGezeigt() const {
     if (!MitAenderung() || !LetzterVergleich.Vergleichbar())
