@@ -142,10 +142,10 @@ QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, 
 
 namespace {
 
-// The room left and right of the first and newest test, in days: half a date label, so that the
-// first and last labels stand whole inside the plot.
-double Rand(const Verlauf::Vergleich& v, double plotBreite, double labelBreite) {
-    const double spanne = v.Spalten.back().TestDatum - v.Spalten.front().TestDatum;
+// The room left and right of the first and newest test shown, in days: half a date label, so that
+// the first and last labels stand whole inside the plot.
+double Rand(const std::vector<Datum>& daten, double plotBreite, double labelBreite) {
+    const double spanne = daten.back() - daten.front();
     if (spanne <= 0)
         return 1.0;
     const double halb = std::min(labelBreite / 2 + 6, plotBreite / 4);
@@ -158,19 +158,20 @@ double LabelBreite(const QFont& schrift) {
 
 } // namespace
 
-void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& v, double plotBreite) {
+void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& v, double plotBreite, int erste) {
     const QList<QAbstractAxis*> achsen = diagramm.axes(Qt::Horizontal);
     auto* zeit = achsen.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(achsen.first());
     if (zeit == nullptr || v.Spalten.empty())
         return;
     for (const QString& label : zeit->categoriesLabels())
         zeit->remove(label);
+    erste = std::clamp(erste, 0, static_cast<int>(v.Spalten.size()) - 1);
     std::vector<Datum> daten;
-    daten.reserve(v.Spalten.size());
-    for (const Verlauf::Spalte& spalte : v.Spalten)
-        daten.push_back(spalte.TestDatum);
+    daten.reserve(v.Spalten.size() - erste);
+    for (auto spalte = v.Spalten.begin() + erste; spalte != v.Spalten.end(); ++spalte)
+        daten.push_back(spalte->TestDatum);
     const double labelBreite = LabelBreite(zeit->labelsFont());
-    const double rand = Rand(v, plotBreite, labelBreite);
+    const double rand = Rand(daten, plotBreite, labelBreite);
     const double spanne = daten.back() - daten.front();
     zeit->setRange(daten.front() - rand, daten.back() + rand);
     zeit->setStartValue(daten.front() - rand);
@@ -180,7 +181,7 @@ void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleic
 }
 
 void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
-                            const std::vector<const Verlauf::Zeile*>& linien, int breitePixel) {
+                            const std::vector<const Verlauf::Zeile*>& linien, int breitePixel, int erste) {
     diagramm.removeAllSeries();
     // The chart gives up a removed axis; the window shown again must not keep the old ones.
     for (QAbstractAxis* achse : diagramm.axes()) {
@@ -194,16 +195,19 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
 
     // Days on the x axis, labelled at test dates only.
     const int tests = static_cast<int>(v.Spalten.size());
+    erste = std::clamp(erste, 0, tests - 1);
     auto* zeit = new QCategoryAxis;
     zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    zeit->setTitleText(QStringLiteral("Test vom"));
+    zeit->setTitleText(erste == 0
+                           ? QStringLiteral("Test vom")
+                           : QStringLiteral("Test vom (die letzten %1 von %2 Tests)").arg(tests - erste).arg(tests));
     diagramm.addAxis(zeit, Qt::AlignBottom);
-    AchseBeschriften(diagramm, v, std::max(breitePixel - 90, 100));
+    AchseBeschriften(diagramm, v, std::max(breitePixel - 90, 100), erste);
 
     int hoechster = 30;
     for (const Verlauf::Zeile* zeile : linien)
-        for (int wert : zeile->Werte)
-            hoechster = std::max(hoechster, wert);
+        for (int i = erste; i < tests; ++i)
+            hoechster = std::max(hoechster, zeile->Werte[i]);
     auto* punkte = new QValueAxis;
     punkte->setRange(0, hoechster * 1.1);
     punkte->setLabelFormat(QStringLiteral("%d"));
@@ -212,12 +216,12 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
     diagramm.addAxis(punkte, Qt::AlignLeft);
 
     std::vector<bool> verbunden(tests);
-    for (int i = 0; i < tests; ++i)
+    for (int i = erste; i < tests; ++i)
         verbunden[i] = v.PunktVerbunden(i);
-    const bool alleVerbunden = std::all_of(verbunden.begin(), verbunden.end(), [](bool b) { return b; });
+    const bool alleVerbunden = std::all_of(verbunden.begin() + erste, verbunden.end(), [](bool b) { return b; });
     // Markers only while they stay apart; their size is the radius drawn.
-    const bool marken = tests <= 200;
-    const double markenGroesse = tests > 20 ? 2.5 : 3.5;
+    const bool marken = tests - erste <= 200;
+    const double markenGroesse = tests - erste > 20 ? 2.5 : 3.5;
     const Verlauf::Spalte& neueste = v.Spalten.back();
     for (const Verlauf::Zeile* zeile : linien) {
         const Stil stil = StilFuer(zeile->Bluete);
@@ -229,8 +233,8 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
         linie->setPointsVisible(marken);
         QList<QPointF> voll;
         QList<QPointF> hohl;
-        voll.reserve(tests);
-        for (int i = 0; i < tests; ++i)
+        voll.reserve(tests - erste);
+        for (int i = erste; i < tests; ++i)
             (verbunden[i] ? voll : hohl).append(QPointF(v.Spalten[i].TestDatum, zeile->Werte[i]));
         linie->replace(voll);
         diagramm.addSeries(linie);
@@ -450,6 +454,13 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
                                    QStringLiteral("Im Diagramm jede Blüte zeigen, die je in einer Mischung war"), this);
     KeyAlle = Bausatz::Knopf(QStringLiteral("KeyAlle"), QStringLiteral("&Alle"),
                              QStringLiteral("Im Diagramm alle 38 Blüten zeigen"), this);
+    // A long history's chart opens on its last tests, readable at a glance; this shows all of them.
+    KastenAlleTests = Bausatz::Kasten(
+        QStringLiteral("KastenAlleTests"), QStringLiteral("Alle &Tests"),
+        QStringLiteral("Im Diagramm alle Tests zeigen, nicht nur die letzten %1 [T]").arg(Verlauf::DiagrammLetzte),
+        this);
+    KastenAlleTests->setAccessibleName(QStringLiteral("Alle Tests im Diagramm zeigen"));
+    KastenAlleTests->hide();
     KeyDrucken = Bausatz::Knopf(QStringLiteral("KeyDrucken"), QStringLiteral("&Drucken"),
                                 QStringLiteral("Verlauf ausdrucken"), this);
     KeySchliessen = Bausatz::Knopf(QStringLiteral("KeySchliessen"), QStringLiteral("&Schließen"),
@@ -464,6 +475,8 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     knoepfe->addWidget(KeyNeueste);
     knoepfe->addWidget(KeyMischungen);
     knoepfe->addWidget(KeyAlle);
+    knoepfe->addSpacing(12);
+    knoepfe->addWidget(KastenAlleTests);
     knoepfe->addStretch(1);
     knoepfe->addWidget(KeyDrucken);
     knoepfe->addWidget(KeySchliessen);
@@ -483,6 +496,7 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     connect(KeyNeueste, &QPushButton::clicked, this, &frmVerlauf::KeyNeueste_Click);
     connect(KeyMischungen, &QPushButton::clicked, this, &frmVerlauf::KeyMischungen_Click);
     connect(KeyAlle, &QPushButton::clicked, this, &frmVerlauf::KeyAlle_Click);
+    connect(KastenAlleTests, &QCheckBox::clicked, this, &frmVerlauf::KastenAlleTests_Click);
     // The date labels follow the chart's width: labelled anew once a resize has come to rest.
     m_beschriften = new QTimer(this);
     m_beschriften->setSingleShot(true);
@@ -490,7 +504,7 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     connect(m_beschriften, &QTimer::timeout, this, [this] {
         QChart* diagramm = Diagramm->chart();
         if (diagramm->plotArea().width() > 0)
-            VerlaufDiagramm::AchseBeschriften(*diagramm, m_vergleich, diagramm->plotArea().width());
+            VerlaufDiagramm::AchseBeschriften(*diagramm, m_vergleich, diagramm->plotArea().width(), ErsterImDiagramm());
     });
     Diagramm->installEventFilter(this);
     connect(Legende, &QListWidget::itemChanged, this, &frmVerlauf::Legende_Geschaltet);
@@ -591,6 +605,11 @@ void frmVerlauf::Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichn
     KastenVolleSummen->setVisible(m_vergleich.UmfangVerschieden && !m_vergleich.GemeinsameGruppen.empty());
     KastenVolleSummen->setChecked(m_vergleich.VolleSummen);
     TabelleFuellen(*Tabelle, m_vergleich);
+    // A long history opens on its last tests in the chart.
+    const int tests = static_cast<int>(m_vergleich.Spalten.size());
+    KastenAlleTests->setChecked(false);
+    KastenAlleTests->setText(QStringLiteral("Alle %1 &Tests").arg(tests));
+    KastenAlleTests->setVisible(tests >= Verlauf::DiagrammAbTests);
 
     const QString vettern = Verlauf::NamensvetternText(m_vergleich);
     LblNamensvettern->setText(vettern);
@@ -637,7 +656,7 @@ void frmVerlauf::LegendeEintragZeigen(QListWidgetItem* eintrag, int bluete, bool
 void frmVerlauf::DiagrammFuellen() {
     QChart* diagramm = Diagramm->chart();
     const std::vector<const Verlauf::Zeile*> linien = Linien();
-    VerlaufDiagramm::Bauen(*diagramm, m_vergleich, linien, std::max(Diagramm->width(), 600));
+    VerlaufDiagramm::Bauen(*diagramm, m_vergleich, linien, std::max(Diagramm->width(), 600), ErsterImDiagramm());
     const qreal verhaeltnis = devicePixelRatioF();
     for (QAbstractSeries* reihe : diagramm->series()) {
         const QVariant bluete = reihe->property("Bluete");
@@ -745,6 +764,14 @@ void frmVerlauf::KeyMischungen_Click() {
 
 void frmVerlauf::KeyAlle_Click() {
     LinienWaehlen({}, true);
+}
+
+int frmVerlauf::ErsterImDiagramm() const {
+    return Verlauf::DiagrammErster(m_vergleich, KastenAlleTests->isChecked());
+}
+
+void frmVerlauf::KastenAlleTests_Click() {
+    DiagrammFuellen();
 }
 
 bool frmVerlauf::eventFilter(QObject* objekt, QEvent* ereignis) {

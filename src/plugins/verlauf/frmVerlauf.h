@@ -40,15 +40,16 @@ Stil StilFuer(int bluete);
 double LinienBreite(bool neuesteMischung);
 // A small picture of a line in its style with a marker (punkt), as the legend shows it (pale when hidden).
 QPixmap Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis = 1.0, bool punkt = true);
-// Builds the chart over the essences given, in their order: per essence a line through the points
-// that join (Vergleich::PunktVerbunden) and, where a test's point does not join, hollow markers
-// for those; each series carries the essence's number in the property "Bluete". The threshold
-// last, where it applies (Vergleich::SchwelleGilt).
+// Builds the chart over the essences given, in their order, from test `erste` to the newest: per
+// essence a line through the points that join (Vergleich::PunktVerbunden) and, where a test's point
+// does not join, hollow markers for those; each series carries the essence's number in the
+// property "Bluete". The threshold last, where it applies (Vergleich::SchwelleGilt). The date
+// axis's title says when older tests are left out.
 void Bauen(QChart& diagramm, const Verlauf::Vergleich& vergleich, const std::vector<const Verlauf::Zeile*>& linien,
-           int breitePixel);
-// Labels the date axis for a plot of that width: the first and the newest test always, as many
-// between as fit.
-void AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& vergleich, double plotBreite);
+           int breitePixel, int erste = 0);
+// Labels the date axis for a plot of that width: the first test shown (from `erste`) and the
+// newest always, as many between as fit.
+void AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& vergleich, double plotBreite, int erste = 0);
 // The name of the threshold line in the legend.
 inline const QString SchwellenName = QStringLiteral("Rangliste ab 30");
 } // namespace VerlaufDiagramm
@@ -102,6 +103,7 @@ public:
     QPushButton* KeyNeueste;
     QPushButton* KeyMischungen;
     QPushButton* KeyAlle;
+    QCheckBox* KastenAlleTests; // from 30 tests on: the chart over all of them, not the last twelve
     QPushButton* KeyDrucken;
     QPushButton* KeySchliessen;
 
@@ -126,6 +128,9 @@ public:
     void KeyNeueste_Click();
     void KeyMischungen_Click();
     void KeyAlle_Click();
+    void KastenAlleTests_Click();
+    // The first test the chart shows (Verlauf::DiagrammErster).
+    int ErsterImDiagramm() const;
     // Turns an entry's box over (Enter, or a call): its line shows or hides.
     void Legende_Click(QListWidgetItem* eintrag);
     // An entry's box was turned (click, Space, Legende_Click): its line follows it.
