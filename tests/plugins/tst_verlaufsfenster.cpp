@@ -471,6 +471,35 @@ private Q_SLOTS:
         QCOMPARE(daten(), vonBis(12));
     }
 
+    // The printed chart is the window's: with 41 tests the last twelve, a note on page 1 and the
+    // axis's title saying so; with "Alle &Tests" every test, as the table's note then says.
+    void druckDiagrammWieGezeigt() {
+        frmVerlauf* fenster = FensterMit(41);
+        const auto drucken = [&] {
+            Druck().Leeren();
+            QTest::mouseClick(Knopf(fenster, "KeyDrucken"), Qt::LeftButton);
+            QCOMPARE(Druck().Dokumente.size(), 1);
+            QCOMPARE(Druck().Bildinhalte.size(), 2);
+        };
+        drucken();
+        const QRegularExpression letzte("^Text Tabelle: die letzten \\d+ von 41 Tests; das Diagramm auf Seite 2 die "
+                                        "letzten 12\\.$");
+        QCOMPARE(Druck().Dokumente.first().filter(letzte).size(), 1);
+        QVERIFY2(Druck().Bildinhalte[1].join(' ').contains("Test vom (die letzten 12 von 41 Tests)"),
+                 qPrintable(Druck().Bildinhalte[1].join(' ')));
+
+        fenster->KastenAlleTests->click();
+        drucken();
+        QCOMPARE(Druck().Dokumente.first().filter(letzte).size(), 0);
+        QCOMPARE(Druck()
+                     .Dokumente.first()
+                     .filter(QRegularExpression("^Text Tabelle: die letzten \\d+ von 41 Tests; das Diagramm auf "
+                                                "Seite 2 zeigt alle\\.$"))
+                     .size(),
+                 1);
+        QVERIFY(!Druck().Bildinhalte[1].join(' ').contains("die letzten"));
+    }
+
     // The page through the recording printer: landscape asked for before the dialog and put back
     // after, title, person line, the table and the chart as pictures.
     void druckseite_data() {

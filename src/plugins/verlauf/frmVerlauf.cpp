@@ -274,7 +274,7 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
 }
 
 DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
-                           const std::vector<const Verlauf::Zeile*>& linien)
+                           const std::vector<const Verlauf::Zeile*>& linien, int erste)
     : m_twips(twips), m_szene(std::make_unique<QGraphicsScene>()), m_diagramm(new QChart) {
     const Verlauf::Spalte* neueste = vergleich.Spalten.empty() ? nullptr : &vergleich.Spalten.back();
     for (const Verlauf::Zeile* zeile : linien)
@@ -305,7 +305,7 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
     m_szene->addItem(m_diagramm);
     m_diagramm->setBackgroundVisible(false);
     m_diagramm->resize(pixel);
-    VerlaufDiagramm::Bauen(*m_diagramm, vergleich, linien, static_cast<int>(pixel.width()));
+    VerlaufDiagramm::Bauen(*m_diagramm, vergleich, linien, static_cast<int>(pixel.width()), erste);
     m_szene->setSceneRect(QRectF(QPointF(0, 0), pixel));
     // Axes are laid out by posted layout requests; done now, the picture is complete. Then the date
     // labels for the plot's real width, laid out again.
@@ -317,7 +317,7 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
     };
     anordnen();
     if (m_diagramm->plotArea().width() > 0) {
-        VerlaufDiagramm::AchseBeschriften(*m_diagramm, vergleich, m_diagramm->plotArea().width());
+        VerlaufDiagramm::AchseBeschriften(*m_diagramm, vergleich, m_diagramm->plotArea().width(), erste);
         anordnen();
     }
 }
@@ -891,23 +891,35 @@ private:
 
 QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& v, const QString& person,
                                      const std::vector<const Verlauf::Zeile*>& linien, double seitenHoehe,
-                                     double seitenBreite) {
+                                     double seitenBreite, int ersteImDiagramm) {
     const int tests = static_cast<int>(v.Spalten.size());
+    ersteImDiagramm = std::clamp(ersteImDiagramm, 0, std::max(tests - 1, 0));
     // The page's height as the paper chosen gives it; the width one that A4 and Letter both hold.
     const double unten = std::clamp(seitenHoehe - 150, SeiteUnten - 4000, SeiteUnten + 1000);
 
     // Page 1: the notes under the person line, broken to the page's width (what the totals count,
-    // and the tests left off the table); nothing about other persons.
+    // and the tests left off the table and the chart); nothing about other persons.
     const QFont hinweisSchrift = Bausatz::Schrift(QStringLiteral("Arial"), 9);
+    const int imDiagramm = tests - ersteImDiagramm;
+    const auto ausgelassen = [&](int anzahl) {
+        if (anzahl < tests && imDiagramm == tests)
+            return QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 zeigt alle.")
+                .arg(anzahl)
+                .arg(tests);
+        if (anzahl < tests)
+            return QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 die letzten %3.")
+                .arg(anzahl)
+                .arg(tests)
+                .arg(imDiagramm);
+        if (imDiagramm < tests)
+            return QStringLiteral("Das Diagramm auf Seite 2 zeigt die letzten %1 von %2 Tests.")
+                .arg(imDiagramm)
+                .arg(tests);
+        return QString();
+    };
     const auto notizen = [&](int anzahl) {
         QStringList zeilen;
-        for (const QString& text :
-             {Verlauf::UmfangHinweis(v),
-              anzahl < tests ? QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 zeigt "
-                                              "alle.")
-                                   .arg(anzahl)
-                                   .arg(tests)
-                             : QString()})
+        for (const QString& text : {Verlauf::UmfangHinweis(v), ausgelassen(anzahl)})
             if (!text.isEmpty())
                 zeilen += Umbrechen(text, hinweisSchrift, SeiteBreite);
         return zeilen;
@@ -962,7 +974,8 @@ QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& v, const QString&
 
     // Page 2: the chart across the page, the legend of the lines shown beside it.
     const double diagrammOben = HinweisOben;
-    const auto diagramm = std::make_shared<DiagrammBild>(v, QSizeF(SeiteBreite, unten - diagrammOben), linien);
+    const auto diagramm =
+        std::make_shared<DiagrammBild>(v, QSizeF(SeiteBreite, unten - diagrammOben), linien, ersteImDiagramm);
     Seitenbeschreibung bild;
     kopf(bild);
     bild.append({3, {A::Bild, {}, SeiteLinks, diagrammOben, diagramm.get(), diagramm}});
@@ -989,7 +1002,8 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
     if (DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); }))
         SeiteAusgeben(drucker,
                       VerlaufAnordnen(fenster.Daten(), fenster.PersonText(), fenster.SichtbareLinien(),
-                                      drucker.SeitenHoeheTwips(), drucker.SeitenBreiteTwips()),
+                                      drucker.SeitenHoeheTwips(), drucker.SeitenBreiteTwips(),
+                                      fenster.ErsterImDiagramm()),
                       kopien);
     drucker.QuerformatSetzen(vorher);
 }

@@ -58,8 +58,9 @@ inline const QString SchwellenName = QStringLiteral("Rangliste ab 30");
 // as a picture of the given size.
 class DiagrammBild final : public GitterBild {
 public:
-    // `linien`: the essences whose lines show, in the legend's order.
-    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<const Verlauf::Zeile*>& linien);
+    // `linien`: the essences whose lines show, in the legend's order; from test `erste` on.
+    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<const Verlauf::Zeile*>& linien,
+                 int erste = 0);
     ~DiagrammBild() override;
     QSizeF GroesseTwips() const override { return m_twips; }
     void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override;
@@ -169,15 +170,16 @@ private:
 // result page for a landscape page of that height (twips): page 1 the title, the person line
 // (`person`), what the tests covered and the table (all tests, or the newest that fit, with a
 // note); page 2 the title and person line again and the chart across the page with the legend of
-// the lines given. Nothing about other persons goes on paper. What runs past the printable width
-// (twips) moves left or is made smaller, as on the result page. The steps hold their pictures and
-// end with the end of the document.
+// the lines given, from test `ersteImDiagramm` on (a note says so). Nothing about other persons
+// goes on paper. What runs past the printable width (twips) moves left or is made smaller, as on
+// the result page. The steps hold their pictures and end with the end of the document.
 QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& vergleich, const QString& person,
                                      const std::vector<const Verlauf::Zeile*>& linien, double seitenHoehe,
-                                     double seitenBreite = std::numeric_limits<double>::infinity());
+                                     double seitenBreite = std::numeric_limits<double>::infinity(),
+                                     int ersteImDiagramm = 0);
 // The lines the window shows on opening: the essences of the newest test's mixture.
 std::vector<const Verlauf::Zeile*> NeuesteMischungLinien(const Verlauf::Vergleich& vergleich);
 
-// Prints the history (VerlaufAnordnen, the lines the window shows) through the printer given:
-// landscape asked for before the printer dialog, the orientation put back afterwards.
+// Prints the history (VerlaufAnordnen, the lines and tests the window's chart shows) through the
+// printer given: landscape asked for before the printer dialog, the orientation put back afterwards.
 void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster);
