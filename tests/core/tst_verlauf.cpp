@@ -701,8 +701,21 @@ private Q_SLOTS:
                 }
                 QCOMPARE(paar.TestSumme, testsumme);
             }
-            // The table's change column is the last pair's, or empty with the reason above the table.
+            // The table's change column: where the totals shown are the sums of the groups every
+            // test covered whole, the change over those (the difference of the two columns beside
+            // it); otherwise the last pair's, or empty with the reason above the table.
             const int n = static_cast<int>(umfaenge.size());
+            std::set<int> gemeinsam = ganz(umfaenge[0]);
+            bool verschieden = false;
+            for (const QString& umfang : umfaenge) {
+                std::set<int> beide;
+                for (int gruppe : ganz(umfang))
+                    if (gemeinsam.contains(gruppe))
+                        beide.insert(gruppe);
+                gemeinsam = beide;
+                verschieden = verschieden || umfang != umfaenge[0];
+            }
+            const bool nurGemeinsame = !volle && verschieden && !gemeinsam.empty();
             const Verlauf::Paar letztes = Verlauf::PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
             const Tabelle tabelle = Verlauf::Tabelle(v);
             const int aenderung = n + 2;
@@ -710,23 +723,162 @@ private Q_SLOTS:
             for (int zeile = 0; zeile < static_cast<int>(v.Zeilen.size()); ++zeile) {
                 const QString zelle = tabelle[zeile + 1][aenderung].section(QLatin1Char(' '), 0, 0);
                 const int bluete = v.Zeilen[zeile].Bluete;
-                if (letztes.Vergleichbar())
+                if (nurGemeinsame) {
+                    int erwartet = punkte(n - 1, bluete, 5) - punkte(n - 2, bluete, 5);
+                    for (int gruppe : gemeinsam)
+                        erwartet += punkte(n - 1, bluete, gruppe) - punkte(n - 2, bluete, gruppe);
+                    QCOMPARE(zelle, Verlauf::AenderungText(erwartet));
+                } else if (letztes.Vergleichbar()) {
                     QCOMPARE(zelle, Verlauf::AenderungText(letztes.Aenderung[bluete]));
-                else
+                } else {
                     QVERIFY(zelle.isEmpty() || zelle == "neu" || zelle == QStringLiteral("entfällt"));
+                }
             }
             const QString hinweis = Verlauf::UmfangHinweis(v);
-            if (!letztes.Vergleichbar())
+            if (nurGemeinsame)
+                QVERIFY2(hinweis.contains("Summen, Änderung, Reihenfolge und Diagramm zählen nur, was jeder Test "
+                                          "enthält"),
+                         qPrintable(hinweis));
+            else if (!letztes.Vergleichbar())
                 QVERIFY2(hinweis.contains("Keine Änderung: der Test vom " + v.Spalten[n - 2].Kopf + " und der vom " +
                                           v.Spalten[n - 1].Kopf + " haben keine Gruppe gemeinsam."),
                          qPrintable(hinweis));
             else if (beruehrt(umfaenge[n - 2]) != ganzBeide(n - 1) || beruehrt(umfaenge[n - 1]) != ganzBeide(n - 1))
-                QVERIFY2(hinweis.contains("Die Änderung vergleicht nur, was beide Tests ganz enthalten: " +
-                                          Verlauf::GruppenText(letztes.Gruppen) + " und Sternzeichen."),
+                QVERIFY2(hinweis.contains("Die Änderung vergleicht nur, was beide Tests ganz enthalten (" +
+                                          Verlauf::GruppenText(letztes.Gruppen) +
+                                          " und Sternzeichen), nicht die gezeigten vollen Summen"),
                          qPrintable(hinweis));
             else
                 QVERIFY(!hinweis.contains("Änderung"));
         }
+    }
+
+    // The change column agrees with the table: where it stands beside the totals it compares, each
+    // row's change (the essences, "Testsumme", "Max. Wert") is the newest column's number minus the
+    // one before it, read from the table's texts; where it cannot be (full sums of tests that
+    // answered different groups), the line above the table says what it compares instead.
+    void aenderungWieGezeigt_data() {
+        QTest::addColumn<QStringList>("umfaenge");
+        QTest::addColumn<bool>("volle");
+        QTest::addColumn<bool>("gezeigt");
+        QTest::addColumn<QString>("satz"); // part of the line above the table
+        const QString gemeinsam = QStringLiteral("Summen, Änderung, Reihenfolge und Diagramm zählen nur, was jeder "
+                                                 "Test enthält (%1 und Sternzeichen); die grün markierte Mischung mit "
+                                                 "„neu“ und „entfällt“ und die Linie bei 30 gehören zu den vollen "
+                                                 "Summen");
+        const QString nur = QStringLiteral("Die Änderung vergleicht nur, was beide Tests ganz enthalten (%1 und "
+                                           "Sternzeichen), nicht die gezeigten vollen Summen; „neu“ und „entfällt“ "
+                                           "gehören zu den Mischungen der vollen Summen.");
+        QTest::newRow("group 2, then two whole tests: the common sums and their change")
+            << QStringList{"2", "ganz", "ganz"} << false << true << gemeinsam.arg("Gruppe 2");
+        QTest::newRow("group 2, then two whole tests, full sums: full change")
+            << QStringList{"2", "ganz", "ganz"} << true << true << "gezeigt werden die vollen Summen";
+        QTest::newRow("whole test, then group 2: the common sums")
+            << QStringList{"ganz", "2"} << false << true << gemeinsam.arg("Gruppe 2");
+        QTest::newRow("whole test, then group 2, full sums: the change says what it compares")
+            << QStringList{"ganz", "2"} << true << false << nur.arg("Gruppe 2");
+        QTest::newRow("groups 1, 2 between whole tests, common groups 1, 2")
+            << QStringList{"ganz", "1,2", "ganz", "0,1,2,4"} << false << true << gemeinsam.arg("Gruppen 1, 2");
+        QTest::newRow("the same, full sums") << QStringList{"ganz", "1,2", "ganz", "0,1,2,4"} << true << false
+                                             << nur.arg("Pychosomatische Bewertung und Gruppen 1, 2, 4");
+        QTest::newRow("no group common to all: full sums, the pair's groups")
+            << QStringList{"1,2", "2,3", "3,4"} << false << false << nur.arg("Gruppe 3");
+        QTest::newRow("no group common to all, the last two alike: the full change")
+            << QStringList{"1,2", "3,4", "3,4"} << false << true << "keine ist allen gemeinsam";
+        QTest::newRow("one coverage with a cancelled group: the change leaves it out")
+            << QStringList{"0,1,2!10", "0,1,2!10"} << false << false
+            << nur.arg("Pychosomatische Bewertung und Gruppe 1");
+        QTest::newRow("one coverage, whole groups: nothing to say") << QStringList{"1,3", "1,3"} << false << true << "";
+    }
+
+    void aenderungWieGezeigt() {
+        QFETCH(QStringList, umfaenge);
+        QFETCH(bool, volle);
+        QFETCH(bool, gezeigt);
+        QFETCH(QString, satz);
+        std::vector<Verlauf::Eintrag> tests;
+        for (int i = 0; i < umfaenge.size(); ++i) {
+            TestDatenSatz satz = MitUmfang(umfaenge[i], QDate(2026, 1, 1).addMonths(i), {});
+            const Verlauf::Umfang umfang = Verlauf::UmfangAus(satz);
+            // Points by test, essence and column, so that the totals over other columns differ.
+            for (int k = 1; k <= AnzahlBlueten; ++k)
+                for (int spalte = 0; spalte < PunkteSpalten; ++spalte)
+                    if (spalte == 5 || umfang.Gruppen[spalte] != Verlauf::Teil::Abgewaehlt)
+                        satz.Punkte[k][spalte] =
+                            static_cast<std::uint16_t>((i * 11 + k * 5 + spalte * 17 + i * k * (spalte + 1)) % 31);
+            tests.push_back({QStringLiteral("t%1.vtr").arg(i), satz});
+        }
+        Verlauf::Vergleich v = Verlauf::Vergleichen(tests);
+        Verlauf::SummenWaehlen(v, volle);
+        QCOMPARE(v.AenderungWieGezeigt(), gezeigt);
+        const QString hinweis = Verlauf::UmfangHinweis(v);
+        if (satz.isEmpty())
+            QVERIFY2(hinweis.isEmpty(), qPrintable(hinweis));
+        else
+            QVERIFY2(hinweis.contains(satz), qPrintable(hinweis));
+
+        const Tabelle tabelle = Verlauf::Tabelle(v);
+        const int n = static_cast<int>(umfaenge.size());
+        const int aenderung = n + 2;
+        int abweichend = 0;
+        for (qsizetype zeile = 1; zeile + 1 < tabelle.size(); ++zeile) {
+            const QString zelle = tabelle[zeile][aenderung].section(QLatin1Char(' '), 0, 0);
+            const int differenz = tabelle[zeile][aenderung - 1].toInt() - tabelle[zeile][aenderung - 2].toInt();
+            if (zelle != Verlauf::AenderungText(differenz))
+                ++abweichend;
+        }
+        // Agreement row by row; where the change compares something else, the fixture shows it.
+        QCOMPARE(abweichend == 0, gezeigt);
+        if (gezeigt)
+            QVERIFY2(!hinweis.contains(QStringLiteral("Die Änderung vergleicht nur")), qPrintable(hinweis));
+    }
+
+    // The client's history as it was seen: Impatiens (essence 18) after a test of group 2 alone and
+    // two whole tests; in the whole tests it rose in group 2 and fell in the others, and left the
+    // mixture. By default the table shows group 2's sums 34 and 57 and beside them their change +23,
+    // "entfällt" telling the mixture's (full sums') story; with the full sums 94 and 83 and −11.
+    void impatiens() {
+        std::vector<Verlauf::Eintrag> tests;
+        const QStringList umfaenge{"2", "ganz", "ganz"};
+        // Impatiens per group (0..4) in each test, and essences 1..6 with the same points in every group.
+        const QList<std::array<int, 5>> impatiens{{0, 0, 40, 0, 0}, {15, 15, 34, 15, 15}, {6, 7, 57, 6, 7}};
+        const QList<int> andere{0, 10, 20};
+        for (int i = 0; i < umfaenge.size(); ++i) {
+            TestDatenSatz satz = MitUmfang(umfaenge[i], QDate(2026, i + 1, 1), {});
+            satz.BluetenNamen[18] = QStringLiteral("Impatiens   ");
+            for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe) {
+                satz.Punkte[18][gruppe] = static_cast<std::uint16_t>(impatiens[i][gruppe]);
+                for (int k = 1; k <= 6; ++k)
+                    satz.Punkte[k][gruppe] = static_cast<std::uint16_t>(andere[i]);
+            }
+            tests.push_back({QStringLiteral("t%1.vtr").arg(i), satz});
+        }
+        Verlauf::Vergleich v = Verlauf::Vergleichen(tests);
+        const auto zeile = [&](int bluete) {
+            const Tabelle tabelle = Verlauf::Tabelle(v);
+            for (const QStringList& texte : tabelle)
+                if (texte.first() == QString::number(bluete))
+                    return texte;
+            return QStringList();
+        };
+        QCOMPARE(zeile(18),
+                 (QStringList{"18", "Impatiens", "40", "34", "57", "+23 entfällt", "in 2 von 3 Mischungen"}));
+        QCOMPARE(zeile(1), (QStringList{"1", "Essenz 1", "0", "10", "20", "+10", "in 2 von 3 Mischungen"}));
+        QCOMPARE(Verlauf::UmfangHinweis(v),
+                 QStringLiteral("Die Tests umfassen verschiedene Gruppen: Summen, Änderung, Reihenfolge und Diagramm "
+                                "zählen nur, was jeder Test enthält (Gruppe 2 und Sternzeichen); die grün markierte "
+                                "Mischung mit „neu“ und „entfällt“ und die Linie bei 30 gehören zu den vollen Summen, "
+                                "die Linie fehlt darum."));
+        Verlauf::SummenWaehlen(v, true);
+        QCOMPARE(zeile(18),
+                 (QStringList{"18", "Impatiens", "40", "94", "83", Minus + "11 entfällt", "in 2 von 3 Mischungen"}));
+        QCOMPARE(zeile(1), (QStringList{"1", "Essenz 1", "0", "50", "100", "+50", "in 2 von 3 Mischungen"}));
+        QCOMPARE(Verlauf::UmfangHinweis(v),
+                 QStringLiteral("Die Tests umfassen verschiedene Gruppen: gezeigt werden die vollen Summen, Tests mit "
+                                "weniger Gruppen als leere Punkte im Diagramm."));
+        Verlauf::SummenWaehlen(v, false);
+        QCOMPARE(zeile(18),
+                 (QStringList{"18", "Impatiens", "40", "34", "57", "+23 entfällt", "in 2 von 3 Mischungen"}));
     }
 
     // Every file named after the person appears in the history or in the skipped list with its

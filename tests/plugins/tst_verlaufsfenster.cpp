@@ -392,6 +392,114 @@ private Q_SLOTS:
         QVERIFY(fenster->minimumSizeHint().width() <= 1366 && fenster->minimumSizeHint().height() <= 768 - 60);
     }
 
+    // A long history's chart opens readable: from 30 tests on it shows the last twelve (dates,
+    // points, the axis's title says so); "Alle &Tests" (Alt+T) shows every test and back again, and a
+    // history shown anew opens on the last twelve again. Fewer tests: all, and no box.
+    void diagrammLetzteTests_data() {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<int>("gezeigt"); // tests in the chart on opening
+        QTest::newRow("29 tests: all") << 29 << 29;
+        QTest::newRow("30 tests: the last twelve") << 30 << 12;
+        QTest::newRow("41 tests: the last twelve") << 41 << 12;
+    }
+
+    void diagrammLetzteTests() {
+        QFETCH(int, tests);
+        QFETCH(int, gezeigt);
+        frmVerlauf* fenster = FensterMit(tests);
+        fenster->resize(1200, 700);
+        fenster->show();
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        QCheckBox* kasten = fenster->KastenAlleTests;
+        const auto daten = [&] {
+            QList<QDate> tage;
+            for (QAbstractSeries* reihe : fenster->Diagramm->chart()->series())
+                if (reihe->property("Bluete").isValid() && reihe->isVisible()) {
+                    QList<QDate> diese;
+                    for (const QPointF& punkt : qobject_cast<QXYSeries*>(reihe)->points())
+                        diese << TagAus(punkt.x());
+                    if (!tage.isEmpty() && diese != tage)
+                        return QList<QDate>(); // lines over different tests
+                    tage = diese;
+                }
+            return tage;
+        };
+        const auto achse = [&] {
+            QTest::qWait(120); // the axis is labelled anew once a resize has come to rest
+            return qobject_cast<QCategoryAxis*>(fenster->Diagramm->chart()->axes(Qt::Horizontal).first());
+        };
+        const auto vonBis = [&](int anzahl) {
+            QList<QDate> tage;
+            for (int i = tests - anzahl; i < tests; ++i)
+                tage << QDate(2026, 1, 5).addDays(7 * i);
+            return tage;
+        };
+        QVERIFY(!fenster->SichtbareLinien().empty());
+        QCOMPARE(daten(), vonBis(gezeigt));
+        QCOMPARE(kasten->isVisible(), gezeigt < tests);
+        QCOMPARE(achse()->categoriesLabels().first(), Regional::KurzDatum(DatumAus(vonBis(gezeigt).first())));
+        QCOMPARE(achse()->categoriesLabels().last(), Regional::KurzDatum(DatumAus(vonBis(1).first())));
+        if (gezeigt == tests) {
+            QCOMPARE(achse()->titleText(), QStringLiteral("Test vom"));
+            return;
+        }
+        QCOMPARE(achse()->titleText(), QStringLiteral("Test vom (die letzten 12 von %1 Tests)").arg(tests));
+        QCOMPARE(kasten->text(), QStringLiteral("Alle %1 &Tests").arg(tests));
+        QVERIFY(!kasten->isChecked());
+        QCOMPARE(kasten->toolTip(), QStringLiteral("Im Diagramm alle Tests zeigen, nicht nur die letzten 12 [T]"));
+        QAccessibleInterface* gesprochen = QAccessible::queryAccessibleInterface(kasten);
+        QCOMPARE(gesprochen->text(QAccessible::Name), QStringLiteral("Alle Tests im Diagramm zeigen"));
+        // The lines chosen stay as they are.
+        const std::vector<const Verlauf::Zeile*> linien = fenster->SichtbareLinien();
+
+        QTest::keyClick(fenster, Qt::Key_T, Qt::AltModifier);
+        QVERIFY(kasten->isChecked());
+        QCOMPARE(daten(), vonBis(tests));
+        QCOMPARE(achse()->titleText(), QStringLiteral("Test vom"));
+        QCOMPARE(achse()->categoriesLabels().first(), QStringLiteral("05.01.2026"));
+        QCOMPARE(fenster->SichtbareLinien(), linien);
+
+        QTest::keyClick(fenster, Qt::Key_T, Qt::AltModifier);
+        QVERIFY(!kasten->isChecked());
+        QCOMPARE(daten(), vonBis(12));
+
+        kasten->click();
+        QCOMPARE(daten(), vonBis(tests));
+        FensterMit(tests);
+        QVERIFY(!kasten->isChecked());
+        QCOMPARE(daten(), vonBis(12));
+    }
+
+    // The printed chart is the window's: with 41 tests the last twelve, a note on page 1 and the
+    // axis's title saying so; with "Alle &Tests" every test, as the table's note then says.
+    void druckDiagrammWieGezeigt() {
+        frmVerlauf* fenster = FensterMit(41);
+        const auto drucken = [&] {
+            Druck().Leeren();
+            QTest::mouseClick(Knopf(fenster, "KeyDrucken"), Qt::LeftButton);
+            QCOMPARE(Druck().Dokumente.size(), 1);
+            QCOMPARE(Druck().Bildinhalte.size(), 2);
+        };
+        drucken();
+        const QRegularExpression letzte("^Text Tabelle: die letzten \\d+ von 41 Tests; das Diagramm auf Seite 2 die "
+                                        "letzten 12\\.$");
+        QCOMPARE(Druck().Dokumente.first().filter(letzte).size(), 1);
+        QVERIFY2(Druck().Bildinhalte[1].join(' ').contains("Test vom (die letzten 12 von 41 Tests)"),
+                 qPrintable(Druck().Bildinhalte[1].join(' ')));
+
+        fenster->KastenAlleTests->click();
+        drucken();
+        QCOMPARE(Druck().Dokumente.first().filter(letzte).size(), 0);
+        QCOMPARE(Druck()
+                     .Dokumente.first()
+                     .filter(QRegularExpression("^Text Tabelle: die letzten \\d+ von 41 Tests; das Diagramm auf "
+                                                "Seite 2 zeigt alle\\.$"))
+                     .size(),
+                 1);
+        QVERIFY(!Druck().Bildinhalte[1].join(' ').contains("die letzten"));
+    }
+
     // The page through the recording printer: landscape asked for before the dialog and put back
     // after, title, person line, the table and the chart as pictures.
     void druckseite_data() {
@@ -665,6 +773,10 @@ private Q_SLOTS:
         fenster->resize(700, 600);
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        // A long history's chart over all its tests, from the first.
+        QCOMPARE(fenster->KastenAlleTests->isVisible(), tests >= Verlauf::DiagrammAbTests);
+        if (fenster->KastenAlleTests->isVisible())
+            fenster->KastenAlleTests->click();
         const auto labels = [&] {
             QTest::qWait(120); // the axis is labelled anew once a resize has come to rest
             auto* achse = qobject_cast<QCategoryAxis*>(fenster->Diagramm->chart()->axes(Qt::Horizontal).first());

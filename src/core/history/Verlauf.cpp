@@ -200,6 +200,15 @@ Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher) {
 
 namespace {
 
+// Two tests compared over the groups given (all covered whole by both), and the zodiac points: the
+// two as though each had answered those groups only.
+Paar PaarUeber(Spalte vorher, Spalte nachher, const std::vector<int>& gruppen) {
+    for (int gruppe = 0; gruppe <= LetzteGruppe; ++gruppe)
+        if (std::find(gruppen.begin(), gruppen.end(), gruppe) == gruppen.end())
+            vorher.Umfang.Gruppen[gruppe] = nachher.Umfang.Gruppen[gruppe] = Teil::Abgewaehlt;
+    return PaarVergleichen(vorher, nachher);
+}
+
 // What the comparison keeps of a test: its points, what it covered and its mixture (the record
 // itself is let go, so that thousands of tests take little memory).
 Spalte SpalteAus(const QString& datei, TestDatenSatz& satz) {
@@ -257,8 +266,6 @@ Vergleich Zusammenstellen(std::vector<Spalte> spalten, const TestDatenSatz& neue
                                       [&](const Spalte& s) { return !(s.Umfang == v.Spalten.front().Umfang); });
 
     const std::size_t n = v.Spalten.size();
-    if (n >= 2)
-        v.LetzterVergleich = PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
     for (int bluete = 1; bluete <= AnzahlBlueten; ++bluete) {
         Zeile zeile;
         zeile.Bluete = bluete;
@@ -267,8 +274,6 @@ Vergleich Zusammenstellen(std::vector<Spalte> spalten, const TestDatenSatz& neue
         for (const Spalte& spalte : v.Spalten)
             zeile.Markiert.push_back(spalte.InMischung(bluete));
         if (n >= 2) {
-            if (v.LetzterVergleich.Vergleichbar())
-                zeile.Aenderung = v.LetzterVergleich.Aenderung[bluete];
             const bool vorher = zeile.Markiert[n - 2];
             const bool jetzt = zeile.Markiert[n - 1];
             zeile.Mischungswechsel = jetzt && !vorher   ? Wechsel::Neu
@@ -330,12 +335,23 @@ void SummenWaehlen(Vergleich& v, bool volle) {
     }
     if (v.Spalten.empty())
         return;
+    // The change over the columns of the totals shown where those are the common groups' (every
+    // test, the two newest too, covered them whole), so that it is the difference of the two
+    // columns beside it; over full sums over what the two tests both measured.
+    const std::size_t n = v.Spalten.size();
+    v.LetzterVergleich = {};
+    if (n >= 2)
+        v.LetzterVergleich = v.NurGemeinsame() ? PaarUeber(v.Spalten[n - 2], v.Spalten[n - 1], v.GemeinsameGruppen)
+                                               : PaarVergleichen(v.Spalten[n - 2], v.Spalten[n - 1]);
     for (std::vector<Zeile>* zeilen : {&v.Zeilen, &v.Uebrige})
         for (Zeile& zeile : *zeilen) {
             zeile.Werte.clear();
-            zeile.Werte.reserve(v.Spalten.size());
+            zeile.Werte.reserve(n);
             for (const Spalte& spalte : v.Spalten)
                 zeile.Werte.push_back(spalte.Summen[zeile.Bluete]);
+            zeile.Aenderung.reset();
+            if (v.LetzterVergleich.Vergleichbar())
+                zeile.Aenderung = v.LetzterVergleich.Aenderung[zeile.Bluete];
         }
     const Spalte& neueste = v.Spalten.back();
     std::stable_sort(v.Zeilen.begin(), v.Zeilen.end(), [&](const Zeile& a, const Zeile& b) {
@@ -359,31 +375,44 @@ bool LaesstAus(const Paar& paar, const Spalte& spalte) {
 
 } // namespace
 
+bool Vergleich::AenderungWieGezeigt() const {
+    if (!MitAenderung() || !LetzterVergleich.Vergleichbar())
+        return false;
+    if (NurGemeinsame())
+        return true;
+    const std::size_t n = Spalten.size();
+    return !LaesstAus(LetzterVergleich, Spalten[n - 2]) && !LaesstAus(LetzterVergleich, Spalten[n - 1]);
+}
+
 QString UmfangHinweis(const Vergleich& v) {
+    // One sentence for every number of the table: all but the mixtures count the common groups.
+    if (v.NurGemeinsame())
+        return QStringLiteral("Die Tests umfassen verschiedene Gruppen: Summen, ") +
+               (v.MitAenderung() ? QStringLiteral("Änderung, ") : QString()) +
+               QStringLiteral("Reihenfolge und Diagramm zählen nur, was jeder Test enthält (") +
+               GruppenText(v.GemeinsameGruppen) + QStringLiteral(" und Sternzeichen); die grün markierte Mischung") +
+               (v.MitAenderung() ? QStringLiteral(" mit „neu“ und „entfällt“") : QString()) +
+               QStringLiteral(" und die Linie bei 30 gehören zu den vollen Summen, die Linie fehlt darum.");
     QStringList saetze;
     if (v.UmfangVerschieden) {
         if (v.GemeinsameGruppen.empty())
             saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen und keine ist allen gemeinsam: gezeigt "
                                      "werden die vollen Summen.");
-        else if (v.VolleSummen)
+        else
             saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen: gezeigt werden die vollen Summen, "
                                      "Tests mit weniger Gruppen als leere Punkte im Diagramm.");
-        else
-            saetze << QStringLiteral("Die Tests umfassen verschiedene Gruppen: Summen, Reihenfolge und Diagramm "
-                                     "zählen nur, was jeder Test enthält (") +
-                          GruppenText(v.GemeinsameGruppen) +
-                          QStringLiteral(" und Sternzeichen); die grün markierte Mischung und die Linie bei 30 "
-                                         "gehören zu den vollen Summen, die Linie fehlt darum.");
     }
-    if (v.MitAenderung()) {
+    if (v.MitAenderung() && !v.AenderungWieGezeigt()) {
         const Paar& paar = v.LetzterVergleich;
         const std::size_t n = v.Spalten.size();
         if (!paar.Vergleichbar())
             saetze << QStringLiteral("Keine Änderung: der Test vom %1 und der vom %2 haben keine Gruppe gemeinsam.")
                           .arg(v.Spalten[n - 2].Kopf, v.Spalten[n - 1].Kopf);
-        else if (LaesstAus(paar, v.Spalten[n - 2]) || LaesstAus(paar, v.Spalten[n - 1]))
-            saetze << QStringLiteral("Die Änderung vergleicht nur, was beide Tests ganz enthalten: ") +
-                          GruppenText(paar.Gruppen) + QStringLiteral(" und Sternzeichen.");
+        else
+            saetze << QStringLiteral("Die Änderung vergleicht nur, was beide Tests ganz enthalten (") +
+                          GruppenText(paar.Gruppen) +
+                          QStringLiteral(" und Sternzeichen), nicht die gezeigten vollen Summen; „neu“ und "
+                                         "„entfällt“ gehören zu den Mischungen der vollen Summen.");
     }
     return saetze.join(QLatin1Char(' '));
 }
@@ -506,6 +535,11 @@ QString MischungsText(const Spalte& spalte) {
     for (int nummer : nummern)
         texte << QString::number(nummer);
     return texte.join(QStringLiteral(", "));
+}
+
+int DiagrammErster(const Vergleich& v, bool alle) {
+    const int tests = static_cast<int>(v.Spalten.size());
+    return alle || tests < DiagrammAbTests ? 0 : tests - DiagrammLetzte;
 }
 
 bool Vergleich::PunktVerbunden(int test) const {

@@ -86,8 +86,8 @@ struct Zeile {
     QString Name; // as the latest test holds it, trailing blanks removed
     std::vector<int> Werte;
     std::vector<bool> Markiert; // in that test's mixture
-    // The newest test against the one before it, over what both measured (PaarVergleichen); none
-    // with one test or where the two share no group.
+    // The newest test against the one before it (Vergleich::LetzterVergleich); none with one test
+    // or where the two share no group.
     std::optional<int> Aenderung;
     Wechsel Mischungswechsel = Wechsel::Keiner;
     // The number of tests whose mixture holds the essence.
@@ -120,7 +120,9 @@ struct Vergleich {
     // with a birthday where the person has none; and without a birthday where the person has one.
     int Namensvettern = 0;
     int OhneGeburtstag = 0;
-    // The newest test against the one before it (with two tests or more).
+    // The newest test against the one before it (with two tests or more): over the columns of the
+    // totals shown where those are the common groups' sums, so that the change is the difference of
+    // the two columns beside it; over full sums, over what both tests measured (PaarVergleichen).
     Paar LetzterVergleich;
 
     // Groups 0..4 that every test covered whole.
@@ -140,6 +142,10 @@ struct Vergleich {
     // the same in every test; with full sums of differing coverage only the points of whole tests,
     // so that a test of fewer groups never shows as a dip (it is drawn as a hollow marker).
     bool PunktVerbunden(int test) const;
+    // The change column is the difference of the totals shown in the two newest tests' columns:
+    // always over the common groups' sums; over full sums where neither test answered a group that
+    // the other did not cover whole. Otherwise UmfangHinweis says what the change compares.
+    bool AenderungWieGezeigt() const;
 };
 
 // Compares the tests given (in any order). Totals are recomputed from Punkte as the results
@@ -149,14 +155,17 @@ struct Vergleich {
 Vergleich Vergleichen(std::vector<Eintrag> tests);
 
 // Chooses the totals shown: the full sums (volle) or, where the coverage differs, the sums over
-// the common groups; recomputes Testsumme, Max. Wert, the change and the order of the rows.
+// the common groups; recomputes Testsumme, Max. Wert, the change (LetzterVergleich) and the order
+// of the rows.
 void SummenWaehlen(Vergleich& vergleich, bool volle);
 
 // The newest test against the one before it over what both measured.
 Paar PaarVergleichen(const Spalte& vorher, const Spalte& nachher);
 
-// The lines above the table: what the totals count when the tests cover different groups, and the
-// comparison rule when the change leaves something out (empty when there is nothing to say).
+// The lines above the table, the same on screen and on paper: what the totals count when the tests
+// cover different groups, and what the change column compares where that is not simply the two
+// columns beside it, with the meaning of "neu" and "entfällt" (the mixtures, of the full sums)
+// where the totals shown are others (empty when there is nothing to say).
 QString UmfangHinweis(const Vergleich& vergleich);
 // The line below the table counting the files of the same name left out (empty when none).
 QString NamensvetternText(const Vergleich& vergleich);
@@ -218,6 +227,13 @@ QString MischungsText(const Spalte& spalte);
 // The skipped files as lines: name, reason, error number and line, "übersprungen"; then one line
 // counting the other unreadable entries of the directory.
 QStringList UebersprungenTexte(const Vergleich& vergleich);
+
+// The chart of a long history opens on its newest tests: from DiagrammAbTests tests on, the last
+// DiagrammLetzte of them, until all are asked for.
+inline constexpr int DiagrammAbTests = 30;
+inline constexpr int DiagrammLetzte = 12;
+// The index of the first test the chart shows.
+int DiagrammErster(const Vergleich& vergleich, bool alle);
 
 // The tests whose dates label the date axis: positions spread over `breite` by date, a label
 // needing `abstand` of it. The first and the latest test always (the first only where it keeps

@@ -143,10 +143,10 @@ QPixmap VerlaufDiagramm::Muster(const Stil& stil, QSize groesse, bool sichtbar, 
 
 namespace {
 
-// The room left and right of the first and newest test, in days: half a date label, so that the
-// first and last labels stand whole inside the plot.
-double Rand(const Verlauf::Vergleich& v, double plotBreite, double labelBreite) {
-    const double spanne = v.Spalten.back().TestDatum - v.Spalten.front().TestDatum;
+// The room left and right of the first and newest test shown, in days: half a date label, so that
+// the first and last labels stand whole inside the plot.
+double Rand(const std::vector<Datum>& daten, double plotBreite, double labelBreite) {
+    const double spanne = daten.back() - daten.front();
     if (spanne <= 0)
         return 1.0;
     const double halb = std::min(labelBreite / 2 + 6, plotBreite / 4);
@@ -159,19 +159,20 @@ double LabelBreite(const QFont& schrift) {
 
 } // namespace
 
-void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& v, double plotBreite) {
+void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& v, double plotBreite, int erste) {
     const QList<QAbstractAxis*> achsen = diagramm.axes(Qt::Horizontal);
     auto* zeit = achsen.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(achsen.first());
     if (zeit == nullptr || v.Spalten.empty())
         return;
     for (const QString& label : zeit->categoriesLabels())
         zeit->remove(label);
+    erste = std::clamp(erste, 0, static_cast<int>(v.Spalten.size()) - 1);
     std::vector<Datum> daten;
-    daten.reserve(v.Spalten.size());
-    for (const Verlauf::Spalte& spalte : v.Spalten)
-        daten.push_back(spalte.TestDatum);
+    daten.reserve(v.Spalten.size() - erste);
+    for (auto spalte = v.Spalten.begin() + erste; spalte != v.Spalten.end(); ++spalte)
+        daten.push_back(spalte->TestDatum);
     const double labelBreite = LabelBreite(zeit->labelsFont());
-    const double rand = Rand(v, plotBreite, labelBreite);
+    const double rand = Rand(daten, plotBreite, labelBreite);
     const double spanne = daten.back() - daten.front();
     zeit->setRange(daten.front() - rand, daten.back() + rand);
     zeit->setStartValue(daten.front() - rand);
@@ -181,7 +182,7 @@ void VerlaufDiagramm::AchseBeschriften(QChart& diagramm, const Verlauf::Vergleic
 }
 
 void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
-                            const std::vector<const Verlauf::Zeile*>& linien, int breitePixel) {
+                            const std::vector<const Verlauf::Zeile*>& linien, int breitePixel, int erste) {
     diagramm.removeAllSeries();
     // The chart gives up a removed axis; the window shown again must not keep the old ones.
     for (QAbstractAxis* achse : diagramm.axes()) {
@@ -195,16 +196,19 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
 
     // Days on the x axis, labelled at test dates only.
     const int tests = static_cast<int>(v.Spalten.size());
+    erste = std::clamp(erste, 0, tests - 1);
     auto* zeit = new QCategoryAxis;
     zeit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    zeit->setTitleText(QStringLiteral("Test vom"));
+    zeit->setTitleText(erste == 0
+                           ? QStringLiteral("Test vom")
+                           : QStringLiteral("Test vom (die letzten %1 von %2 Tests)").arg(tests - erste).arg(tests));
     diagramm.addAxis(zeit, Qt::AlignBottom);
-    AchseBeschriften(diagramm, v, std::max(breitePixel - 90, 100));
+    AchseBeschriften(diagramm, v, std::max(breitePixel - 90, 100), erste);
 
     int hoechster = 30;
     for (const Verlauf::Zeile* zeile : linien)
-        for (int wert : zeile->Werte)
-            hoechster = std::max(hoechster, wert);
+        for (int i = erste; i < tests; ++i)
+            hoechster = std::max(hoechster, zeile->Werte[i]);
     auto* punkte = new QValueAxis;
     punkte->setRange(0, hoechster * 1.1);
     punkte->setLabelFormat(QStringLiteral("%d"));
@@ -213,12 +217,12 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
     diagramm.addAxis(punkte, Qt::AlignLeft);
 
     std::vector<bool> verbunden(tests);
-    for (int i = 0; i < tests; ++i)
+    for (int i = erste; i < tests; ++i)
         verbunden[i] = v.PunktVerbunden(i);
-    const bool alleVerbunden = std::all_of(verbunden.begin(), verbunden.end(), [](bool b) { return b; });
+    const bool alleVerbunden = std::all_of(verbunden.begin() + erste, verbunden.end(), [](bool b) { return b; });
     // Markers only while they stay apart; their size is the radius drawn.
-    const bool marken = tests <= 200;
-    const double markenGroesse = tests > 20 ? 2.5 : 3.5;
+    const bool marken = tests - erste <= 200;
+    const double markenGroesse = tests - erste > 20 ? 2.5 : 3.5;
     const Verlauf::Spalte& neueste = v.Spalten.back();
     for (const Verlauf::Zeile* zeile : linien) {
         const Stil stil = StilFuer(zeile->Bluete);
@@ -230,8 +234,8 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
         linie->setPointsVisible(marken);
         QList<QPointF> voll;
         QList<QPointF> hohl;
-        voll.reserve(tests);
-        for (int i = 0; i < tests; ++i)
+        voll.reserve(tests - erste);
+        for (int i = erste; i < tests; ++i)
             (verbunden[i] ? voll : hohl).append(QPointF(v.Spalten[i].TestDatum, zeile->Werte[i]));
         linie->replace(voll);
         diagramm.addSeries(linie);
@@ -271,7 +275,7 @@ void VerlaufDiagramm::Bauen(QChart& diagramm, const Verlauf::Vergleich& v,
 }
 
 DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
-                           const std::vector<const Verlauf::Zeile*>& linien)
+                           const std::vector<const Verlauf::Zeile*>& linien, int erste)
     : m_twips(twips), m_szene(std::make_unique<QGraphicsScene>()), m_diagramm(new QChart) {
     const Verlauf::Spalte* neueste = vergleich.Spalten.empty() ? nullptr : &vergleich.Spalten.back();
     for (const Verlauf::Zeile* zeile : linien)
@@ -302,7 +306,7 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
     m_szene->addItem(m_diagramm);
     m_diagramm->setBackgroundVisible(false);
     m_diagramm->resize(pixel);
-    VerlaufDiagramm::Bauen(*m_diagramm, vergleich, linien, static_cast<int>(pixel.width()));
+    VerlaufDiagramm::Bauen(*m_diagramm, vergleich, linien, static_cast<int>(pixel.width()), erste);
     m_szene->setSceneRect(QRectF(QPointF(0, 0), pixel));
     // Axes are laid out by posted layout requests; done now, the picture is complete. Then the date
     // labels for the plot's real width, laid out again.
@@ -314,7 +318,7 @@ DiagrammBild::DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips,
     };
     anordnen();
     if (m_diagramm->plotArea().width() > 0) {
-        VerlaufDiagramm::AchseBeschriften(*m_diagramm, vergleich, m_diagramm->plotArea().width());
+        VerlaufDiagramm::AchseBeschriften(*m_diagramm, vergleich, m_diagramm->plotArea().width(), erste);
         anordnen();
     }
 }
@@ -451,6 +455,13 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
                                    QStringLiteral("Im Diagramm jede Blüte zeigen, die je in einer Mischung war"), this);
     KeyAlle = Bausatz::Knopf(QStringLiteral("KeyAlle"), QStringLiteral("&Alle"),
                              QStringLiteral("Im Diagramm alle 38 Blüten zeigen"), this);
+    // A long history's chart opens on its last tests, readable at a glance; this shows all of them.
+    KastenAlleTests = Bausatz::Kasten(
+        QStringLiteral("KastenAlleTests"), QStringLiteral("Alle &Tests"),
+        QStringLiteral("Im Diagramm alle Tests zeigen, nicht nur die letzten %1 [T]").arg(Verlauf::DiagrammLetzte),
+        this);
+    KastenAlleTests->setAccessibleName(QStringLiteral("Alle Tests im Diagramm zeigen"));
+    KastenAlleTests->hide();
     KeyDrucken = Bausatz::Knopf(QStringLiteral("KeyDrucken"), QStringLiteral("&Drucken"),
                                 QStringLiteral("Verlauf ausdrucken"), this);
     KeySchliessen = Bausatz::Knopf(QStringLiteral("KeySchliessen"), QStringLiteral("&Schließen"),
@@ -465,6 +476,8 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     knoepfe->addWidget(KeyNeueste);
     knoepfe->addWidget(KeyMischungen);
     knoepfe->addWidget(KeyAlle);
+    knoepfe->addSpacing(12);
+    knoepfe->addWidget(KastenAlleTests);
     knoepfe->addStretch(1);
     knoepfe->addWidget(KeyDrucken);
     knoepfe->addWidget(KeySchliessen);
@@ -484,6 +497,7 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     connect(KeyNeueste, &QPushButton::clicked, this, &frmVerlauf::KeyNeueste_Click);
     connect(KeyMischungen, &QPushButton::clicked, this, &frmVerlauf::KeyMischungen_Click);
     connect(KeyAlle, &QPushButton::clicked, this, &frmVerlauf::KeyAlle_Click);
+    connect(KastenAlleTests, &QCheckBox::clicked, this, &frmVerlauf::KastenAlleTests_Click);
     // The date labels follow the chart's width: labelled anew once a resize has come to rest.
     m_beschriften = new QTimer(this);
     m_beschriften->setSingleShot(true);
@@ -491,7 +505,7 @@ frmVerlauf::frmVerlauf() : VerlaufFenster(Schliessen::Verwirft) {
     connect(m_beschriften, &QTimer::timeout, this, [this] {
         QChart* diagramm = Diagramm->chart();
         if (diagramm->plotArea().width() > 0)
-            VerlaufDiagramm::AchseBeschriften(*diagramm, m_vergleich, diagramm->plotArea().width());
+            VerlaufDiagramm::AchseBeschriften(*diagramm, m_vergleich, diagramm->plotArea().width(), ErsterImDiagramm());
     });
     Diagramm->installEventFilter(this);
     connect(Legende, &QListWidget::itemChanged, this, &frmVerlauf::Legende_Geschaltet);
@@ -592,6 +606,11 @@ void frmVerlauf::Anzeigen(Verlauf::Vergleich vergleich, const QString& verzeichn
     KastenVolleSummen->setVisible(m_vergleich.UmfangVerschieden && !m_vergleich.GemeinsameGruppen.empty());
     KastenVolleSummen->setChecked(m_vergleich.VolleSummen);
     TabelleFuellen(*Tabelle, m_vergleich);
+    // A long history opens on its last tests in the chart.
+    const int tests = static_cast<int>(m_vergleich.Spalten.size());
+    KastenAlleTests->setChecked(false);
+    KastenAlleTests->setText(QStringLiteral("Alle %1 &Tests").arg(tests));
+    KastenAlleTests->setVisible(tests >= Verlauf::DiagrammAbTests);
 
     const QString vettern = Verlauf::NamensvetternText(m_vergleich);
     LblNamensvettern->setText(vettern);
@@ -638,7 +657,7 @@ void frmVerlauf::LegendeEintragZeigen(QListWidgetItem* eintrag, int bluete, bool
 void frmVerlauf::DiagrammFuellen() {
     QChart* diagramm = Diagramm->chart();
     const std::vector<const Verlauf::Zeile*> linien = Linien();
-    VerlaufDiagramm::Bauen(*diagramm, m_vergleich, linien, std::max(Diagramm->width(), 600));
+    VerlaufDiagramm::Bauen(*diagramm, m_vergleich, linien, std::max(Diagramm->width(), 600), ErsterImDiagramm());
     const qreal verhaeltnis = devicePixelRatioF();
     for (QAbstractSeries* reihe : diagramm->series()) {
         const QVariant bluete = reihe->property("Bluete");
@@ -746,6 +765,14 @@ void frmVerlauf::KeyMischungen_Click() {
 
 void frmVerlauf::KeyAlle_Click() {
     LinienWaehlen({}, true);
+}
+
+int frmVerlauf::ErsterImDiagramm() const {
+    return Verlauf::DiagrammErster(m_vergleich, KastenAlleTests->isChecked());
+}
+
+void frmVerlauf::KastenAlleTests_Click() {
+    DiagrammFuellen();
 }
 
 bool frmVerlauf::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -865,23 +892,35 @@ private:
 
 QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& v, const QString& person,
                                      const std::vector<const Verlauf::Zeile*>& linien, double seitenHoehe,
-                                     double seitenBreite) {
+                                     double seitenBreite, int ersteImDiagramm) {
     const int tests = static_cast<int>(v.Spalten.size());
+    ersteImDiagramm = std::clamp(ersteImDiagramm, 0, std::max(tests - 1, 0));
     // The page's height as the paper chosen gives it; the width one that A4 and Letter both hold.
     const double unten = std::clamp(seitenHoehe - 150, SeiteUnten - 4000, SeiteUnten + 1000);
 
     // Page 1: the notes under the person line, broken to the page's width (what the totals count,
-    // and the tests left off the table); nothing about other persons.
+    // and the tests left off the table and the chart); nothing about other persons.
     const QFont hinweisSchrift = Bausatz::Schrift(QStringLiteral("Arial"), 9);
+    const int imDiagramm = tests - ersteImDiagramm;
+    const auto ausgelassen = [&](int anzahl) {
+        if (anzahl < tests && imDiagramm == tests)
+            return QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 zeigt alle.")
+                .arg(anzahl)
+                .arg(tests);
+        if (anzahl < tests)
+            return QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 die letzten %3.")
+                .arg(anzahl)
+                .arg(tests)
+                .arg(imDiagramm);
+        if (imDiagramm < tests)
+            return QStringLiteral("Das Diagramm auf Seite 2 zeigt die letzten %1 von %2 Tests.")
+                .arg(imDiagramm)
+                .arg(tests);
+        return QString();
+    };
     const auto notizen = [&](int anzahl) {
         QStringList zeilen;
-        for (const QString& text :
-             {Verlauf::UmfangHinweis(v),
-              anzahl < tests ? QStringLiteral("Tabelle: die letzten %1 von %2 Tests; das Diagramm auf Seite 2 zeigt "
-                                              "alle.")
-                                   .arg(anzahl)
-                                   .arg(tests)
-                             : QString()})
+        for (const QString& text : {Verlauf::UmfangHinweis(v), ausgelassen(anzahl)})
             if (!text.isEmpty())
                 zeilen += Umbrechen(text, hinweisSchrift, SeiteBreite);
         return zeilen;
@@ -936,7 +975,8 @@ QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& v, const QString&
 
     // Page 2: the chart across the page, the legend of the lines shown beside it.
     const double diagrammOben = HinweisOben;
-    const auto diagramm = std::make_shared<DiagrammBild>(v, QSizeF(SeiteBreite, unten - diagrammOben), linien);
+    const auto diagramm =
+        std::make_shared<DiagrammBild>(v, QSizeF(SeiteBreite, unten - diagrammOben), linien, ersteImDiagramm);
     Seitenbeschreibung bild;
     kopf(bild);
     bild.append({3, {A::Bild, {}, SeiteLinks, diagrammOben, diagramm.get(), diagramm}});
@@ -967,7 +1007,8 @@ void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster) {
     if (DruckSchritt(drucker, [&] { kopien = drucker.DruckerDialog(); }))
         SeiteAusgeben(drucker,
                       VerlaufAnordnen(fenster.Daten(), fenster.PersonText(), fenster.SichtbareLinien(),
-                                      drucker.SeitenHoeheTwips(), drucker.SeitenBreiteTwips()),
+                                      drucker.SeitenHoeheTwips(), drucker.SeitenBreiteTwips(),
+                                      fenster.ErsterImDiagramm()),
                       kopien);
     drucker.QuerformatSetzen(vorher);
 }

@@ -40,15 +40,16 @@ Stil StilFuer(int bluete);
 double LinienBreite(bool neuesteMischung);
 // A small picture of a line in its style with a marker (punkt), as the legend shows it (pale when hidden).
 QPixmap Muster(const Stil& stil, QSize groesse, bool sichtbar, qreal pixelVerhaeltnis = 1.0, bool punkt = true);
-// Builds the chart over the essences given, in their order: per essence a line through the points
-// that join (Vergleich::PunktVerbunden) and, where a test's point does not join, hollow markers
-// for those; each series carries the essence's number in the property "Bluete". The threshold
-// last, where it applies (Vergleich::SchwelleGilt).
+// Builds the chart over the essences given, in their order, from test `erste` to the newest: per
+// essence a line through the points that join (Vergleich::PunktVerbunden) and, where a test's point
+// does not join, hollow markers for those; each series carries the essence's number in the
+// property "Bluete". The threshold last, where it applies (Vergleich::SchwelleGilt). The date
+// axis's title says when older tests are left out.
 void Bauen(QChart& diagramm, const Verlauf::Vergleich& vergleich, const std::vector<const Verlauf::Zeile*>& linien,
-           int breitePixel);
-// Labels the date axis for a plot of that width: the first and the newest test always, as many
-// between as fit.
-void AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& vergleich, double plotBreite);
+           int breitePixel, int erste = 0);
+// Labels the date axis for a plot of that width: the first test shown (from `erste`) and the
+// newest always, as many between as fit.
+void AchseBeschriften(QChart& diagramm, const Verlauf::Vergleich& vergleich, double plotBreite, int erste = 0);
 // The name of the threshold line in the legend.
 inline const QString SchwellenName = QStringLiteral("Rangliste ab 30");
 } // namespace VerlaufDiagramm
@@ -57,8 +58,9 @@ inline const QString SchwellenName = QStringLiteral("Rangliste ab 30");
 // as a picture of the given size.
 class DiagrammBild final : public GitterBild {
 public:
-    // `linien`: the essences whose lines show, in the legend's order.
-    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<const Verlauf::Zeile*>& linien);
+    // `linien`: the essences whose lines show, in the legend's order; from test `erste` on.
+    DiagrammBild(const Verlauf::Vergleich& vergleich, QSizeF twips, const std::vector<const Verlauf::Zeile*>& linien,
+                 int erste = 0);
     ~DiagrammBild() override;
     QSizeF GroesseTwips() const override { return m_twips; }
     void Zeichnen(QPainter& maler, QPointF obenLinks, double geraeteProTwip) const override;
@@ -102,6 +104,7 @@ public:
     QPushButton* KeyNeueste;
     QPushButton* KeyMischungen;
     QPushButton* KeyAlle;
+    QCheckBox* KastenAlleTests; // from 30 tests on: the chart over all of them, not the last twelve
     QPushButton* KeyDrucken;
     QPushButton* KeySchliessen;
 
@@ -128,6 +131,9 @@ public:
     void KeyNeueste_Click();
     void KeyMischungen_Click();
     void KeyAlle_Click();
+    void KastenAlleTests_Click();
+    // The first test the chart shows (Verlauf::DiagrammErster).
+    int ErsterImDiagramm() const;
     // Turns an entry's box over (Enter, or a call): its line shows or hides.
     void Legende_Click(QListWidgetItem* eintrag);
     // An entry's box was turned (click, Space, Legende_Click): its line follows it.
@@ -166,15 +172,16 @@ private:
 // result page for a landscape page of that height (twips): page 1 the title, the person line
 // (`person`), what the tests covered and the table (all tests, or the newest that fit, with a
 // note); page 2 the title and person line again and the chart across the page with the legend of
-// the lines given. Nothing about other persons goes on paper. What runs past the printable width
-// (twips) moves left or is made smaller, as on the result page. The steps hold their pictures and
-// end with the end of the document.
+// the lines given, from test `ersteImDiagramm` on (a note says so). Nothing about other persons
+// goes on paper. What runs past the printable width (twips) moves left or is made smaller, as on
+// the result page. The steps hold their pictures and end with the end of the document.
 QList<Seitenschritt> VerlaufAnordnen(const Verlauf::Vergleich& vergleich, const QString& person,
                                      const std::vector<const Verlauf::Zeile*>& linien, double seitenHoehe,
-                                     double seitenBreite = std::numeric_limits<double>::infinity());
+                                     double seitenBreite = std::numeric_limits<double>::infinity(),
+                                     int ersteImDiagramm = 0);
 // The lines the window shows on opening: the essences of the newest test's mixture.
 std::vector<const Verlauf::Zeile*> NeuesteMischungLinien(const Verlauf::Vergleich& vergleich);
 
-// Prints the history (VerlaufAnordnen, the lines the window shows) through the printer given:
-// landscape asked for before the printer dialog, the orientation put back afterwards.
+// Prints the history (VerlaufAnordnen, the lines and tests the window's chart shows) through the
+// printer given: landscape asked for before the printer dialog, the orientation put back afterwards.
 void VerlaufDrucken(Drucker& drucker, const frmVerlauf& fenster);
