@@ -256,6 +256,8 @@ private Q_SLOTS:
         QCOMPARE(TestDaten.Nachname, QStringLiteral("Zeller"));
         QPushButton* zurueck = Kind<QPushButton>(ausgabe, "KeyKlienten");
         QVERIFY(zurueck->isVisible());
+        // Its commands apply once it shows the record read (its evaluation runs after the activation).
+        QTRY_VERIFY(ausgabe->NimmtTasten());
         QTest::keyClick(ausgabe, Qt::Key_K, Qt::AltModifier);
         QVERIFY(QTest::qWaitForWindowActive(m_fenster));
         QVERIFY(m_fenster->NimmtTasten());
