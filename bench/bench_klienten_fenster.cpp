@@ -1,8 +1,8 @@
 // The client overview at practice size, offscreen: a folder of 2,000 or 20,000 result files read
 // into the window and its table filled; read again with a person chosen ("&Neu lesen", as after
-// every erasure); a digit typed into the filter and taken back. Beside them the client list read
-// alone (the core, no window) and the same files read with QFile alone: what the window adds to
-// reading is its figure less the client list's.
+// every erasure); the table alone filled from a list read before; a digit typed into the filter
+// and taken back. Beside them the client list read alone (the core, no window) and the same files
+// read with QFile alone.
 #include "Testordner.h"
 #include "app/Start.h"
 #include "core/history/Klienten.h"
@@ -80,6 +80,25 @@ void BM_KlientenListe(benchmark::State& zustand) {
     }
 }
 BENCHMARK(BM_KlientenListe)->Apply(Groessen);
+
+// The table alone: a list read before shown in the window, laid out and drawn, with a person in the
+// middle of the list chosen before (as "&Neu lesen" finds the table).
+void BM_UebersichtTabelle(benchmark::State& zustand) {
+    const QString pfad = Pfad(zustand);
+    const Klienten::Liste gelesen = Klienten::AusVerzeichnis(pfad);
+    frmKlienten* fenster = Gefuellt(zustand);
+    for (auto _ : zustand) {
+        zustand.PauseTiming();
+        fenster->Tabelle->selectRow(Personen(zustand) / 2);
+        Klienten::Liste liste = gelesen;
+        zustand.ResumeTiming();
+        fenster->Anzeigen(pfad, std::move(liste));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(fenster->Gewaehlt());
+    }
+    Verwerfen();
+}
+BENCHMARK(BM_UebersichtTabelle)->Apply(Groessen);
 
 // The window opened on the folder: read, table filled, laid out and drawn.
 void BM_UebersichtFuellen(benchmark::State& zustand) {

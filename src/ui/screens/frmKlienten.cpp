@@ -186,7 +186,7 @@ void frmKlienten::Form_Load() {
     const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1366, 768);
     const QSize rahmen = Bausatz::Rahmenzugabe(this);
     resize(
-        QSize(std::min(860, verfuegbar.width() - rahmen.width()), std::min(560, verfuegbar.height() - rahmen.height()))
+        QSize(std::min(860, verfuegbar.width() - rahmen.width()), std::min(700, verfuegbar.height() - rahmen.height()))
             .expandedTo(minimumSize()));
 }
 
@@ -208,6 +208,11 @@ bool frmKlienten::Lesen(const QString& verzeichnis, QWidget* ueber) {
     }
     if (abgebrochen)
         return false;
+    Anzeigen(verzeichnis, std::move(liste));
+    return true;
+}
+
+void frmKlienten::Anzeigen(const QString& verzeichnis, Klienten::Liste liste) {
     // The chosen person is taken from the old list, and the table lets go of it, before the new
     // one replaces it.
     const Auswahl vorher = GewaehltePerson();
@@ -216,7 +221,6 @@ bool frmKlienten::Lesen(const QString& verzeichnis, QWidget* ueber) {
     m_liste = std::move(liste);
     setWindowTitle(QStringLiteral("Klienten in ") + QDir::toNativeSeparators(QDir::cleanPath(verzeichnis)));
     Fuellen(vorher);
-    return true;
 }
 
 frmKlienten::Auswahl frmKlienten::GewaehltePerson() const {

@@ -38,6 +38,8 @@ public:
     // persons. False when the reading was cancelled; the list then stays as it was.
     bool Lesen(const QString& verzeichnis, QWidget* ueber = nullptr);
     QString Verzeichnis() const { return m_verzeichnis; }
+    // Shows the persons of a list read from `verzeichnis`, as Lesen does after reading.
+    void Anzeigen(const QString& verzeichnis, Klienten::Liste liste);
 
     // The person of the chosen row; nullptr when no row is chosen.
     const Klienten::Person* Gewaehlt() const;
