@@ -186,7 +186,7 @@ void frmKlienten::Form_Load() {
     const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1366, 768);
     const QSize rahmen = Bausatz::Rahmenzugabe(this);
     resize(
-        QSize(std::min(860, verfuegbar.width() - rahmen.width()), std::min(700, verfuegbar.height() - rahmen.height()))
+        QSize(std::min(860, verfuegbar.width() - rahmen.width()), std::min(560, verfuegbar.height() - rahmen.height()))
             .expandedTo(minimumSize()));
 }
 
