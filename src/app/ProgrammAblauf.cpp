@@ -166,6 +166,15 @@ void ProgrammAblauf::DateienGeloescht() {
         Holen<frmDateilesen>()->File->Aktualisieren();
 }
 
+bool ProgrammAblauf::KlientenlisteOffen() {
+    return Vorhanden<frmKlienten>() && Holen<frmKlienten>()->isVisible();
+}
+
+void ProgrammAblauf::ZurKlientenliste() {
+    if (KlientenlisteOffen())
+        Zeigen<frmKlienten>();
+}
+
 void ProgrammAblauf::TestAusVerlaufOeffnen(const QString& pfad) {
     // The results window and the person entry hide the browser (creating it unseen when it is
     // absent, which would clear DateiGeladen); it is discarded after that, as after its own commands.

@@ -24,6 +24,8 @@ public:
     void TestOeffnen(const QString& pfad) override;
     void AuskunftGeben(const QString& datei) override;
     void DateienGeloescht() override;
+    bool KlientenlisteOffen() override;
+    void ZurKlientenliste() override;
     void PersonEingabeGeladen() override;
     void DateienGeladen() override;
     void FragebogenGeladen() override;

@@ -14,7 +14,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 
 class TestStartdatei : public QObject {
     Q_OBJECT
@@ -106,7 +106,7 @@ private Q_SLOTS:
         frmKlienten* klienten = Bildschirme::Holen<frmKlienten>();
         QVERIFY(klienten->isVisible());
         QCOMPARE(QDir(klienten->Verzeichnis()), QDir::current());
-        QCOMPARE(klienten->findChild<QTableWidget*>(QStringLiteral("Tabelle"))->rowCount(), 1);
+        QCOMPARE(klienten->findChild<QTableView*>(QStringLiteral("Tabelle"))->model()->rowCount(), 1);
         QVERIFY(!KlientenstartNehmen());
         QFile::remove(pfad);
     }

@@ -2,9 +2,11 @@
 Berger with different birthdays, one of them with two tests, a leftover temporary file of a save
 of hers, a link named as her file leading to another person's file, and a file that cannot be
 read). From the person entry to the file browser, "&Klienten" lists the persons; typing "anna"
-filters; Enter shows her history; "A&uskunft" prints her data-access report through the printer's
-dialog into the PDF it proposes (her files only, nothing of the others); "&Löschen" shows the files (her report among them) and asks: answered No, nothing changes;
-answered Yes, her files go and the folder holds everyone else's files byte for byte."""
+filters; Enter shows her history; "&Ergebnis" her newest results, and Alt+K back; "A&uskunft" prints
+her data-access report through the printer's dialog into the PDF it proposes (her files only,
+nothing of the others); "&Löschen" shows the files (her report among them) and asks: answered No,
+nothing changes; answered Yes, her files go and the folder holds everyone else's files byte for
+byte; Enter then erases nobody, and Esc empties the filter before it closes the window."""
 
 import glob
 import hashlib
@@ -75,6 +77,16 @@ def main():
         s.taste("Escape")
         s.kein_fenster(VERLAUF)
         s.fenster(klienten)
+        # Her newest results, and back to the list by Alt+K; the results window stays open.
+        s.taste("alt+e")
+        s.fenster(ablauf.AUSGABE)
+        if not Sitzung._warte(lambda: s.aktives_fenster_titel() == ablauf.AUSGABE, 10):
+            s.artefakte_sichern()
+            raise AssertionError("the results window did not come to the front")
+        s.taste("alt+k")
+        if not Sitzung._warte(lambda: s.aktives_fenster_titel() == klienten, 10):
+            s.artefakte_sichern()
+            raise AssertionError("Alt+K in the results did not go back to the client list")
         # Her data-access report: the printer's dialog proposes a PDF beside her files.
         s.taste("alt+u")
         s.fenster(DRUCKEN)
@@ -123,7 +135,20 @@ def main():
         if nachher != bleibt:
             s.artefakte_sichern()
             raise AssertionError(f"the folder holds {sorted(nachher)}, expected exactly {sorted(bleibt)}")
+        # Nobody is chosen now and the focus is in the table: Enter neither asks to erase the next
+        # person nor opens a history.
         s.fenster(klienten)
+        s.taste("Return")
+        time.sleep(1)
+        if s.sichtbare(LOESCHEN) or s.sichtbare(VERLAUF):
+            s.artefakte_sichern()
+            raise AssertionError("Enter after the erasure acted on a person")
+        # Esc empties the filter ("anna") first; the second Esc closes the window.
+        s.taste("Escape")
+        time.sleep(1)
+        if not s.sichtbare(klienten):
+            s.artefakte_sichern()
+            raise AssertionError("Esc with a filter closed the window")
         s.taste("Escape")
         s.kein_fenster(klienten)
     print(f"PASSED in {time.monotonic() - start:.0f} s")

@@ -1,18 +1,22 @@
 // The client list window: the persons of a folder in the table, the filter, the retention view,
-// the history opened from a row, and the erasure asked, refused and done.
+// sorting by each column, the history opened from a row, the erasure asked, refused and done, and
+// the counts in the window's texts.
 #include "TestHilfe.h"
 
 #include "app/VerlaufStart.h"
 #include "core/record/Regional.h"
 #include "ui/kit/Ablauf.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/kit/Lesefortschritt.h"
+#include "ui/screens/frmAusgabe.h"
 #include "ui/screens/frmDateilesen.h"
 #include "ui/screens/frmKlienten.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -37,16 +41,44 @@ void Ablegen(const QDir& dir, const QString& name, const QString& vorname, const
         qFatal("cannot write %s", qPrintable(name));
 }
 
-QStringList Tabellenzeilen(const QTableWidget* tabelle) {
+// The table's rows as shown, from column `von` to `bis`, the cells joined by "|".
+QStringList Tabellenzeilen(const QTableView* tabelle, int von = 0, int bis = 5) {
+    const QAbstractItemModel* modell = tabelle->model();
     QStringList zeilen;
-    for (int z = 0; z < tabelle->rowCount(); ++z) {
+    for (int z = 0; z < modell->rowCount(); ++z) {
         QStringList zellen;
-        for (int s = 0; s < tabelle->columnCount(); ++s)
-            zellen << tabelle->item(z, s)->text();
+        for (int s = von; s <= bis; ++s)
+            zellen << modell->index(z, s).data().toString();
         zeilen << zellen.join(QLatin1Char('|'));
     }
     return zeilen;
 }
+
+// The chosen rows of the table.
+QList<int> GewaehlteZeilen(const QTableView* tabelle) {
+    QList<int> zeilen;
+    for (const QModelIndex& zeile : tabelle->selectionModel()->selectedRows())
+        zeilen << zeile.row();
+    return zeilen;
+}
+
+// Answers No to every question and keeps what the window's file list held while it was asked.
+class ListeBeimFragen final : public Oberflaeche {
+public:
+    explicit ListeBeimFragen(const QListWidget* liste) : m_liste(liste) {}
+    MeldungAntwort MsgBox(const Meldung&) override {
+        for (int i = 0; i < m_liste->count(); ++i)
+            Texte << m_liste->item(i)->text();
+        return MeldungAntwort::Nein;
+    }
+    void Beep() override {}
+    void Beenden() override {}
+
+    QStringList Texte;
+
+private:
+    const QListWidget* m_liste;
+};
 
 } // namespace
 
@@ -57,7 +89,7 @@ private:
     // The working directory, where the file browser starts too.
     QString m_ordner;
     frmKlienten* m_fenster = nullptr;
-    QTableWidget* m_tabelle = nullptr;
+    QTableView* m_tabelle = nullptr;
 
 private Q_SLOTS:
     void init() {
@@ -79,7 +111,7 @@ private Q_SLOTS:
         m_fenster = Bildschirme::Holen<frmKlienten>();
         QVERIFY(m_fenster->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(m_fenster));
-        m_tabelle = Kind<QTableWidget>(m_fenster, "Tabelle");
+        m_tabelle = Kind<QTableView>(m_fenster, "Tabelle");
     }
 
     void Liste() {
@@ -111,7 +143,92 @@ private Q_SLOTS:
         QCOMPARE(Kind<QLabel>(m_fenster, "LblStatus")->text(),
                  QStringLiteral("1 von 3 Personen mit letztem Test vor mehr als 10 Jahren."));
         Kind<QSpinBox>(m_fenster, "Jahre")->setValue(1);
-        QCOMPARE(m_tabelle->rowCount(), 2);
+        QCOMPARE(m_tabelle->model()->rowCount(), 2);
+    }
+
+    // A click on a column's header, or Ctrl with its number, sorts by it; the same again turns the
+    // order round. Names by last name with numbers by value and letter case ignored; birthdays,
+    // counts and dates by value; rows of equal value stay in the list's order. The chosen person
+    // stays chosen, and the new order is announced.
+    void Sortieren_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("klick");
+        QTest::addColumn<int>("mal");
+        QTest::addColumn<QStringList>("reihe");
+        QTest::addColumn<QString>("ansage");
+        const QString a86 = "Anna Berger|12.11.1986", a90 = "Anna Berger|01.01.1990", z = "Zoe Zeller|ohne Geburtstag",
+                      k9 = "Emil Kunde9|02.02.1950", k10 = "Emil Kunde10|03.03.1960", l = "bernd lang|01.01.1970";
+        // The window opens sorted by name, ascending: the first press turns it round.
+        QTest::newRow("Name, Taste") << 0 << false << 1 << QStringList{z, l, k10, k9, a90, a86}
+                                     << "Sortiert nach Name, absteigend";
+        QTest::newRow("Name, zweimal") << 0 << true << 2 << QStringList{a86, a90, k9, k10, l, z}
+                                       << "Sortiert nach Name, aufsteigend";
+        QTest::newRow("Geburtstag") << 1 << true << 1 << QStringList{z, k9, k10, l, a86, a90}
+                                    << "Sortiert nach Geburtstag, aufsteigend";
+        QTest::newRow("Tests") << 2 << false << 1 << QStringList{a90, k9, k10, l, z, a86}
+                               << "Sortiert nach Tests, aufsteigend";
+        QTest::newRow("Tests, umgekehrt")
+            << 2 << true << 2 << QStringList{a86, a90, k9, k10, l, z} << "Sortiert nach Tests, absteigend";
+        QTest::newRow("Erster Test") << 3 << false << 1 << QStringList{a86, l, k9, k10, a90, z}
+                                     << "Sortiert nach Erster Test, aufsteigend";
+        QTest::newRow("Letzter Test, umgekehrt")
+            << 4 << false << 2 << QStringList{z, a90, k10, k9, l, a86} << "Sortiert nach Letzter Test, absteigend";
+        QTest::newRow("Unlesbar, umgekehrt")
+            << 5 << true << 2 << QStringList{z, a86, a90, k9, k10, l} << "Sortiert nach Unlesbar, absteigend";
+    }
+
+    void Sortieren() {
+        QFETCH(int, spalte);
+        QFETCH(bool, klick);
+        QFETCH(int, mal);
+        QFETCH(QStringList, reihe);
+        QFETCH(QString, ansage);
+        const QDir dir(m_ordner);
+        Ablegen(dir, "EmilKunde9 03.03.2020.vtr", "Emil", "Kunde9", "02.02.1950", "03.03.2020");
+        Ablegen(dir, "EmilKunde10 04.04.2021.vtr", "Emil", "Kunde10", "03.03.1960", "04.04.2021");
+        Ablegen(dir, "berndlang 01.01.2019.vtr", "bernd", "lang", "01.01.1970", "01.01.2019");
+        Kind<QPushButton>(m_fenster, "KeyNeuLesen")->click();
+        m_tabelle->selectRow(5);
+        QCOMPARE(m_fenster->Gewaehlt()->Nachname, QStringLiteral("Zeller"));
+        QHeaderView* kopf = m_tabelle->horizontalHeader();
+        for (int i = 0; i < mal; ++i) {
+            if (klick)
+                QTest::mouseClick(
+                    kopf->viewport(), Qt::LeftButton, {},
+                    QPoint(kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte) / 2, kopf->height() / 2));
+            else
+                QTest::keyClick(m_tabelle, static_cast<Qt::Key>(Qt::Key_1 + spalte), Qt::ControlModifier);
+        }
+        QCOMPARE(Tabellenzeilen(m_tabelle, 0, 1), reihe);
+        QCOMPARE(m_fenster->Gewaehlt()->Nachname, QStringLiteral("Zeller"));
+        QCOMPARE(GewaehlteZeilen(m_tabelle),
+                 QList<int>{static_cast<int>(reihe.indexOf(reihe.filter("Zeller").first()))});
+        QCOMPARE(m_fenster->findChild<Ansage*>()->accessibleName(), ansage);
+        // The filter keeps the order.
+        Kind<QLineEdit>(m_fenster, "Filter")->setText(QStringLiteral("e"));
+        QCOMPARE(Tabellenzeilen(m_tabelle, 0, 1), reihe);
+    }
+
+    // Esc empties the filter and leaves the window open; the next Esc closes it.
+    void EscLeertErst() {
+        QLineEdit* filter = Kind<QLineEdit>(m_fenster, "Filter");
+        QTest::keyClicks(filter, QStringLiteral("zoe"));
+        QCOMPARE(m_tabelle->model()->rowCount(), 1);
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QVERIFY(filter->text().isEmpty());
+        QVERIFY(m_fenster->isVisible());
+        QCOMPARE(m_tabelle->model()->rowCount(), 3);
+        QCOMPARE(Kind<QLabel>(m_fenster, "LblStatus")->text(), QStringLiteral("3 Personen."));
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QVERIFY(!Bildschirme::Vorhanden<frmKlienten>());
+    }
+
+    // Rows as dense as a file manager's: the font's line and a little room, so the window in its
+    // first size shows a screenful of persons.
+    void Zeilenhoehe() {
+        const int zeile = m_tabelle->verticalHeader()->defaultSectionSize();
+        QVERIFY2(zeile <= m_tabelle->fontMetrics().height() + 8, qPrintable(QString::number(zeile)));
+        QCOMPARE(m_tabelle->rowHeight(0), zeile);
     }
 
     void VerlaufMitEnter() {
@@ -126,6 +243,33 @@ private Q_SLOTS:
         QTest::keyClick(m_tabelle, Qt::Key_Return);
         VerlaufOeffnerSetzen({});
         QCOMPARE(geoeffnet, (QStringList{m_ordner, "Anna", "Berger", "01.01.1990"}));
+    }
+
+    // The results of a test opened from the list offer the way back to it by Alt+K, while the list
+    // is open; the results window stays open behind it.
+    void ZurueckZurListe() {
+        m_tabelle->selectRow(2);
+        Kind<QPushButton>(m_fenster, "KeyErgebnis")->click();
+        QVERIFY(Bildschirme::Vorhanden<frmAusgabe>());
+        frmAusgabe* ausgabe = Bildschirme::Holen<frmAusgabe>();
+        QVERIFY(QTest::qWaitForWindowActive(ausgabe));
+        QCOMPARE(TestDaten.Nachname, QStringLiteral("Zeller"));
+        QPushButton* zurueck = Kind<QPushButton>(ausgabe, "KeyKlienten");
+        QVERIFY(zurueck->isVisible());
+        // Its commands apply once it shows the record read (its evaluation runs after the activation).
+        QTRY_VERIFY(ausgabe->NimmtTasten());
+        QTest::keyClick(ausgabe, Qt::Key_K, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+        QVERIFY(m_fenster->NimmtTasten());
+        QVERIFY(ausgabe->isVisible());
+        QCOMPARE(m_fenster->Gewaehlt()->Nachname, QStringLiteral("Zeller"));
+
+        // The list closed, the results window has no way back to offer.
+        QTest::keyClick(m_tabelle, Qt::Key_Escape);
+        QVERIFY(!Bildschirme::Vorhanden<frmKlienten>());
+        Bildschirme::Zeigen<frmAusgabe>();
+        QVERIFY(QTest::qWaitForWindowActive(ausgabe));
+        QVERIFY(!zurueck->isVisible());
     }
 
     // "A&uskunft" prints the chosen person's report through the printer's dialog: her files on the
@@ -184,21 +328,98 @@ private Q_SLOTS:
         QCOMPARE(gelistet,
                  (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller kaputt.vtr"}));
         // The list is read again.
-        QCOMPARE(m_tabelle->rowCount(), 2);
+        QCOMPARE(m_tabelle->model()->rowCount(), 2);
     }
 
-    // The last person of the list erased: the list read again is shorter than the table was, and
-    // the choice falls on the first row (the old rows must not index the new list).
-    void LetzteLoeschen() {
-        m_tabelle->selectRow(2);
-        QCOMPARE(m_tabelle->item(2, 0)->text(), QStringLiteral("Zoe Zeller"));
+    // A person erased, the first or the last of the list: the list read again is shorter than the
+    // table was (the old rows must not index the new list), nobody is chosen, and the focus is in
+    // the table, so Enter there neither opens a history nor asks to erase anyone.
+    void NachDemLoeschen_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QStringList>("bleiben");
+        QTest::newRow("die letzte") << 2
+                                    << QStringList{"Anna Berger|12.11.1986|2|05.01.2014|06.02.2015|0",
+                                                   "Anna Berger|01.01.1990|1|07.07.2023|07.07.2023|0"};
+        QTest::newRow("die erste") << 0
+                                   << QStringList{"Anna Berger|01.01.1990|1|07.07.2023|07.07.2023|0",
+                                                  "Zoe Zeller|ohne Geburtstag|1|01.02.2025|01.02.2025|1"};
+    }
+
+    void NachDemLoeschen() {
+        QFETCH(int, zeile);
+        QFETCH(QStringList, bleiben);
+        m_tabelle->selectRow(zeile);
         Fake().Antworten.enqueue(MeldungAntwort::Ja);
+        QPushButton* loeschen = Kind<QPushButton>(m_fenster, "KeyLöschen");
+        loeschen->setFocus();
+        QTest::keyClick(loeschen, Qt::Key_Return);
+        QCOMPARE(Fake().Meldungen.size(), qsizetype(2));
+        QCOMPARE(Tabellenzeilen(m_tabelle), bleiben);
+        QVERIFY(GewaehlteZeilen(m_tabelle).isEmpty());
+        QVERIFY(m_fenster->Gewaehlt() == nullptr);
+        QVERIFY(!loeschen->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), m_tabelle);
+
+        bool geoeffnet = false;
+        VerlaufOeffnerSetzen([&](QWidget*, const QString&, const QString&, const QString&, Datum) -> VerlaufFenster* {
+            geoeffnet = true;
+            return nullptr;
+        });
+        QTest::keyClick(m_tabelle, Qt::Key_Return);
+        VerlaufOeffnerSetzen({});
+        QVERIFY(!geoeffnet);
+        QCOMPARE(Fake().Meldungen.size(), qsizetype(2));
+        QCOMPARE(Tabellenzeilen(m_tabelle), bleiben);
+    }
+
+    // Every count the window writes agrees with its number: one file "konnte", two "konnten".
+    void Einzahl_data() {
+        QTest::addColumn<int>("kaputte");
+        QTest::addColumn<QString>("gruende");
+        QTest::addColumn<QString>("ansage");
+        QTest::addColumn<QString>("nichtDabei");
+        QTest::newRow("eine") << 1 << "1 Datei mit dem Namen von Zoe Zeller konnte nicht gelesen werden:"
+                              << "1 Datei in der Liste"
+                              << "Nicht dabei: 1 Datei mit dem Namen der Person, die nicht gelesen werden konnte "
+                                 "(siehe „Gründe“).";
+        QTest::newRow("zwei") << 2 << "2 Dateien mit dem Namen von Zoe Zeller konnten nicht gelesen werden:"
+                              << "1 Datei in der Liste"
+                              << "Nicht dabei: 2 Dateien mit dem Namen der Person, die nicht gelesen werden konnten "
+                                 "(siehe „Gründe“).";
+    }
+
+    void Einzahl() {
+        QFETCH(int, kaputte);
+        QFETCH(QString, gruende);
+        QFETCH(QString, ansage);
+        QFETCH(QString, nichtDabei);
+        if (kaputte > 1) {
+            QFile zweite(QDir(m_ordner).filePath("ZoeZeller kaputt2.vtr"));
+            QVERIFY(zweite.open(QIODevice::WriteOnly));
+            zweite.write("Zoe\r\n");
+            zweite.close();
+            Kind<QPushButton>(m_fenster, "KeyNeuLesen")->click();
+        }
+        m_tabelle->selectRow(2);
+        Kind<QPushButton>(m_fenster, "KeyGruende")->click();
+        QCOMPARE(Fake().Meldungen.size(), qsizetype(1));
+        QCOMPARE(Fake().Meldungen[0].Text.section(QLatin1Char('\n'), 0, 0), gruende);
+        ListeBeimFragen frage(Kind<QListWidget>(m_fenster, "LstDateien"));
+        DiensteSetzen(&frage);
         Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
-        QCOMPARE(Tabellenzeilen(m_tabelle), (QStringList{"Anna Berger|12.11.1986|2|05.01.2014|06.02.2015|0",
-                                                         "Anna Berger|01.01.1990|1|07.07.2023|07.07.2023|0"}));
-        const QList<QTableWidgetItem*> gewaehlt = m_tabelle->selectedItems();
-        QVERIFY(!gewaehlt.isEmpty());
-        QCOMPARE(gewaehlt.first()->row(), 0);
+        DiensteSetzen(&Fake());
+        QCOMPARE(m_fenster->findChild<Ansage*>()->accessibleName(), ansage);
+        QVERIFY(!frage.Texte.isEmpty());
+        QCOMPARE(frage.Texte.last(), nichtDabei);
+
+        // The retention view of one year, and a filter that leaves one of the three.
+        Kind<QSpinBox>(m_fenster, "Jahre")->setValue(1);
+        QCOMPARE(Kind<QLabel>(m_fenster, "LblJahre")->text(), QStringLiteral("&Jahr"));
+        Kind<QCheckBox>(m_fenster, "KastenAufbewahrung")->setChecked(true);
+        QCOMPARE(Kind<QLabel>(m_fenster, "LblStatus")->text(),
+                 QStringLiteral("2 von 3 Personen mit letztem Test vor mehr als 1 Jahr."));
+        Kind<QSpinBox>(m_fenster, "Jahre")->setValue(2);
+        QCOMPARE(Kind<QLabel>(m_fenster, "LblJahre")->text(), QStringLiteral("&Jahre"));
     }
 
     // The progress of a big folder, as the history shows it: nothing the first half second, then a

@@ -57,6 +57,10 @@ public:
     virtual void AuskunftGeben(const QString& datei) = 0;
     // Client list: files of the folder were deleted; a browser that exists lists its folder afresh.
     virtual void DateienGeloescht() = 0;
+    // Results window: whether the client list is open behind it, and "Zur &Klientenliste", the way
+    // back to it (the results window stays open).
+    virtual bool KlientenlisteOffen() = 0;
+    virtual void ZurKlientenliste() = 0;
 
     // What loading or activating a screen does to the others: the person entry and the
     // questionnaire create the browser unseen (which clears DateiGeladen), the questionnaire and

@@ -104,6 +104,8 @@ const Befehl<frmAusgabe> Befehle[] = {
     {&F::Frame4, &F::KeyEnde, "KeyEnde", "&Beenden", "Programm Beenden [B]", &F::KeyEnde_Click, Qt::Key_B},
     {nullptr, &F::KeyInfo, "KeyInfo", "&Info", "Weitere Informationen über die Therapie [I]", &F::KeyInfo_Click, 0, 0,
      nullptr, false},
+    {nullptr, &F::KeyKlienten, "KeyKlienten", "Zur &Klientenliste", "Zurück zur Liste der Klienten [K]",
+     &F::KeyKlienten_Click, 0, 0, nullptr, false},
 };
 
 // A command's button in the results window's fonts; Enter does not press it unless it has the focus.
@@ -160,6 +162,8 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
     befehle->addWidget(Frame3, 0, 1);
     befehle->addWidget(Frame4, 0, 2);
     befehle->addWidget(KeyInfo, 1, 1);
+    befehle->addWidget(KeyKlienten, 1, 2);
+    KeyKlienten->hide();
     befehle->setColumnStretch(0, 1);
     befehle->setColumnStretch(1, 1);
     befehle->setColumnStretch(2, 1);
@@ -363,6 +367,7 @@ void frmAusgabe::KopfFarbeSetzen(int rot, int gruen, int blau) {
 void frmAusgabe::Form_Activate() {
     Timer1->start();
     Fluss().AusgabeAktiviert();
+    KeyKlienten->setVisible(Fluss().KlientenlisteOffen());
     NameBox->setText(TestDaten.Vorname + QStringLiteral("  ") + TestDaten.Nachname);
     SternzeichenBox->setText(TestDaten.Sternzeichen);
     MSFlexGrid1->hide();
@@ -536,6 +541,10 @@ void frmAusgabe::KeyEnde_Click() {
 
 void frmAusgabe::KeyInfo_Click() {
     Fluss().InfoZeigen();
+}
+
+void frmAusgabe::KeyKlienten_Click() {
+    Fluss().ZurKlientenliste();
 }
 
 bool frmAusgabe::DiagnoseVorne() const {

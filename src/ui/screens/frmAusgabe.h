@@ -65,6 +65,8 @@ public:
     QPushButton* KeyNeuerTest;
     QPushButton* KeyEnde;
     QPushButton* KeyInfo;
+    // Shown while the client list is open: back to it.
+    QPushButton* KeyKlienten;
 
     // Starts the evaluation once the activated window has been drawn; stopped by the evaluation pass.
     QTimer* Timer1;
@@ -116,6 +118,7 @@ public:
     void KeyNeuerTest_Click();
     void KeyEnde_Click();
     void KeyInfo_Click();
+    void KeyKlienten_Click();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -8,8 +8,10 @@
 #include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
 #include "ui/kit/Lesefortschritt.h"
+#include "ui/screens/KlientenModell.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,8 +23,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,12 +51,14 @@ const Befehl<frmKlienten> Befehle[] = {
      &F::KeySchliessen_Click},
 };
 
-const QStringList Spaltenkoepfe{QStringLiteral("Name"),         QStringLiteral("Geburtstag"),
-                                QStringLiteral("Tests"),        QStringLiteral("Erster Test"),
-                                QStringLiteral("Letzter Test"), QStringLiteral("Unlesbar")};
-
+// "1 Datei", "2 Dateien".
 QString Anzahl(int n, const QString& eins, const QString& mehr) {
     return n == 1 ? QStringLiteral("1 ") + eins : QString::number(n) + QLatin1Char(' ') + mehr;
+}
+
+// The verb that goes with a count: "konnte" for one, "konnten" for more.
+QString Verb(int n, const QString& eins, const QString& mehr) {
+    return n == 1 ? eins : mehr;
 }
 
 } // namespace
@@ -64,25 +71,40 @@ frmKlienten::frmKlienten() : Bildschirm(Schliessen::Verwirft) {
     Bausatz::Hintergrund(this, Bausatz::Fenstergrau());
     m_ansage = new Ansage(this);
 
-    Filter = Bausatz::Eingabefeld(QStringLiteral("Filter"), {},
-                                  QStringLiteral("Nur Personen zeigen, deren Name oder Geburtstag dies enthält"), this);
+    Filter = Bausatz::Eingabefeld(
+        QStringLiteral("Filter"), {},
+        QStringLiteral("Nur Personen zeigen, deren Name oder Geburtstag dies enthält (Esc leert das Feld)"), this);
     Filter->setAccessibleName(QStringLiteral("Suchen"));
     Filter->setClearButtonEnabled(true);
     LblFilter = Bausatz::Beschriftung(QStringLiteral("LblFilter"), QStringLiteral("&Suchen"), this);
     LblFilter->setBuddy(Filter);
 
-    Tabelle = new QTableWidget(0, static_cast<int>(Spaltenkoepfe.size()), this);
+    m_modell = new KlientenModell(this);
+    m_auswahl = new KlientenAuswahl(this);
+    m_auswahl->setSourceModel(m_modell);
+    Tabelle = new QTableView(this);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
-    Tabelle->setHorizontalHeaderLabels(Spaltenkoepfe);
+    Tabelle->setModel(m_auswahl);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setTabKeyNavigation(false);
+    Tabelle->setWordWrap(false);
     Tabelle->verticalHeader()->hide();
-    // The name takes the room left; the other columns are as wide as their texts.
-    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Tabelle->setToolTip(QStringLiteral("Enter oder Doppelklick zeigt den Verlauf der Person"));
+    // Every row as high as every other: nothing is measured per row.
+    Tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The name takes the room left; the other columns get their widths once per fill
+    // (SpaltenBreiten), never by measuring cells as they are set.
+    QHeaderView* kopf = Tabelle->horizontalHeader();
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    kopf->setSectionResizeMode(KlientenModell::Name, QHeaderView::Stretch);
+    kopf->setSortIndicatorShown(true);
+    kopf->setToolTip(
+        QStringLiteral("Ein Klick sortiert nach der Spalte, noch ein Klick umgekehrt [Strg+1 bis Strg+6]"));
+    Tabelle->setSortingEnabled(true);
+    Tabelle->sortByColumn(KlientenModell::Name, Qt::AscendingOrder);
+    Tabelle->setToolTip(QStringLiteral("Enter oder Doppelklick zeigt den Verlauf der Person; Strg+1 bis Strg+6 "
+                                       "sortiert nach der 1. bis 6. Spalte, noch einmal umgekehrt"));
     Tabelle->setAccessibleName(QStringLiteral("Klienten des Ordners"));
     Tabelle->setAccessibleDescription(Tabelle->toolTip());
 
@@ -151,8 +173,9 @@ frmKlienten::frmKlienten() : Bildschirm(Schliessen::Verwirft) {
     setMinimumSize(560, 360);
 
     connect(Filter, &QLineEdit::textChanged, this, &frmKlienten::Filter_Change);
-    connect(Tabelle, &QTableWidget::itemSelectionChanged, this, &frmKlienten::Tabelle_Click);
-    connect(Tabelle, &QTableWidget::cellDoubleClicked, this, &frmKlienten::Tabelle_DblClick);
+    connect(Tabelle->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmKlienten::Tabelle_Click);
+    connect(Tabelle, &QTableView::doubleClicked, this, &frmKlienten::Tabelle_DblClick);
+    connect(kopf, &QHeaderView::sortIndicatorChanged, this, &frmKlienten::SortierungAnsagen);
     connect(KastenAufbewahrung, &QCheckBox::toggled, this, &frmKlienten::Aufbewahrung_Change);
     connect(Jahre, &QSpinBox::valueChanged, this, &frmKlienten::Aufbewahrung_Change);
 }
@@ -185,26 +208,19 @@ bool frmKlienten::Lesen(const QString& verzeichnis, QWidget* ueber) {
     }
     if (abgebrochen)
         return false;
-    // The chosen person is taken from the old list, before the new one replaces it (the table's
-    // rows index the old one).
-    const Auswahl vorher = GewaehltePerson();
-    m_verzeichnis = verzeichnis;
-    m_liste = std::move(liste);
-    m_zeilen.clear();
-    setWindowTitle(QStringLiteral("Klienten in ") + QDir::toNativeSeparators(QDir::cleanPath(verzeichnis)));
-    Fuellen(vorher);
+    Anzeigen(verzeichnis, std::move(liste));
     return true;
 }
 
-bool frmKlienten::Sichtbar(const Klienten::Person& p) const {
-    if (KastenAufbewahrung->isChecked() && !Klienten::AufbewahrungAbgelaufen(p, Heute(), Jahre->value()))
-        return false;
-    const QString filter = Filter->text().trimmed();
-    if (filter.isEmpty())
-        return true;
-    return p.Name().contains(filter, Qt::CaseInsensitive) ||
-           (p.Nachname.trimmed() + QStringLiteral(", ") + p.Vorname.trimmed()).contains(filter, Qt::CaseInsensitive) ||
-           p.GeburtstagText().contains(filter, Qt::CaseInsensitive);
+void frmKlienten::Anzeigen(const QString& verzeichnis, Klienten::Liste liste) {
+    // The chosen person is taken from the old list, and the table lets go of it, before the new
+    // one replaces it.
+    const Auswahl vorher = GewaehltePerson();
+    m_modell->Setzen(nullptr);
+    m_verzeichnis = verzeichnis;
+    m_liste = std::move(liste);
+    setWindowTitle(QStringLiteral("Klienten in ") + QDir::toNativeSeparators(QDir::cleanPath(verzeichnis)));
+    Fuellen(vorher);
 }
 
 frmKlienten::Auswahl frmKlienten::GewaehltePerson() const {
@@ -212,42 +228,82 @@ frmKlienten::Auswahl frmKlienten::GewaehltePerson() const {
     return p != nullptr ? Auswahl{p->Name(), p->Geburtstag} : Auswahl{};
 }
 
-void frmKlienten::Zeigen() {
-    Fuellen(GewaehltePerson());
+void frmKlienten::Fuellen(const Auswahl& vorher) {
+    m_modell->Setzen(&m_liste.Personen);
+    SpaltenBreiten();
+    QModelIndex wieder;
+    if (vorher.Name.isEmpty()) {
+        wieder = m_auswahl->index(0, 0);
+    } else {
+        for (int i = 0; i < static_cast<int>(m_liste.Personen.size()); ++i) {
+            const Klienten::Person& p = m_liste.Personen[i];
+            if (p.Geburtstag == vorher.Geburtstag && p.Name() == vorher.Name) {
+                wieder = m_auswahl->mapFromSource(m_modell->index(i, 0));
+                break;
+            }
+        }
+    }
+    if (wieder.isValid()) {
+        Tabelle->selectRow(wieder.row());
+        Tabelle->scrollTo(wieder);
+    } else {
+        Tabelle->selectionModel()->clear();
+    }
+    StatusZeigen();
+    Tabelle_Click();
 }
 
-void frmKlienten::Fuellen(const Auswahl& vorher) {
-    m_zeilen.clear();
-    for (int i = 0; i < static_cast<int>(m_liste.Personen.size()); ++i)
-        if (Sichtbar(m_liste.Personen[i]))
-            m_zeilen.push_back(i);
-    const QSignalBlocker ruhe(Tabelle);
-    Tabelle->clearContents();
-    Tabelle->setRowCount(static_cast<int>(m_zeilen.size()));
-    int wieder = m_zeilen.empty() ? -1 : 0;
-    for (int zeile = 0; zeile < static_cast<int>(m_zeilen.size()); ++zeile) {
-        const Klienten::Person& p = m_liste.Personen[m_zeilen[zeile]];
-        const QStringList zellen{p.Name(),
-                                 p.GeburtstagText(),
-                                 QString::number(p.Tests),
-                                 Regional::KurzDatum(p.ErsterTest),
-                                 Regional::KurzDatum(p.LetzterTest),
-                                 QString::number(p.Unlesbare.size())};
-        for (int spalte = 0; spalte < zellen.size(); ++spalte) {
-            auto* zelle = new QTableWidgetItem(zellen[spalte]);
-            if (spalte >= 2 && spalte != 3 && spalte != 4)
-                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Tabelle->setItem(zeile, spalte, zelle);
-        }
-        if (p.Name() == vorher.Name && p.Geburtstag == vorher.Geburtstag)
-            wieder = zeile;
+void frmKlienten::Zeigen() {
+    m_auswahl->Setzen(Filter->text(), KastenAufbewahrung->isChecked() ? Jahre->value() : 0, Heute());
+    const QModelIndexList gewaehlt = Tabelle->selectionModel()->selectedRows();
+    if (!gewaehlt.isEmpty())
+        Tabelle->scrollTo(gewaehlt.first());
+    else if (m_auswahl->rowCount() > 0)
+        Tabelle->selectRow(0);
+    StatusZeigen();
+    Tabelle_Click();
+}
+
+void frmKlienten::SpaltenBreiten() {
+    const QFontMetrics schrift = Tabelle->fontMetrics();
+    // Rows as dense as a file manager's: the font's line and a little room.
+    Tabelle->verticalHeader()->setDefaultSectionSize(schrift.height() + 6);
+    // The widest text of each column, found from the values: counts by their largest value, dates
+    // all of one length (the digits are equally wide).
+    int tests = 0;
+    int unlesbar = 0;
+    bool ohneGeburtstag = false;
+    const Klienten::Person* mitGeburtstag = nullptr;
+    for (const Klienten::Person& p : m_liste.Personen) {
+        tests = std::max(tests, p.Tests);
+        unlesbar = std::max(unlesbar, static_cast<int>(p.Unlesbare.size()));
+        if (p.Geburtstag == 0)
+            ohneGeburtstag = true;
+        else if (mitGeburtstag == nullptr)
+            mitGeburtstag = &p;
     }
-    if (wieder >= 0)
-        Tabelle->selectRow(wieder);
+    const QString datum = Regional::KurzDatum(DatumAus(QDate(2000, 10, 28)));
+    QStringList laengste(KlientenModell::Spalten);
+    laengste[KlientenModell::Geburtstag] = ohneGeburtstag || mitGeburtstag == nullptr
+                                               ? KlientenModell::Text(Klienten::Person{}, KlientenModell::Geburtstag)
+                                               : datum;
+    laengste[KlientenModell::Tests] = QString::number(tests);
+    laengste[KlientenModell::ErsterTest] = datum;
+    laengste[KlientenModell::LetzterTest] = datum;
+    laengste[KlientenModell::Unlesbar] = QString::number(unlesbar);
+    const int rand = 2 * (Tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tabelle) + 1) + 6;
+    QHeaderView* kopf = Tabelle->horizontalHeader();
+    for (int spalte = KlientenModell::Geburtstag; spalte < KlientenModell::Spalten; ++spalte)
+        kopf->resizeSection(
+            spalte, std::max(schrift.horizontalAdvance(laengste[spalte]) + rand, kopf->sectionSizeHint(spalte)));
+}
+
+void frmKlienten::StatusZeigen() {
     const int alle = static_cast<int>(m_liste.Personen.size());
-    const int gezeigt = static_cast<int>(m_zeilen.size());
-    QString status = gezeigt == alle ? Anzahl(alle, QStringLiteral("Person"), QStringLiteral("Personen"))
-                                     : QStringLiteral("%1 von %2 Personen").arg(gezeigt).arg(alle);
+    const int gezeigt = m_auswahl->rowCount();
+    QString status = Anzahl(alle, QStringLiteral("Person"), QStringLiteral("Personen"));
+    if (gezeigt != alle)
+        status = QString::number(gezeigt) + QStringLiteral(" von ") + status;
     if (KastenAufbewahrung->isChecked())
         status += QStringLiteral(" mit letztem Test vor mehr als ") +
                   Anzahl(Jahre->value(), QStringLiteral("Jahr"), QStringLiteral("Jahren"));
@@ -257,24 +313,49 @@ void frmKlienten::Fuellen(const Auswahl& vorher) {
                          QStringLiteral("weitere Dateien konnten")) +
                   QStringLiteral(" nicht gelesen werden");
     LblStatus->setText(status + QLatin1Char('.'));
-    Tabelle_Click();
 }
 
 const Klienten::Person* frmKlienten::Gewaehlt() const {
-    const QList<QTableWidgetItem*> auswahl = Tabelle->selectedItems();
-    if (auswahl.isEmpty())
+    const QModelIndexList gewaehlt = Tabelle->selectionModel()->selectedRows();
+    if (gewaehlt.isEmpty())
         return nullptr;
-    const int zeile = auswahl.first()->row();
-    if (zeile < 0 || zeile >= static_cast<int>(m_zeilen.size()))
+    const QModelIndex quelle = m_auswahl->mapToSource(gewaehlt.first());
+    if (!quelle.isValid() || quelle.row() >= static_cast<int>(m_liste.Personen.size()))
         return nullptr;
-    return &m_liste.Personen[m_zeilen[zeile]];
+    return &m_liste.Personen[quelle.row()];
+}
+
+void frmKlienten::Sortieren(int spalte) {
+    const QHeaderView* kopf = Tabelle->horizontalHeader();
+    const bool umkehren = kopf->sortIndicatorSection() == spalte && kopf->sortIndicatorOrder() == Qt::AscendingOrder;
+    Tabelle->sortByColumn(spalte, umkehren ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void frmKlienten::SortierungAnsagen(int spalte, Qt::SortOrder richtung) {
+    const QModelIndexList gewaehlt = Tabelle->selectionModel()->selectedRows();
+    if (!gewaehlt.isEmpty())
+        Tabelle->scrollTo(gewaehlt.first());
+    m_ansage->Ansagen(
+        QStringLiteral("Sortiert nach ") + KlientenModell::Kopf(spalte) +
+        (richtung == Qt::AscendingOrder ? QStringLiteral(", aufsteigend") : QStringLiteral(", absteigend")));
 }
 
 bool frmKlienten::Form_KeyDown(QKeyEvent* ereignis) {
     const int taste = ereignis->key();
     const Qt::KeyboardModifiers mod = ereignis->modifiers() & ~Qt::KeypadModifier;
+    // Esc empties the filter first; only an empty filter lets it close the window.
     if (taste == Qt::Key_Escape && mod == Qt::NoModifier) {
+        if (!Filter->text().isEmpty()) {
+            Filter->clear();
+            m_ansage->Ansagen(QStringLiteral("Suche geleert. ") + LblStatus->text());
+            return true;
+        }
         KeySchliessen_Click();
+        return true;
+    }
+    if (mod == Qt::ControlModifier && taste >= Qt::Key_1 &&
+        taste < Qt::Key_1 + static_cast<int>(KlientenModell::Spalten)) {
+        Sortieren(taste - Qt::Key_1);
         return true;
     }
     const bool inListe = Tabelle->hasFocus() || Filter->hasFocus();
@@ -291,10 +372,10 @@ bool frmKlienten::Form_KeyDown(QKeyEvent* ereignis) {
     }
     // Up and down in the filter move through the list; a letter typed elsewhere (but in the years box)
     // goes to the filter; Space still presses a button or ticks a box.
-    if (Filter->hasFocus() && (taste == Qt::Key_Down || taste == Qt::Key_Up) && Tabelle->rowCount() > 0) {
-        const int jetzt = Gewaehlt() != nullptr ? Tabelle->selectedItems().first()->row() : -1;
-        const int neu = std::clamp(jetzt + (taste == Qt::Key_Down ? 1 : -1), 0, Tabelle->rowCount() - 1);
-        Tabelle->selectRow(neu);
+    if (Filter->hasFocus() && (taste == Qt::Key_Down || taste == Qt::Key_Up) && m_auswahl->rowCount() > 0) {
+        const QModelIndexList gewaehlt = Tabelle->selectionModel()->selectedRows();
+        const int jetzt = gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
+        Tabelle->selectRow(std::clamp(jetzt + (taste == Qt::Key_Down ? 1 : -1), 0, m_auswahl->rowCount() - 1));
         return true;
     }
     if (!Filter->hasFocus() && !Jahre->hasFocus() && (mod & ~Qt::ShiftModifier) == Qt::NoModifier &&
@@ -311,6 +392,7 @@ void frmKlienten::Filter_Change() {
 }
 
 void frmKlienten::Aufbewahrung_Change() {
+    LblJahre->setText(Jahre->value() == 1 ? QStringLiteral("&Jahr") : QStringLiteral("&Jahre"));
     Zeigen();
     m_ansage->Ansagen(LblStatus->text());
 }
@@ -352,9 +434,10 @@ void frmKlienten::KeyGruende_Click() {
     const Klienten::Person* p = Gewaehlt();
     if (p == nullptr)
         return;
-    MsgBox(Anzahl(static_cast<int>(p->Unlesbare.size()), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
-               QStringLiteral(" mit dem Namen von ") + p->Name() + QStringLiteral(" konnten nicht gelesen werden:\n") +
-               p->UnlesbarTexte().join(QLatin1Char('\n')),
+    const int n = static_cast<int>(p->Unlesbare.size());
+    MsgBox(Anzahl(n, QStringLiteral("Datei"), QStringLiteral("Dateien")) + QStringLiteral(" mit dem Namen von ") +
+               p->Name() + QLatin1Char(' ') + Verb(n, QStringLiteral("konnte"), QStringLiteral("konnten")) +
+               QStringLiteral(" nicht gelesen werden:\n") + p->UnlesbarTexte().join(QLatin1Char('\n')),
            QStringLiteral("Klienten: nicht lesbare Dateien"), MeldungSymbol::Information);
 }
 
@@ -378,19 +461,21 @@ void frmKlienten::KeyLöschen_Click() {
     if (plan.Eintraege.empty()) {
         MsgBox(QStringLiteral("Im Ordner liegt keine lesbare Datei von ") + p.Name() + QStringLiteral(" mehr."),
                QStringLiteral("Klienten: Löschen"));
-        KeyNeuLesen_Click();
+        NachDemLoeschen();
         return;
     }
     // The list first, in the window, where it stays while the question is asked.
     LstDateien->addItem(QStringLiteral("Diese Dateien werden gelöscht:"));
     LstDateien->addItems(Loeschen::PlanTexte(plan));
-    if (!p.Unlesbare.empty())
+    if (const int n = static_cast<int>(p.Unlesbare.size()); n > 0)
         LstDateien->addItem(
-            QStringLiteral("Nicht dabei: ") +
-            Anzahl(static_cast<int>(p.Unlesbare.size()), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
-            QStringLiteral(" mit dem Namen der Person, die nicht gelesen werden konnten (siehe „Gründe“)."));
+            QStringLiteral("Nicht dabei: ") + Anzahl(n, QStringLiteral("Datei"), QStringLiteral("Dateien")) +
+            QStringLiteral(" mit dem Namen der Person, die nicht gelesen werden ") +
+            Verb(n, QStringLiteral("konnte"), QStringLiteral("konnten")) + QStringLiteral(" (siehe „Gründe“)."));
     LstDateien->show();
-    m_ansage->Ansagen(QString::number(plan.Eintraege.size()) + QStringLiteral(" Dateien in der Liste"));
+    m_ansage->Ansagen(
+        Anzahl(static_cast<int>(plan.Eintraege.size()), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
+        QStringLiteral(" in der Liste"));
 
     Meldung frage;
     frage.Text = Loeschen::Frage(plan) + QLatin1Char('\n') + Loeschen::Unwiderruflich();
@@ -429,7 +514,14 @@ void frmKlienten::KeyLöschen_Click() {
     MsgBox(text, QStringLiteral("Klienten: Löschen"),
            bericht.NichtGeloescht.empty() && bericht.OrdnerFehler.isEmpty() ? MeldungSymbol::Information
                                                                             : MeldungSymbol::Warnung);
+    NachDemLoeschen();
+}
+
+void frmKlienten::NachDemLoeschen() {
+    // The person is gone from the list read again, so nobody is chosen; the focus goes to the
+    // table, where Enter opens nothing and no button that erases has it.
     KeyNeuLesen_Click();
+    Tabelle->setFocus(Qt::OtherFocusReason);
 }
 
 void frmKlienten::KeyNeuLesen_Click() {
