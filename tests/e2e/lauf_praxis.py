@@ -157,6 +157,11 @@ def deckblatt_zeilen(text):
         return None, []
     zeilen = []
     kopf = False
+    allein = None  # the line before, where it held one cell alone
+
+    def spalte_test(feld):
+        return re.fullmatch(r"\d\d\.\d\d\.\d{4}", feld) or feld.startswith("nicht lesbar")
+
     for zeile in text[treffer.end():].splitlines():
         zeile = zeile.strip()
         if zeile.startswith(("Nicht lesbare Dateien", "Was eine Ergebnisdatei enthält")):
@@ -167,10 +172,14 @@ def deckblatt_zeilen(text):
             kopf = zeile.startswith("Datei") and "Test vom" in zeile
             continue
         # A row: the name, then a test date or why the file cannot be read (a line of a row's last
-        # cells alone, where the layout broke a long row, is none).
+        # cells alone, where the layout broke a long row, is none). Where the text extraction put the
+        # second cell on a line of its own, the name stands alone on the line before.
         felder = re.split(r"\s{2,}", zeile)
-        if len(felder) > 1 and (re.fullmatch(r"\d\d\.\d\d\.\d{4}", felder[1]) or felder[1].startswith("nicht lesbar")):
+        if len(felder) > 1 and spalte_test(felder[1]):
             zeilen.append((felder[0], felder[1]))
+        elif len(felder) == 1 and spalte_test(felder[0]) and allein and allein.endswith(".vtr"):
+            zeilen.append((allein, felder[0]))
+        allein = felder[0] if len(felder) == 1 else None
     return int(treffer.group(1)), zeilen
 
 
@@ -426,11 +435,12 @@ def main():
             person = praxis.personen[schluessel]
             ausgaben.append(os.path.join(berichte, f"Auskunft {nummer:02d} {person['vorname']}{person['nachname']}.pdf"))
         with concurrent.futures.ThreadPoolExecutor(max_workers=2) as arbeiter:
-            ergebnisse = list(arbeiter.map(lambda a: auskunft_pruefen(praxis, programm, *a[0], a[1]),
-                                           zip(stichprobe, ausgaben)))
+            auskuenfte = arbeiter.map(lambda a: auskunft_pruefen(praxis, programm, *a[0], a[1]),
+                                      zip(stichprobe, ausgaben))
             abfragen = arbeiter.map(lambda a: abfrage_pruefen(praxis, werkzeug, a[0]), stichprobe)
             loeschungen = arbeiter.map(lambda a: loeschen_pruefen(programm, werkzeug, a[0], *a[1]),
                                        zip(kopien, LOESCHEN))
+            ergebnisse = list(auskuenfte)
             for ergebnis in [*abfragen, *loeschungen]:
                 fehler += ergebnis
         gescheitert = [a for a, e in zip(ausgaben, ergebnisse) if e]
@@ -451,4 +461,9 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except Exception:
+        print(f"FAILED on the practice folder of seed {SEED} (praxisordner.py ZIEL {SEED} writes it again)",
+              flush=True)
+        raise

@@ -16,7 +16,9 @@ The folder holds namesakes with and without birthdays, case and ß/ss spellings 
 that begin with another's, links named after another client, links out of the folder, hard links,
 links to files of the folder, hidden files, cut, empty, oversized and unreadable entries of a
 client's name, links to nothing, and files the program must pass over (other extensions, a sub
-folder, a save's temporary file).
+folder, a save's temporary file). Beside the result files lie PDFs named as the program names a
+person's prints (and names that only resemble them) and temporary files a save left behind; the
+answer says whose erasure takes which of them (`loeschplan`).
 
 Run alone, `praxisordner.py ZIEL [SEED]` writes the folder into ZIEL and prints its counts.
 """
