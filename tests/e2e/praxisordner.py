@@ -637,13 +637,14 @@ class Erzeuger:
             ("Auskunft JürgenWeiss 02.03.2025.pdf", juergen_ohne),
             ("Auskunft OttoMeier 05.05.2025 geb. 08.08.1958.pdf", otto),
             ("Verlauf PaulaTeilmann 05.05.2025 geb. 21.03.1979.pdf", paula),
-            # Nobody's: a longer name, a birthday nobody has, other words before or after.
+            # Nobody's: a longer name, a birthday nobody has, other words before or after, a short date.
             ("Auskunft AnnaBergerova 01.01.2025.pdf", None),
             ("Auskunft AnnaBerger 01.01.2025 geb. 02.02.1999.pdf", None),
             ("Notizen AnnaBerger.pdf", None),
             ("Rechnung AnnaBerger 01.01.2025 geb. 12.11.1985.pdf", None),
             ("Auskunft AnnaBerger 01.01.2025 geb. 12.11.1985 Kopie.pdf", None),
             ("Auskunft OttoMeier 05.05.2025 geb. 09.08.1958.pdf", None),
+            ("Auskunft AnnaBerger 1.1.2025 geb. 12.11.1985.pdf", None),  # a date the program never writes
         ]
         for name, person in ausdrucke:
             inhalt = b"%PDF-1.4\n% " + name.encode() + b" " + str(self.rng.random()).encode() + b"\n%%EOF\n"
