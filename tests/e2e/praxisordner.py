@@ -16,7 +16,9 @@ The folder holds namesakes with and without birthdays, case and ß/ss spellings 
 that begin with another's, links named after another client, links out of the folder, hard links,
 links to files of the folder, hidden files, cut, empty, oversized and unreadable entries of a
 client's name, links to nothing, and files the program must pass over (other extensions, a sub
-folder, a save's temporary file).
+folder, a save's temporary file). Beside the result files lie PDFs named as the program names a
+person's prints (and names that only resemble them) and temporary files a save left behind; the
+answer says whose erasure takes which of them (`loeschplan`).
 
 Run alone, `praxisordner.py ZIEL [SEED]` writes the folder into ZIEL and prints its counts.
 """
@@ -26,6 +28,7 @@ import datetime
 import os
 import random
 import re
+import subprocess
 import sys
 
 HEUTE = datetime.date(2025, 6, 15)  # the program's today in the runs (VENTREL_HEUTE)
@@ -121,9 +124,12 @@ class Test:
 @dataclasses.dataclass
 class Eintrag:
     """One entry of the practice folder as the generator made it."""
-    art: str  # "datei", "harter_link", "link", "kaputt" (cut), "leer", "gross", "ins_leere", "ordner", "fremd"
-    test: Test | None = None  # the record the entry reaches, if it reaches one
+    # "datei", "harter_link", "link", "kaputt" (cut), "leer", "gross", "ins_leere", "ordner", "fremd",
+    # "ausdruck" (a PDF), "zwischen" (a save's leftover temporary file)
+    art: str
+    test: Test | None = None  # the record the entry reaches, if it reaches one (only ".vtr" entries)
     grund: str = ""  # for an entry that reaches no record: what it is
+    person: tuple | None = None  # of a print or a temporary file: whose the erasure takes it as
 
 
 class Praxis:
@@ -219,6 +225,76 @@ class Praxis:
         # A " (N)" file where there is one: the run then starts from a namesake's name.
         namen.sort(key=lambda n: (" (" not in n, n))
         return namen[0] if namen else None
+
+    def loeschplan(self, schluessel):
+        """What erasing the person must list: entry name -> (kind, where a link leads or "", whether
+        that lies outside the folder); and apart from it the unreadable regular files of her exact
+        name. Kinds as the erasure names them: "Ergebnisdatei" (every name of a file holding her
+        record), "Verknuepfung" (a link leading to her record or named exactly as her files are, a
+        link to nothing too; and a link named as her print), "Zwischendatei" (a save's leftover
+        holding her whole record), "Ausdruck" (a PDF named as her print)."""
+        stamm = schluessel[0] + schluessel[1]
+        ordner = os.path.realpath(self.ordner)
+        plan, unlesbare = {}, set()
+        for name, eintrag in sorted(self.eintraege.items()):
+            pfad = os.path.join(self.ordner, name)
+            genau = schema_stamm(name) == stamm
+            if eintrag.art in ("datei", "harter_link") and eintrag.test.person == schluessel:
+                plan[name] = ("Ergebnisdatei", "", False)
+            elif eintrag.art in ("link", "ins_leere") and (
+                    genau or (eintrag.test is not None and eintrag.test.person == schluessel)):
+                ziel = os.path.realpath(pfad) if os.path.exists(pfad) else ""
+                plan[name] = ("Verknuepfung", ziel, bool(ziel) and os.path.dirname(ziel) != ordner)
+            elif eintrag.art in ("kaputt", "leer", "gross") and genau:
+                unlesbare.add(name)
+            elif eintrag.art == "zwischen" and eintrag.person == schluessel:
+                plan[name] = ("Zwischendatei", "", False)
+            elif eintrag.art == "ausdruck" and eintrag.person == schluessel:
+                if os.path.islink(pfad):
+                    ziel = os.path.realpath(pfad)
+                    plan[name] = ("Verknuepfung", ziel, os.path.dirname(ziel) != ordner)
+                else:
+                    plan[name] = ("Ausdruck", "", False)
+        return plan, unlesbare
+
+    def verlauf_uebersprungen(self, schluessel):
+        """What the person's history skips: her unreadable entries by name, and the files holding a
+        record of other names that an entry named exactly as hers reaches (one of those names each,
+        as a set of choices)."""
+        stamm = schluessel[0] + schluessel[1]
+        fremd = {}
+        for name, eintrag in sorted(self.eintraege.items()):
+            test = eintrag.test
+            if test is None or schema_stamm(name) != stamm or (test.person[0], test.person[1]) == schluessel[:2]:
+                continue
+            inode = os.stat(os.path.join(self.ordner, name)).st_ino
+            fremd.setdefault(inode, set()).add(name)
+        return set(self.personen[schluessel]["unlesbar"]), list(fremd.values())
+
+    def ohne(self, namen):
+        """The answer for the folder once the entries `namen` are gone (the files they reach stay
+        where other entries reach them): a new Praxis over the same folder."""
+        rest = Praxis(self.basis, self.seed)
+        rest.personen_liste = self.personen_liste
+        for name, eintrag in self.eintraege.items():
+            if name in namen:
+                continue
+            if eintrag.test is not None and not os.path.exists(os.path.join(self.ordner, name)):
+                eintrag = Eintrag("ins_leere", None, "Link auf Gelöschtes")
+            rest.eintraege[name] = eintrag
+        rest._auswerten()
+        return rest
+
+    def kopie(self, basis):
+        """The folder and its sibling copied into `basis` (links as they are, hard links kept), with
+        the same answer."""
+        os.makedirs(basis)
+        subprocess.run(["cp", "-a", self.ordner, self.nebenan, basis], check=True)
+        kopie = Praxis(basis, self.seed)
+        kopie.personen_liste = self.personen_liste
+        kopie.eintraege = dict(self.eintraege)
+        kopie._auswerten()
+        return kopie
 
     def fremde_namen(self, schluessel):
         """Entry names (and names of the sibling folder) a report of this person must never show."""
@@ -350,6 +426,7 @@ class Erzeuger:
                 self.test_schreiben(person, tag)
         self.zufaellige_faelle()
         self.uebergangene()
+        self.ausdrucke_und_zwischendateien()
         self.praxis._auswerten()
         return self.praxis
 
@@ -529,6 +606,77 @@ class Erzeuger:
         os.mkdir(os.path.join(self.praxis.ordner, "archiv"))
         self.schreiben(os.path.join(self.praxis.ordner, "archiv", "XaverNirgends 02.01.2020.vtr"), inhalt)
         self.eintragen("archiv", Eintrag("fremd", None, "Unterordner mit einer Ergebnisdatei"))
+
+
+    def finden(self, vorname, nachname, geburtstag):
+        schluessel = Person(vorname, nachname, geburtstag).schluessel
+        return next(p for p in self.praxis.personen_liste if p.schluessel == schluessel)
+
+    def ausdrucke_und_zwischendateien(self):
+        """PDFs named as the program proposes a person's prints, PDFs of names that only resemble
+        them, and temporary files a save left behind: whole records of a person, a cut one, one of a
+        name the program never gives, a link."""
+        anna = self.finden("Anna", "Berger", datetime.date(1985, 11, 12))
+        anna_ohne = self.finden("Anna", "Berger", None)
+        anna_1990 = self.finden("Anna", "Berger", datetime.date(1990, 1, 1))
+        anna_gross = self.finden("ANNA", "BERGER", datetime.date(1970, 7, 7))
+        juergen = self.finden("Jürgen", "Weiß", datetime.date(1961, 4, 3))
+        juergen_ohne = self.finden("Jürgen", "Weiss", None)
+        otto = self.finden("Otto", "Meier", datetime.date(1958, 8, 8))
+        paula = self.finden("Paula", "Teilmann", datetime.date(1979, 3, 21))
+        hedwig = self.finden("Hedwig", "Horn", datetime.date(1947, 5, 17))
+        ausdrucke = [
+            ("Auskunft AnnaBerger 14.12.2024 geb. 12.11.1985.pdf", anna),
+            ("AnnaBerger 12.11.2024 geb. 12.11.1985.pdf", anna),
+            ("Verlauf AnnaBerger 01.02.2025.pdf", anna_ohne),
+            ("AnnaBerger 12.11.2024.pdf", anna_ohne),
+            ("Auskunft AnnaBerger 14.12.2024 geb. 01.01.1990.pdf", anna_1990),
+            ("Verlauf ANNABERGER 03.03.2025 geb. 07.07.1970.pdf", anna_gross),
+            ("Verlauf JürgenWeiß 02.03.2025 geb. 03.04.1961.pdf", juergen),
+            ("Auskunft JÜRGENWEISS 02.03.2025 geb. 03.04.1961.pdf", juergen),
+            ("Auskunft JürgenWeiss 02.03.2025.pdf", juergen_ohne),
+            ("Auskunft OttoMeier 05.05.2025 geb. 08.08.1958.pdf", otto),
+            ("Verlauf PaulaTeilmann 05.05.2025 geb. 21.03.1979.pdf", paula),
+            # Nobody's: a longer name, a birthday nobody has, other words before or after, a short date.
+            ("Auskunft AnnaBergerova 01.01.2025.pdf", None),
+            ("Auskunft AnnaBerger 01.01.2025 geb. 02.02.1999.pdf", None),
+            ("Notizen AnnaBerger.pdf", None),
+            ("Rechnung AnnaBerger 01.01.2025 geb. 12.11.1985.pdf", None),
+            ("Auskunft AnnaBerger 01.01.2025 geb. 12.11.1985 Kopie.pdf", None),
+            ("Auskunft OttoMeier 05.05.2025 geb. 09.08.1958.pdf", None),
+            ("Auskunft AnnaBerger 1.1.2025 geb. 12.11.1985.pdf", None),  # a date the program never writes
+        ]
+        for name, person in ausdrucke:
+            inhalt = b"%PDF-1.4\n% " + name.encode() + b" " + str(self.rng.random()).encode() + b"\n%%EOF\n"
+            self.schreiben(os.path.join(self.praxis.ordner, name), inhalt)
+            self.eintragen(name, Eintrag("ausdruck", None, "Ausdruck", person.schluessel if person else None))
+        # Her report as a link to a file outside the folder: the link goes, the file stays.
+        ziel = os.path.join(self.praxis.nebenan, "bericht-horn.pdf")
+        self.schreiben(ziel, b"%PDF-1.4\n% Hedwig Horn\n%%EOF\n")
+        name = "Auskunft HedwigHorn 01.01.2025 geb. 17.05.1947.pdf"
+        os.symlink(os.path.relpath(ziel, self.praxis.ordner), os.path.join(self.praxis.ordner, name))
+        self.eintragen(name, Eintrag("ausdruck", None, "Ausdruck als Verknüpfung", hedwig.schluessel))
+
+        zeichen = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+
+        def zwischenname():
+            return ".ventrel-" + "".join(self.rng.choice(zeichen) for _ in range(10)) + ".tmp"
+
+        for person, schreibweise, art in ((anna, None, "ganz"), (anna, None, "kaputt"), (anna_ohne, None, "ganz"),
+                                          (juergen, ("JÜRGEN", "WEISS"), "ganz"), (anna, None, "falscher_name"),
+                                          (otto, None, "link")):
+            vorname, nachname = schreibweise or (person.vorname, person.nachname)
+            inhalt = datensatz(self.rng, vorname, nachname, person.geburtstag, self.rng_tag())
+            name = zwischenname() if art != "falscher_name" else ".ventrel-kurz.tmp"
+            pfad = os.path.join(self.praxis.ordner, name)
+            if art == "link":
+                ziel = next(n for n, e in sorted(self.praxis.eintraege.items())
+                            if e.art == "datei" and e.test.person == person.schluessel)
+                os.symlink(ziel, pfad)
+            else:
+                self.schreiben(pfad, inhalt if art != "kaputt" else inhalt[:len(inhalt) // 2])
+            self.eintragen(name, Eintrag("zwischen", None, f"Zwischendatei ({art})",
+                                         person.schluessel if art == "ganz" else None))
 
 
 def erzeugen(basis, seed, klienten=400):
