@@ -119,6 +119,8 @@ private Q_SLOTS:
         QTest::newRow("Nummer 1") << "JanBauer 01.02.2026 (1).vtr" << false;
         QTest::newRow("keine Nummer") << "JanBauer 01.02.2026 (x).vtr" << false;
         QTest::newRow("kein Datum") << "JanBauer 31.02.2026.vtr" << false;
+        QTest::newRow("ein Datum, wie das Programm es nie schreibt") << "JanBauer 1.2.2026.vtr" << false;
+        QTest::newRow("zweistelliges Jahr") << "JanBauer 01.02.26.vtr" << false;
         QTest::newRow("ohne Endung") << "JanBauer 01.02.2026" << false;
         QTest::newRow("nur der Name") << "JanBauer.vtr" << false;
     }
@@ -150,8 +152,9 @@ private Q_SLOTS:
                     QVERIFY2(Druckvorschlag::VonPerson(name, "Anna", "Berger", anderer) == (anderer == eigener),
                              qPrintable(name));
         }
-        for (const char* fremd : {"Auskunft AnnaBergerova 15.12.2026.pdf", "Auskunft AnnaBerger.pdf",
-                                  "Notizen AnnaBerger 15.12.2026.pdf", "AnnaBerger 15.12.2026.vtr"})
+        for (const char* fremd :
+             {"Auskunft AnnaBergerova 15.12.2026.pdf", "Auskunft AnnaBerger.pdf", "Auskunft AnnaBerger 1.12.2026.pdf",
+              "Notizen AnnaBerger 15.12.2026.pdf", "AnnaBerger 15.12.2026.vtr"})
             QVERIFY2(!Druckvorschlag::VonPerson(QString::fromUtf8(fremd), "Anna", "Berger", 0), fremd);
     }
 

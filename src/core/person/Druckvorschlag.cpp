@@ -20,8 +20,7 @@ QString Name(const QString& art, const QString& vorname, const QString& nachname
 }
 
 bool IstDatum(const QString& text) {
-    return !text.isEmpty() && !text.contains(QLatin1Char(' ')) && text != QLatin1String("00:00:00") &&
-           Regional::TextZuDatum(text).has_value();
+    return Personenregel::IstKurzDatum(text);
 }
 
 } // namespace

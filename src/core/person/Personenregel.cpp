@@ -25,6 +25,11 @@ QString OhneNummer(const QString& stamm) {
 
 } // namespace
 
+bool IstKurzDatum(const QString& text) {
+    const std::optional<Datum> tag = Regional::TextZuDatum(text);
+    return tag.has_value() && *tag >= 1 && Regional::KurzDatum(*tag) == text;
+}
+
 QString Gefaltet(const QString& name) {
     // Upper case first: Qt's upper case spells out "ß" and ligatures (full mapping), which simple
     // case folding alone leaves as they are; the capital "ẞ" folds to "ß", spelt out last.
@@ -67,9 +72,7 @@ std::optional<QString> NamensteilDesDateinamens(const QString& datei) {
     // The date follows the last blank before it (a short date may hold blanks of its own).
     for (qsizetype leer = stamm.lastIndexOf(QLatin1Char(' ')); leer > 0;
          leer = stamm.lastIndexOf(QLatin1Char(' '), leer - 1)) {
-        const QString datum = stamm.mid(leer + 1);
-        if (Regional::TextZuDatum(datum).has_value() && !datum.trimmed().isEmpty() &&
-            datum != QLatin1String("00:00:00"))
+        if (IstKurzDatum(stamm.mid(leer + 1)))
             return Gefaltet(stamm.left(leer));
     }
     return std::nullopt;

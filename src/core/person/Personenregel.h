@@ -45,6 +45,10 @@ bool GleichePerson(const TestDatenSatz& satz, const QString& vorname, const QStr
 // more with " (nummer)", and ".vtr".
 QString DateiName(const TestDatenSatz& satz, int nummer = 1);
 
+// The text is a date exactly as the program writes it into file names (the short date, "12.11.2026"),
+// not merely one it can read ("1.1.2020", "01.01.20").
+bool IstKurzDatum(const QString& text);
+
 // The folded names (first and last name run together) of a file name that follows the naming
 // scheme; nothing for any other name. "AnnaBerger 01.02.2026 (2).vtr" gives "annaberger".
 std::optional<QString> NamensteilDesDateinamens(const QString& datei);
