@@ -370,7 +370,7 @@ void TestKlienten::PlanUndLoeschen() {
              QStringList{"AnnaBerger 02.02.2021.vtr: fehlerhaft, Fehler Nummer = 62, Zeile 301"});
     QCOMPARE(
         Loeschen::Verbleibt(plan, false),
-        (QStringList{"Es bleibt 1 nicht lesbare Datei mit ihrem Namen, da nicht zum Löschen gewählt: "
+        (QStringList{"Es bleibt 1 nicht lesbare Datei mit dem Namen der Person, da nicht zum Löschen gewählt: "
                      "AnnaBerger 02.02.2021.vtr.",
                      "Das Ziel der Verknüpfung AnnaBerger 08.08.2020.vtr liegt außerhalb des Ordners und bleibt: " +
                          aussenDatei}));

@@ -83,6 +83,7 @@ def main():
         s.taste("Down")  # the list: born 12.11.1985 first, then 01.01.1990
         drucken(s, "alt+u", f"Auskunft AnnaBerger {tag} geb. 01.01.1990.pdf")
         s.fenster(klienten)
+        s.taste("alt+s")  # back to the filter (the focus stayed on "A&uskunft")
         s.taste("Up")
         s.taste("Return")
         s.fenster(VERLAUF, zeit=30)

@@ -102,7 +102,7 @@ private Q_SLOTS:
         Ablegen(dir, "AnnaBerger 06.02.2015.vtr", "Anna", "Berger", "12.11.1986", "06.02.2015");
         Ablegen(dir, "AnnaBerger 07.07.2023.vtr", "Anna", "Berger", "01.01.1990", "07.07.2023");
         Ablegen(dir, "ZoeZeller 01.02.2025.vtr", "Zoe", "Zeller", "", "01.02.2025");
-        QFile kaputt(dir.filePath("ZoeZeller kaputt.vtr"));
+        QFile kaputt(dir.filePath("ZoeZeller 03.03.2025.vtr"));
         QVERIFY(kaputt.open(QIODevice::WriteOnly));
         kaputt.write("Zoe\r\nZeller\r\n");
         kaputt.close();
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(Kind<QPushButton>(m_fenster, "KeyGruende")->isEnabled());
         Kind<QPushButton>(m_fenster, "KeyGruende")->click();
         QCOMPARE(Fake().Meldungen.size(), qsizetype(1));
-        QVERIFY2(Fake().Meldungen[0].Text.contains(QStringLiteral("ZoeZeller kaputt.vtr: ")),
+        QVERIFY2(Fake().Meldungen[0].Text.contains(QStringLiteral("ZoeZeller 03.03.2025.vtr: ")),
                  qPrintable(Fake().Meldungen[0].Text));
         Kind<QLineEdit>(m_fenster, "Filter")->clear();
 
@@ -207,6 +207,65 @@ private Q_SLOTS:
         // The filter keeps the order.
         Kind<QLineEdit>(m_fenster, "Filter")->setText(QStringLiteral("e"));
         QCOMPARE(Tabellenzeilen(m_tabelle, 0, 1), reihe);
+    }
+
+    // "E&xportieren": the rows as the window shows them, filtered and sorted, into the file chosen;
+    // never over a result file of the folder.
+    void Exportieren() {
+        Kind<QLineEdit>(m_fenster, "Filter")->setText(QStringLiteral("anna"));
+        m_fenster->Sortieren(1);
+        m_fenster->Sortieren(1); // by birthday, the youngest first
+        const QString ziel = QDir(m_ordner).filePath(QStringLiteral("liste.csv"));
+        Fake().SpeichernAntwort = ziel;
+        Kind<QPushButton>(m_fenster, "KeyExportieren")->click();
+        QCOMPARE(Fake().SpeichernVorschlaege, QStringList{QDir(m_ordner).filePath("Klienten 15.06.2025.csv")});
+        QCOMPARE(DateiInhalt(ziel), QByteArray("\xEF\xBB\xBF"
+                                               "Nachname;Vorname;Geburtstag;Tests;Erster Test;Letzter Test;Unlesbar\r\n"
+                                               "Berger;Anna;01.01.1990;1;07.07.2023;07.07.2023;0\r\n"
+                                               "Berger;Anna;12.11.1986;2;05.01.2014;06.02.2015;0\r\n"));
+        QCOMPARE(Fake().Texte(), QStringList{"2 Personen gespeichert unter " + QDir::toNativeSeparators(ziel)});
+
+        Fake().Leeren();
+        const QString ergebnis = QDir(m_ordner).filePath(QStringLiteral("AnnaBerger 05.01.2014.vtr"));
+        const QByteArray vorher = DateiInhalt(ergebnis);
+        Fake().SpeichernAntwort = ergebnis;
+        Kind<QPushButton>(m_fenster, "KeyExportieren")->click();
+        QCOMPARE(Fake().Texte().size(), qsizetype(1));
+        QVERIFY2(Fake().Texte()[0].startsWith(QStringLiteral("Die Liste wird nicht gespeichert: ")),
+                 qPrintable(Fake().Texte()[0]));
+        QCOMPARE(DateiInhalt(ergebnis), vorher);
+    }
+
+    // Her unreadable file of her exact name goes only when chosen apart; the final message says
+    // what is left and why.
+    void LoeschenUnlesbar_data() {
+        QTest::addColumn<bool>("mit");
+        QTest::newRow("nicht gewählt") << false;
+        QTest::newRow("gewählt") << true;
+    }
+    void LoeschenUnlesbar() {
+        QFETCH(bool, mit);
+        const QDir dir(m_ordner);
+        m_tabelle->selectRow(2);
+        QCOMPARE(m_fenster->Gewaehlt()->Nachname, QStringLiteral("Zeller"));
+        Fake().Antworten.enqueue(MeldungAntwort::Ja);
+        Fake().Antworten.enqueue(mit ? MeldungAntwort::Ja : MeldungAntwort::Nein);
+        Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
+        const QStringList texte = Fake().Texte();
+        QCOMPARE(texte.size(), qsizetype(3));
+        QCOMPARE(texte[0], QStringLiteral("1 Datei von Zoe Zeller endgültig löschen?\n"
+                                          "Das Löschen kann nicht rückgängig gemacht werden."));
+        QVERIFY2(texte[1].startsWith(QStringLiteral("Auch die nicht lesbare Datei mit dem Namen von Zoe Zeller "
+                                                    "löschen? Ob sie zu dieser Person gehören, lässt sich nicht "
+                                                    "prüfen.\nZoeZeller 03.03.2025.vtr: fehlerhaft")),
+                 qPrintable(texte[1]));
+        QCOMPARE(Fake().Meldungen[1].Standard, MeldungAntwort::Nein);
+        QCOMPARE(texte[2], mit ? QStringLiteral("2 Dateien von Zoe Zeller gelöscht.")
+                               : QStringLiteral("1 Datei von Zoe Zeller gelöscht.\nEs bleibt 1 nicht lesbare Datei "
+                                                "mit dem Namen der Person, da nicht zum Löschen gewählt: "
+                                                "ZoeZeller 03.03.2025.vtr."));
+        QCOMPARE(dir.exists(QStringLiteral("ZoeZeller 03.03.2025.vtr")), !mit);
+        QVERIFY(!dir.exists(QStringLiteral("ZoeZeller 01.02.2025.vtr")));
     }
 
     // Esc empties the filter and leaves the window open; the next Esc closes it.
@@ -316,7 +375,7 @@ private Q_SLOTS:
         QCOMPARE(Fake().Texte().size(), qsizetype(2));
         QCOMPARE(Fake().Texte()[1], QStringLiteral("2 Dateien von Anna Berger gelöscht."));
         QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
-                 (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller kaputt.vtr"}));
+                 (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller 03.03.2025.vtr"}));
         const QListWidget* liste = Kind<QListWidget>(m_fenster, "LstDateien");
         QCOMPARE(liste->count(), 2);
         QCOMPARE(liste->item(0)->text(), QStringLiteral("Gelöscht: AnnaBerger 05.01.2014.vtr"));
@@ -326,7 +385,7 @@ private Q_SLOTS:
         for (int i = 0; i < browser->count(); ++i)
             gelistet << browser->item(i)->text();
         QCOMPARE(gelistet,
-                 (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller kaputt.vtr"}));
+                 (QStringList{"AnnaBerger 07.07.2023.vtr", "ZoeZeller 01.02.2025.vtr", "ZoeZeller 03.03.2025.vtr"}));
         // The list is read again.
         QCOMPARE(m_tabelle->model()->rowCount(), 2);
     }
@@ -336,24 +395,26 @@ private Q_SLOTS:
     // the table, so Enter there neither opens a history nor asks to erase anyone.
     void NachDemLoeschen_data() {
         QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("meldungen"); // with Zoe's unreadable file a question of its own
         QTest::addColumn<QStringList>("bleiben");
-        QTest::newRow("die letzte") << 2
+        QTest::newRow("die letzte") << 2 << 3
                                     << QStringList{"Anna Berger|12.11.1986|2|05.01.2014|06.02.2015|0",
                                                    "Anna Berger|01.01.1990|1|07.07.2023|07.07.2023|0"};
-        QTest::newRow("die erste") << 0
+        QTest::newRow("die erste") << 0 << 2
                                    << QStringList{"Anna Berger|01.01.1990|1|07.07.2023|07.07.2023|0",
                                                   "Zoe Zeller|ohne Geburtstag|1|01.02.2025|01.02.2025|1"};
     }
 
     void NachDemLoeschen() {
         QFETCH(int, zeile);
+        QFETCH(int, meldungen);
         QFETCH(QStringList, bleiben);
         m_tabelle->selectRow(zeile);
         Fake().Antworten.enqueue(MeldungAntwort::Ja);
         QPushButton* loeschen = Kind<QPushButton>(m_fenster, "KeyLöschen");
         loeschen->setFocus();
         QTest::keyClick(loeschen, Qt::Key_Return);
-        QCOMPARE(Fake().Meldungen.size(), qsizetype(2));
+        QCOMPARE(Fake().Meldungen.size(), qsizetype(meldungen));
         QCOMPARE(Tabellenzeilen(m_tabelle), bleiben);
         QVERIFY(GewaehlteZeilen(m_tabelle).isEmpty());
         QVERIFY(m_fenster->Gewaehlt() == nullptr);
@@ -368,7 +429,7 @@ private Q_SLOTS:
         QTest::keyClick(m_tabelle, Qt::Key_Return);
         VerlaufOeffnerSetzen({});
         QVERIFY(!geoeffnet);
-        QCOMPARE(Fake().Meldungen.size(), qsizetype(2));
+        QCOMPARE(Fake().Meldungen.size(), qsizetype(meldungen));
         QCOMPARE(Tabellenzeilen(m_tabelle), bleiben);
     }
 
@@ -379,13 +440,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ansage");
         QTest::addColumn<QString>("nichtDabei");
         QTest::newRow("eine") << 1 << "1 Datei mit dem Namen von Zoe Zeller konnte nicht gelesen werden:"
-                              << "1 Datei in der Liste"
-                              << "Nicht dabei: 1 Datei mit dem Namen der Person, die nicht gelesen werden konnte "
-                                 "(siehe „Gründe“).";
+                              << "2 Dateien in der Liste"
+                              << "1 Datei mit dem Namen der Person, die nicht gelesen werden kann (nur auf eigene "
+                                 "Wahl gelöscht):";
         QTest::newRow("zwei") << 2 << "2 Dateien mit dem Namen von Zoe Zeller konnten nicht gelesen werden:"
-                              << "1 Datei in der Liste"
-                              << "Nicht dabei: 2 Dateien mit dem Namen der Person, die nicht gelesen werden konnten "
-                                 "(siehe „Gründe“).";
+                              << "3 Dateien in der Liste"
+                              << "2 Dateien mit dem Namen der Person, die nicht gelesen werden können (nur auf "
+                                 "eigene Wahl gelöscht):";
     }
 
     void Einzahl() {
@@ -394,7 +455,7 @@ private Q_SLOTS:
         QFETCH(QString, ansage);
         QFETCH(QString, nichtDabei);
         if (kaputte > 1) {
-            QFile zweite(QDir(m_ordner).filePath("ZoeZeller kaputt2.vtr"));
+            QFile zweite(QDir(m_ordner).filePath("ZoeZeller 04.03.2025.vtr"));
             QVERIFY(zweite.open(QIODevice::WriteOnly));
             zweite.write("Zoe\r\n");
             zweite.close();
@@ -409,8 +470,7 @@ private Q_SLOTS:
         Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
         DiensteSetzen(&Fake());
         QCOMPARE(m_fenster->findChild<Ansage*>()->accessibleName(), ansage);
-        QVERIFY(!frage.Texte.isEmpty());
-        QCOMPARE(frage.Texte.last(), nichtDabei);
+        QVERIFY2(frage.Texte.contains(nichtDabei), qPrintable(frage.Texte.join(QLatin1Char('\n'))));
 
         // The retention view of one year, and a filter that leaves one of the three.
         Kind<QSpinBox>(m_fenster, "Jahre")->setValue(1);

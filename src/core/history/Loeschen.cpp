@@ -183,10 +183,12 @@ QStringList Verbleibt(const Plan& plan, bool mitUnlesbaren) {
         for (const Posten& posten : plan.Unlesbare)
             namen << posten.Datei;
         saetze << (plan.Unlesbare.size() == 1
-                       ? QStringLiteral("Es bleibt 1 nicht lesbare Datei mit ihrem Namen, da nicht zum Löschen "
-                                        "gewählt: ")
-                       : QStringLiteral("Es bleiben %1 nicht lesbare Dateien mit ihrem Namen, da nicht zum Löschen "
-                                        "gewählt: ")
+                       ? QStringLiteral(
+                             "Es bleibt 1 nicht lesbare Datei mit dem Namen der Person, da nicht zum Löschen "
+                             "gewählt: ")
+                       : QStringLiteral(
+                             "Es bleiben %1 nicht lesbare Dateien mit dem Namen der Person, da nicht zum Löschen "
+                             "gewählt: ")
                              .arg(plan.Unlesbare.size())) +
                       namen.join(QStringLiteral(", ")) + QLatin1Char('.');
     }

@@ -1,7 +1,11 @@
 #include "ui/screens/frmKlienten.h"
 
+#include "core/history/Klientenliste.h"
 #include "core/history/Loeschen.h"
+#include "core/history/Ordnerlauf.h"
 #include "core/record/Regional.h"
+#include "core/results/Ausgabeziel.h"
+#include "core/results/Dateitor.h"
 #include "ui/kit/Ablauf.h"
 #include "ui/kit/Ansage.h"
 #include "ui/kit/Bausatz.h"
@@ -46,6 +50,8 @@ const Befehl<frmKlienten> Befehle[] = {
      &F::KeyGruende_Click},
     {&F::FramePerson, &F::KeyLöschen, "KeyLöschen", "&Löschen", "Alle Dateien der Person endgültig löschen",
      &F::KeyLöschen_Click},
+    {&F::FrameSteuerung, &F::KeyExportieren, "KeyExportieren", "E&xportieren",
+     "Die Liste, wie sie gezeigt wird, als CSV-Datei für eine Tabellenkalkulation speichern", &F::KeyExportieren_Click},
     {&F::FrameSteuerung, &F::KeyNeuLesen, "KeyNeuLesen", "&Neu lesen", "Den Ordner neu lesen", &F::KeyNeuLesen_Click},
     {&F::FrameSteuerung, &F::KeySchliessen, "KeySchliessen", "S&chließen", "Das Fenster schließen [Esc]",
      &F::KeySchliessen_Click},
@@ -458,50 +464,73 @@ void frmKlienten::KeyLöschen_Click() {
     if (abgebrochen)
         return;
     LstDateien->clear();
-    if (plan.Eintraege.empty()) {
+    if (plan.Eintraege.empty() && plan.Unlesbare.empty()) {
         MsgBox(QStringLiteral("Im Ordner liegt keine lesbare Datei von ") + p.Name() + QStringLiteral(" mehr."),
                QStringLiteral("Klienten: Löschen"));
         NachDemLoeschen();
         return;
     }
-    // The list first, in the window, where it stays while the question is asked.
-    LstDateien->addItem(QStringLiteral("Diese Dateien werden gelöscht:"));
-    LstDateien->addItems(Loeschen::PlanTexte(plan));
-    if (const int n = static_cast<int>(p.Unlesbare.size()); n > 0)
-        LstDateien->addItem(
-            QStringLiteral("Nicht dabei: ") + Anzahl(n, QStringLiteral("Datei"), QStringLiteral("Dateien")) +
-            QStringLiteral(" mit dem Namen der Person, die nicht gelesen werden ") +
-            Verb(n, QStringLiteral("konnte"), QStringLiteral("konnten")) + QStringLiteral(" (siehe „Gründe“)."));
+    // The list first, in the window, where it stays while the questions are asked.
+    const int anzahl = static_cast<int>(plan.Eintraege.size());
+    const int unlesbar = static_cast<int>(plan.Unlesbare.size());
+    if (anzahl > 0) {
+        LstDateien->addItem(QStringLiteral("Diese Dateien werden gelöscht:"));
+        LstDateien->addItems(Loeschen::PlanTexte(plan));
+    }
+    if (unlesbar > 0) {
+        LstDateien->addItem(Anzahl(unlesbar, QStringLiteral("Datei"), QStringLiteral("Dateien")) +
+                            QStringLiteral(" mit dem Namen der Person, die nicht gelesen werden ") +
+                            Verb(unlesbar, QStringLiteral("kann"), QStringLiteral("können")) +
+                            QStringLiteral(" (nur auf eigene Wahl gelöscht):"));
+        LstDateien->addItems(Loeschen::UnlesbarTexte(plan));
+    }
     LstDateien->show();
-    m_ansage->Ansagen(
-        Anzahl(static_cast<int>(plan.Eintraege.size()), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
-        QStringLiteral(" in der Liste"));
+    m_ansage->Ansagen(Anzahl(anzahl + unlesbar, QStringLiteral("Datei"), QStringLiteral("Dateien")) +
+                      QStringLiteral(" in der Liste"));
 
-    Meldung frage;
-    frage.Text = Loeschen::Frage(plan) + QLatin1Char('\n') + Loeschen::Unwiderruflich();
-    frage.Titel = QStringLiteral("Klienten: Löschen");
-    frage.Symbol = MeldungSymbol::Warnung;
-    frage.Knoepfe = MeldungKnoepfe::JaNein;
-    frage.Standard = MeldungAntwort::Nein;
-    if (Dienste().MsgBox(frage) != MeldungAntwort::Ja) {
+    const auto fragen = [](const QString& text) {
+        Meldung frage;
+        frage.Text = text + QLatin1Char('\n') + Loeschen::Unwiderruflich();
+        frage.Titel = QStringLiteral("Klienten: Löschen");
+        frage.Symbol = MeldungSymbol::Warnung;
+        frage.Knoepfe = MeldungKnoepfe::JaNein;
+        frage.Standard = MeldungAntwort::Nein;
+        return Dienste().MsgBox(frage) == MeldungAntwort::Ja;
+    };
+    const auto nichts = [this] {
         LstDateien->clear();
         LstDateien->addItem(QStringLiteral("Nichts gelöscht."));
+    };
+    if (anzahl > 0 && !fragen(Loeschen::Frage(plan))) {
+        nichts();
+        return;
+    }
+    // Nothing shows an unreadable file of her name is hers: a choice of its own, No by default.
+    const bool mitUnlesbaren =
+        unlesbar > 0 &&
+        fragen((unlesbar == 1 ? QStringLiteral("Auch die nicht lesbare Datei mit dem Namen von %1 löschen?")
+                              : QStringLiteral("Auch die %2 nicht lesbaren Dateien mit dem Namen von %1 löschen?"))
+                   .arg(p.Name())
+                   .arg(unlesbar) +
+               QStringLiteral(" Ob sie zu dieser Person gehören, lässt sich nicht prüfen.\n") +
+               Loeschen::UnlesbarTexte(plan).join(QLatin1Char('\n')));
+    if (anzahl == 0 && !mitUnlesbaren) {
+        nichts();
         return;
     }
     Loeschen::Bericht bericht;
     {
         const BeschaeftigtZeiger beschaeftigt;
-        bericht = Loeschen::Ausfuehren(plan);
+        bericht = Loeschen::Ausfuehren(plan, mitUnlesbaren);
     }
     LstDateien->clear();
     LstDateien->addItems(Loeschen::BerichtTexte(bericht));
     QString text =
         Anzahl(static_cast<int>(bericht.Geloescht.size()), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
         QStringLiteral(" von ") + p.Name() + QStringLiteral(" gelöscht.");
-    if (!bericht.NichtGeloescht.empty()) {
-        text += QLatin1Char('\n') +
-                Anzahl(static_cast<int>(bericht.NichtGeloescht.size()), QStringLiteral("Datei konnte"),
-                       QStringLiteral("Dateien konnten")) +
+    if (const int n = static_cast<int>(bericht.NichtGeloescht.size()); n > 0) {
+        text += QLatin1Char('\n') + Anzahl(n, QStringLiteral("Datei"), QStringLiteral("Dateien")) + QLatin1Char(' ') +
+                Verb(n, QStringLiteral("konnte"), QStringLiteral("konnten")) +
                 QStringLiteral(" nicht gelöscht werden:");
         for (const Loeschen::Fehlschlag& f : bericht.NichtGeloescht)
             text += QLatin1Char('\n') + f.Datei + QStringLiteral(" – ") + f.Grund;
@@ -509,6 +538,9 @@ void frmKlienten::KeyLöschen_Click() {
     if (!bericht.OrdnerFehler.isEmpty())
         text +=
             QStringLiteral("\nDer Ordner konnte nicht auf den Datenträger geschrieben werden: ") + bericht.OrdnerFehler;
+    // What stays of her, and why.
+    for (const QString& satz : Loeschen::Verbleibt(plan, mitUnlesbaren))
+        text += QLatin1Char('\n') + satz;
     if (!bericht.Geloescht.isEmpty())
         Fluss().DateienGeloescht();
     MsgBox(text, QStringLiteral("Klienten: Löschen"),
@@ -522,6 +554,43 @@ void frmKlienten::NachDemLoeschen() {
     // table, where Enter opens nothing and no button that erases has it.
     KeyNeuLesen_Click();
     Tabelle->setFocus(Qt::OtherFocusReason);
+}
+
+void frmKlienten::KeyExportieren_Click() {
+    // The rows as the window shows them: filtered and sorted.
+    std::vector<int> reihe;
+    reihe.reserve(static_cast<std::size_t>(m_auswahl->rowCount()));
+    for (int zeile = 0; zeile < m_auswahl->rowCount(); ++zeile)
+        reihe.push_back(m_auswahl->mapToSource(m_auswahl->index(zeile, 0)).row());
+    const QString titel = QStringLiteral("Klienten: Exportieren");
+    const QString ziel = Dienste().SpeichernUnter(
+        titel, QDir(m_verzeichnis).filePath(QStringLiteral("Klienten %1.csv").arg(Regional::KurzDatum(Heute()))),
+        QStringLiteral("CSV-Dateien (*.csv)"));
+    if (ziel.isEmpty())
+        return;
+    QStringList quellen;
+    Verlauf::OrdnerDurchgehen(m_verzeichnis, {}, [&](const QFileInfo& eintrag) { quellen << eintrag.filePath(); });
+    if (const QString verboten = Ausgabeziel::Verboten(quellen, ziel, QStringLiteral("CSV-Datei"));
+        !verboten.isEmpty()) {
+        MsgBox(QStringLiteral("Die Liste wird nicht gespeichert: ") + verboten + QLatin1Char('.'), titel,
+               MeldungSymbol::Warnung);
+        return;
+    }
+    Ergebnisdatei::Ergebnis geschrieben;
+    {
+        const BeschaeftigtZeiger beschaeftigt;
+        geschrieben = Dateitor::Ablegen(ziel, Klienten::AlsCsv(m_liste, reihe));
+    }
+    if (!geschrieben.ok()) {
+        MsgBox(QStringLiteral("Beim Speichern der Liste gab es ein Problem (%1). Fehler Nummer = %2")
+                   .arg(Ergebnisdatei::Ursache(geschrieben.Fehler))
+                   .arg(geschrieben.Fehler),
+               titel, MeldungSymbol::Warnung);
+        return;
+    }
+    PfadMeldung(Anzahl(static_cast<int>(reihe.size()), QStringLiteral("Person"), QStringLiteral("Personen")) +
+                    QStringLiteral(" gespeichert unter ") + QDir::toNativeSeparators(ziel),
+                QDir::toNativeSeparators(ziel));
 }
 
 void frmKlienten::KeyNeuLesen_Click() {

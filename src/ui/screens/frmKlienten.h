@@ -23,7 +23,7 @@ class QTableView;
 // that person that could not be read. Typing filters; Enter or a double-click opens the person's
 // history, "&Ergebnis" the newest test's results; "&Aufbewahrung" lists the persons whose newest
 // test is older than the years chosen; "&Löschen" erases the person's files after showing them and
-// asking. A click on a column's header, or Ctrl with the column's number, sorts by that column
+// asking; "E&xportieren" saves the list as shown as a CSV file. A click on a column's header, or Ctrl with the column's number, sorts by that column
 // (again: the other way round). Esc empties the filter first, then closes the window.
 class frmKlienten : public Bildschirm {
     Q_OBJECT
@@ -62,6 +62,7 @@ public:
     QPushButton* KeyAuskunft;
     QPushButton* KeyGruende;
     QPushButton* KeyLöschen;
+    QPushButton* KeyExportieren;
     QPushButton* KeyNeuLesen;
     QPushButton* KeySchliessen;
 
@@ -75,6 +76,7 @@ public:
     void KeyAuskunft_Click();
     void KeyGruende_Click();
     void KeyLöschen_Click();
+    void KeyExportieren_Click();
     void KeyNeuLesen_Click();
     void KeySchliessen_Click();
 
