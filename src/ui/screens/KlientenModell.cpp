@@ -1,16 +1,8 @@
 #include "ui/screens/KlientenModell.h"
 
-#include "core/record/Regional.h"
+#include "core/history/Klientenliste.h"
 
 #include <QCollator>
-
-namespace {
-
-template <class T> int Abstand(const T& a, const T& b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-} // namespace
 
 KlientenModell::KlientenModell(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -33,23 +25,35 @@ void KlientenModell::Setzen(const std::vector<Klienten::Person>* personen) {
     endResetModel();
 }
 
-QString KlientenModell::Text(const Klienten::Person& p, int spalte) {
+namespace {
+
+// The column of the client list's table (Klienten::Spalte) that a column of the window shows; the
+// window's name column stands for first and last name together.
+int TabellenSpalte(int spalte) {
     switch (spalte) {
-    case Name:
-        return p.Name();
-    case Geburtstag:
-        return p.GeburtstagText();
-    case Tests:
-        return QString::number(p.Tests);
-    case ErsterTest:
-        return Regional::KurzDatum(p.ErsterTest);
-    case LetzterTest:
-        return Regional::KurzDatum(p.LetzterTest);
-    case Unlesbar:
-        return QString::number(p.Unlesbare.size());
+    case KlientenModell::Geburtstag:
+        return Klienten::SpGeburtstag;
+    case KlientenModell::Tests:
+        return Klienten::SpTests;
+    case KlientenModell::ErsterTest:
+        return Klienten::SpErsterTest;
+    case KlientenModell::LetzterTest:
+        return Klienten::SpLetzterTest;
+    case KlientenModell::Unlesbar:
+        return Klienten::SpUnlesbar;
     default:
-        return {};
+        return -1;
     }
+}
+
+} // namespace
+
+QString KlientenModell::Text(const Klienten::Person& p, int spalte) {
+    if (spalte == Name)
+        return p.Name();
+    if (spalte == Geburtstag)
+        return p.GeburtstagText();
+    return Klienten::Zelle(p, TabellenSpalte(spalte));
 }
 
 QString KlientenModell::Kopf(int spalte) {
@@ -62,26 +66,14 @@ QString KlientenModell::Kopf(int spalte) {
 int KlientenModell::Vergleichen(int links, int rechts, int spalte) const {
     const Klienten::Person& a = Person(links);
     const Klienten::Person& b = Person(rechts);
-    switch (spalte) {
-    case Name:
-        if (const int n = m_nachnamen[links].compare(m_nachnamen[rechts]); n != 0)
-            return n;
-        if (const int v = m_vornamen[links].compare(m_vornamen[rechts]); v != 0)
-            return v;
-        return Abstand(a.Geburtstag, b.Geburtstag);
-    case Geburtstag:
-        return Abstand(a.Geburtstag, b.Geburtstag);
-    case Tests:
-        return Abstand(a.Tests, b.Tests);
-    case ErsterTest:
-        return Abstand(a.ErsterTest, b.ErsterTest);
-    case LetzterTest:
-        return Abstand(a.LetzterTest, b.LetzterTest);
-    case Unlesbar:
-        return Abstand(a.Unlesbare.size(), b.Unlesbare.size());
-    default:
-        return 0;
-    }
+    if (spalte != Name)
+        return Klienten::Vergleichen(a, b, TabellenSpalte(spalte));
+    // The names by their sort keys, made once per fill.
+    if (const int n = m_nachnamen[links].compare(m_nachnamen[rechts]); n != 0)
+        return n;
+    if (const int v = m_vornamen[links].compare(m_vornamen[rechts]); v != 0)
+        return v;
+    return Klienten::Vergleichen(a, b, Klienten::SpGeburtstag);
 }
 
 int KlientenModell::rowCount(const QModelIndex& parent) const {
@@ -97,7 +89,7 @@ QVariant KlientenModell::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return Text(Person(index.row()), index.column());
-    if (role == Qt::TextAlignmentRole && (index.column() == Tests || index.column() == Unlesbar))
+    if (role == Qt::TextAlignmentRole && Klienten::RechtsBuendig(TabellenSpalte(index.column())))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

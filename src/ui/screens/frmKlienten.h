@@ -23,8 +23,8 @@ class QTableView;
 // that person that could not be read. Typing filters; Enter or a double-click opens the person's
 // history, "&Ergebnis" the newest test's results; "&Aufbewahrung" lists the persons whose newest
 // test is older than the years chosen; "&Löschen" erases the person's files after showing them and
-// asking; "E&xportieren" saves the list as shown as a CSV file. A click on a column's header, or Ctrl with the column's number, sorts by that column
-// (again: the other way round). Esc empties the filter first, then closes the window.
+// asking; "E&xportieren" saves the list as shown as a CSV file. A click on a column's header, or Ctrl with the column's
+// number, sorts by that column (again: the other way round). Esc empties the filter first, then closes the window.
 class frmKlienten : public Bildschirm {
     Q_OBJECT
 
