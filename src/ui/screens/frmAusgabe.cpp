@@ -509,7 +509,11 @@ void frmAusgabe::KeyDrucken_Click() {
     const Ergebnisseite seite({DatenfeldTabelle(TestDaten), AufkleberTabelle(TestDaten), MSFlexGrid2->AlsTabelle(),
                                MSFlexGrid1->AlsTabelle()},
                               MSFlexGrid2->FesteFarbe());
-    const Vorschlag vorschlag(Druckerdienst(), TestDaten.AppPfad + Druckvorschlag::Ergebnisseite(TestDaten));
+    // Printed into a file, the page is proposed under the name of its record; a record naming
+    // nobody proposes nothing.
+    const bool benannt = !TestDaten.Vorname.isEmpty() || !TestDaten.Nachname.isEmpty();
+    const Vorschlag vorschlag(Druckerdienst(),
+                              benannt ? TestDaten.AppPfad + Druckvorschlag::Ergebnisseite(TestDaten) : QString());
     DruckBefehl(Druckerdienst(), seite.Gitter(), DruckAlles, [this] {
         DatenfeldFuellen();
         AufkleberFuellen();
