@@ -2,18 +2,13 @@
 
 #include "core/history/Klienten.h"
 #include "core/history/Klientenliste.h"
-#include "core/history/Ordnerlauf.h"
 #include "core/record/Befehlszeile.h"
-#include "core/results/Ausgabeziel.h"
 #include "core/results/Dateitor.h"
 
 #include <QTextStream>
 
 int KlientenlisteAusgeben(const QString& verzeichnis, const QString& ausgabe, QTextStream& fehler) {
-    QStringList quellen;
-    Verlauf::OrdnerDurchgehen(verzeichnis, {}, [&](const QFileInfo& eintrag) { quellen << eintrag.filePath(); });
-    if (const QString verboten = Ausgabeziel::Verboten(quellen, ausgabe, QStringLiteral("CSV-Datei"));
-        !verboten.isEmpty()) {
+    if (const QString verboten = Klienten::CsvZielVerboten(verzeichnis, ausgabe); !verboten.isEmpty()) {
         fehler << QStringLiteral("ventrel: ") << verboten << Qt::endl;
         return Befehlszeile::AusgangFalscherAufruf;
     }

@@ -111,10 +111,7 @@ QStringList Zeile(const Datei& datei) {
     if (datei.Lesbar()) {
         test = Regional::KurzDatum(datei.TestDatum);
     } else {
-        test = QStringLiteral("nicht lesbar: ") + Ergebnisdatei::Ursache(datei.Fehler) +
-               QStringLiteral(", Fehler Nummer = ") + QString::number(datei.Fehler);
-        if (datei.Zeile > 0)
-            test += QStringLiteral(", Zeile ") + QString::number(datei.Zeile);
+        test = QStringLiteral("nicht lesbar: ") + Ergebnisdatei::UrsacheText(datei.Fehler, datei.Zeile);
     }
     const QLocale gebiet = Regional::Gebietsschema();
     const QString geaendert =

@@ -24,11 +24,7 @@ QString Person::GeburtstagText() const {
 QStringList Person::UnlesbarTexte() const {
     QStringList texte;
     for (const Verlauf::Uebersprungen& u : Unlesbare) {
-        QString text = u.Datei + QStringLiteral(": ") + Ergebnisdatei::Ursache(u.Fehler) +
-                       QStringLiteral(", Fehler Nummer = ") + QString::number(u.Fehler);
-        if (u.Zeile > 0)
-            text += QStringLiteral(", Zeile ") + QString::number(u.Zeile);
-        texte << text;
+        texte << u.Datei + QStringLiteral(": ") + Ergebnisdatei::UrsacheText(u.Fehler, u.Zeile);
     }
     return texte;
 }

@@ -1,6 +1,8 @@
 #include "core/history/Klientenliste.h"
 
+#include "core/history/Ordnerlauf.h"
 #include "core/record/Regional.h"
+#include "core/results/Ausgabeziel.h"
 
 #include <QCollator>
 #include <numeric>
@@ -108,6 +110,12 @@ QByteArray AlsCsv(const Liste& liste, const std::vector<int>& reihe) {
         CsvZeile(text, felder);
     }
     return text.toUtf8();
+}
+
+QString CsvZielVerboten(const QString& verzeichnis, const QString& ziel) {
+    QStringList quellen;
+    Verlauf::OrdnerDurchgehen(verzeichnis, {}, [&](const QFileInfo& eintrag) { quellen << eintrag.filePath(); });
+    return Ausgabeziel::Verboten(quellen, ziel, QStringLiteral("CSV-Datei"));
 }
 
 QByteArray AlsCsv(const Liste& liste) {

@@ -35,4 +35,8 @@ QByteArray AlsCsv(const Liste& liste, const std::vector<int>& reihe);
 // Every person in the list's order.
 QByteArray AlsCsv(const Liste& liste);
 
+// Why the list may not be written as `ziel` (empty when it may): it would replace a result file of
+// `verzeichnis` (by any path or link), or no regular file can stand there (Ausgabeziel::Verboten).
+QString CsvZielVerboten(const QString& verzeichnis, const QString& ziel);
+
 } // namespace Klienten

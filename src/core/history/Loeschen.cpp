@@ -44,14 +44,6 @@ bool AusserhalbDesOrdners(const QString& ziel, const QString& ordner) {
     return !ziel.isEmpty() && info.isFile() && info.path() != ordner;
 }
 
-QString FehlerText(const Ergebnisdatei::Ergebnis& ergebnis) {
-    QString text = Ergebnisdatei::Ursache(ergebnis.Fehler) + QStringLiteral(", Fehler Nummer = ") +
-                   QString::number(ergebnis.Fehler);
-    if (ergebnis.Zeile > 0)
-        text += QStringLiteral(", Zeile ") + QString::number(ergebnis.Zeile);
-    return text;
-}
-
 // A temporary file that a save still running holds (locked) is no leftover.
 bool VonSpeichernGehalten(const QString& pfad) {
     Deskriptor datei(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -101,7 +93,12 @@ Plan Aufstellen(const QString& verzeichnis, const QString& vorname, const QStrin
         if (gelesen.ok() && Personenregel::GleichePerson(satz, vorname, nachname, plan.Geburtstag))
             aufnehmen(name, Art::Ergebnisdatei, info);
         else if (!gelesen.ok() && genau)
-            plan.Unlesbare.push_back({name, Art::Unlesbar, Kennung(info), {}, false, FehlerText(gelesen)});
+            plan.Unlesbare.push_back({name,
+                                      Art::Unlesbar,
+                                      Kennung(info),
+                                      {},
+                                      false,
+                                      Ergebnisdatei::UrsacheText(gelesen.Fehler, gelesen.Zeile)});
     });
     if (!ganz) {
         if (abgebrochen != nullptr)

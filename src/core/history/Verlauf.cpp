@@ -606,11 +606,8 @@ QStringList UebersprungenTexte(const Vergleich& v) {
             texte << u.Datei + QStringLiteral(": nennt eine andere Person, übersprungen");
             continue;
         }
-        QString text = u.Datei + QStringLiteral(": ") + Ergebnisdatei::Ursache(u.Fehler) +
-                       QStringLiteral(", Fehler Nummer = ") + QString::number(u.Fehler);
-        if (u.Zeile > 0)
-            text += QStringLiteral(", Zeile ") + QString::number(u.Zeile);
-        texte << text + QStringLiteral(", übersprungen");
+        texte << u.Datei + QStringLiteral(": ") + Ergebnisdatei::UrsacheText(u.Fehler, u.Zeile) +
+                     QStringLiteral(", übersprungen");
     }
     if (v.WeitereUnlesbare == 1)
         texte << QStringLiteral("1 weitere Datei des Ordners konnte nicht gelesen werden");

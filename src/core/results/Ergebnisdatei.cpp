@@ -267,6 +267,13 @@ QString Ursache(int fehler) {
     }
 }
 
+QString UrsacheText(int fehler, int zeile) {
+    QString text = Ursache(fehler) + QStringLiteral(", Fehler Nummer = ") + QString::number(fehler);
+    if (zeile > 0)
+        text += QStringLiteral(", Zeile ") + QString::number(zeile);
+    return text;
+}
+
 Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
     ziel.clear();
     const std::vector<QString> zeilen = SatzZeilen(satz);

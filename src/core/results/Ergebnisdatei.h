@@ -43,6 +43,10 @@ enum Fehler : int {
 // "keine gewöhnliche Datei", "fehlerhaft" …).
 QString Ursache(int fehler);
 
+// The reason with its number and, where the failure belongs to a line, that line, as lists and
+// reports name a file that cannot be read: "fehlerhaft, Fehler Nummer = 62, Zeile 301".
+QString UrsacheText(int fehler, int zeile);
+
 inline constexpr int Zeilenzahl = 502;      // lines of one record
 inline constexpr int BlockZeilen = 13;      // lines per essence block
 inline constexpr int PunkteMaxPsycho = 320; // column 0 of Punkte may exceed a byte (essence 23)

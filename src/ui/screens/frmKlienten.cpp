@@ -2,9 +2,7 @@
 
 #include "core/history/Klientenliste.h"
 #include "core/history/Loeschen.h"
-#include "core/history/Ordnerlauf.h"
 #include "core/record/Regional.h"
-#include "core/results/Ausgabeziel.h"
 #include "core/results/Dateitor.h"
 #include "ui/kit/Ablauf.h"
 #include "ui/kit/Ansage.h"
@@ -568,10 +566,7 @@ void frmKlienten::KeyExportieren_Click() {
         QStringLiteral("CSV-Dateien (*.csv)"));
     if (ziel.isEmpty())
         return;
-    QStringList quellen;
-    Verlauf::OrdnerDurchgehen(m_verzeichnis, {}, [&](const QFileInfo& eintrag) { quellen << eintrag.filePath(); });
-    if (const QString verboten = Ausgabeziel::Verboten(quellen, ziel, QStringLiteral("CSV-Datei"));
-        !verboten.isEmpty()) {
+    if (const QString verboten = Klienten::CsvZielVerboten(m_verzeichnis, ziel); !verboten.isEmpty()) {
         MsgBox(QStringLiteral("Die Liste wird nicht gespeichert: ") + verboten + QLatin1Char('.'), titel,
                MeldungSymbol::Warnung);
         return;
