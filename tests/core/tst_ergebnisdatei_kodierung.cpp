@@ -155,6 +155,21 @@ private Q_SLOTS:
         QTest::newRow("kein Tag") << 3 << QByteArray("31.02.1985") << int(Typenkonflikt);
         QTest::newRow("Testdatum leer") << 6 << QByteArray() << int(Typenkonflikt);
         QTest::newRow("Datum mit Blanks") << 6 << QByteArray(" 03.02.2024 ") << 0;
+        // Values no test can hold.
+        QTest::newRow("Alter -5") << 4 << QByteArray("-5 ") << int(Ueberlauf);
+        QTest::newRow("Alter 150") << 4 << QByteArray(" 150 ") << 0;
+        QTest::newRow("Alter 150,01") << 4 << QByteArray(" 150,01 ") << int(Ueberlauf);
+        QTest::newRow("Alter 3,4e38") << 4 << QByteArray(" 339999995214436424907732413799364296704 ") << int(Ueberlauf);
+        QTest::newRow("Geburtstag negatives Jahr") << 3 << QByteArray("12.11.-1985") << int(Typenkonflikt);
+        QTest::newRow("Geburtstag 1899") << 3 << QByteArray("31.12.1899") << int(Typenkonflikt);
+        QTest::newRow("Geburtstag 1900") << 3 << QByteArray("01.01.1900") << 0;
+        QTest::newRow("Geburtstag nach dem Test") << 3 << QByteArray("12.11.2100") << int(Typenkonflikt);
+        QTest::newRow("kein Geburtstag") << 3 << QByteArray("00:00:00") << 0;
+        QTest::newRow("Testdatum 1899") << 6 << QByteArray("12.11.1899") << int(Typenkonflikt);
+        QTest::newRow("Testsumme über 38 Summen") << 502 << QByteArray(" 1245147 ") << int(Ueberlauf);
+        QTest::newRow("Testsumme 38 Summen") << 502 << QByteArray(" 1245146 ") << 0;
+        QTest::newRow("Testsumme zu groß für eine Zahl") << 502 << QByteArray(" 1e400 ") << int(Ueberlauf);
+        QTest::newRow("Punkt zu groß für eine Zahl") << 9 << QByteArray(" 1e400 ") << int(Ueberlauf);
     }
 
     void grenzen() {
@@ -343,6 +358,50 @@ private Q_SLOTS:
         QCOMPARE(satz.Antworten[1][2], antwort);
         QCOMPARE(Kodiert(satz), Fixture(QStringLiteral("juergen_weiss.vtr")));
         QCOMPARE(DateiName(satz), DateiName(Gelesen(QStringLiteral("juergen_weiss.vtr"))));
+    }
+
+    // What reads from UTF-8 can be written again: letters Windows-1252 has not are written back in
+    // UTF-8; byte-order marks inside the text are marks, not letters of a name. The first two
+    // files are in the fuzzing corpus too.
+    void utf8GelesenWirdGeschrieben_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("vorname");
+        QTest::addColumn<QString>("nachname");
+        QTest::addColumn<bool>("utf8");
+        const QByteArray gold = Fixture(QStringLiteral("juergen_weiss.vtr"));
+        const QByteArray utf8 = QStringDecoder("windows-1252").decode(gold).operator QString().toUtf8();
+        QTest::newRow("Dvořák") << Fixture(QStringLiteral("c086a625b22434ebe32c846b4571be251399e5f1"))
+                                << QStringLiteral("Antonín") << QStringLiteral("Dvořák") << true;
+        QTest::newRow("two records, each with a byte-order mark")
+            << Fixture(QStringLiteral("27c41ec5afcbb734db154ca9fa397195d772593a")) << QStringLiteral("Jürgen")
+            << QStringLiteral("Weiß") << false;
+        QTest::newRow("byte-order mark inside the name")
+            << MitZeile(utf8, 1, QByteArray("J\xC3\xBC\xEF\xBB\xBFrgen\xEF\xBB\xBF")) << QStringLiteral("Jürgen")
+            << QStringLiteral("Weiß") << false;
+    }
+
+    void utf8GelesenWirdGeschrieben() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, vorname);
+        QFETCH(QString, nachname);
+        QFETCH(bool, utf8);
+        TestDatenSatz satz;
+        QVERIFY(Dekodieren(datei, satz).ok());
+        QCOMPARE(satz.Vorname, vorname);
+        QCOMPARE(satz.Nachname, nachname);
+        QByteArray bytes;
+        const Ergebnis geschrieben = Kodieren(satz, bytes);
+        QCOMPARE(geschrieben.Fehler, int(KeinFehler));
+        QCOMPARE(bytes.contains(nachname.toUtf8()), utf8);
+        if (!utf8)
+            QCOMPARE(bytes, Fixture(QStringLiteral("juergen_weiss.vtr")));
+        TestDatenSatz zurueck;
+        QVERIFY(Dekodieren(bytes, zurueck).ok());
+        QCOMPARE(zurueck.Vorname, satz.Vorname);
+        QCOMPARE(zurueck.Nachname, satz.Nachname);
+        QCOMPARE(zurueck.Punkte, satz.Punkte);
+        QCOMPARE(zurueck.Antworten, satz.Antworten);
+        QCOMPARE(Kodiert(zurueck), bytes);
     }
 
     void unkodierbarerTextWirdAbgelehnt_data() {

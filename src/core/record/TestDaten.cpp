@@ -26,6 +26,7 @@ void TestDatenSatz::NeuerTestLeeren(Datum heute) {
 void TestDatenSatz::AbgebrochenesLesenLeeren() {
     ++Stand;
     DateiGeladen = false;
+    Utf8Datei = false;
     ErgebnisseLeeren();
     Vorname.clear();
     Nachname.clear();
@@ -40,6 +41,7 @@ void TestDatenSatz::AbgebrochenesLesenLeeren() {
 void TestDatenSatz::DateibrowserZurueckLeeren(Datum heute) {
     ++Stand;
     DateiGeladen = false;
+    Utf8Datei = false;
     Vorname.clear();
     Nachname.clear();
     Sternzeichen.clear();

@@ -41,6 +41,9 @@ struct TestDatenSatz {
     std::int16_t StartGruppe = 0;
     bool NeuerTestFlag = false;
     bool DateiGeladen = false;
+    // The record was read from a UTF-8 file: saved again in UTF-8 where Windows-1252 cannot hold
+    // its text, so that what was read can always be written back.
+    bool Utf8Datei = false;
     std::array<bool, GruppenFelder> GruppeAktiv{};
     QString AppPfad;
     QString DatenPfad;

@@ -88,7 +88,7 @@ class Leser {
 public:
     // A leading byte-order mark is passed over; the text is read as Textkodierung tells.
     explicit Leser(const QByteArray& daten, Textkodierung::Lesart lesart)
-        : m_daten(daten), m_pos(lesart.Anfang), m_dekoder(Textkodierung::Dekoder(lesart)) {
+        : m_daten(daten), m_pos(lesart.Anfang), m_utf8(lesart.Utf8), m_dekoder(Textkodierung::Dekoder(lesart)) {
         m_zahlen = Regional::Gebietsschema();
         m_zahlen.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     }
@@ -108,11 +108,19 @@ public:
         return true;
     }
 
+    // The number of lines read so far, over every record of the file.
+    int GeleseneZeilen() const { return m_zeile; }
+
     QString Text() {
         QByteArrayView zeile;
         if (!Zeile(zeile))
             return {};
-        return m_dekoder.decode(zeile);
+        QString text = m_dekoder.decode(zeile);
+        // A byte-order mark inside UTF-8 text (a second record's, or an editor's) is a mark, not a
+        // letter: kept, it would hide in a name and could never be written back.
+        if (m_utf8)
+            text.remove(QChar(QChar::ByteOrderMark));
+        return text;
     }
 
     Datum DatumWert() {
@@ -133,6 +141,11 @@ public:
             return 0;
         bool ok = false;
         const double wert = m_zahlen.toDouble(text.trimmed(), &ok);
+        // A number too large for a double is an overflow, not a text that is no number.
+        if (!ok && std::isinf(wert)) {
+            Scheitern(Ueberlauf, m_zeile);
+            return 0;
+        }
         if (!ok || std::isnan(wert)) {
             Scheitern(Typenkonflikt, m_zeile);
             return 0;
@@ -167,6 +180,9 @@ public:
         }
         return static_cast<float>(wert);
     }
+
+    // A value read earlier on line `zeile` that the lines after it showed impossible.
+    void Ablehnen(int fehler, int zeile) { Scheitern(fehler, zeile); }
 
 private:
     // The next line without its end (CR LF, a lone LF or a lone CR). A last line without an end
@@ -205,12 +221,28 @@ private:
 
     const QByteArray& m_daten;
     qsizetype m_pos;
+    bool m_utf8;
     int m_zeile = 0;
     QStringDecoder m_dekoder;
     QLocale m_zahlen;
 };
 
+// The ranges of values no test can hold: nobody is tested before 1900, born after the test or
+// older than 150 years, and the test sum adds at most 38 essence totals.
+constexpr float AlterMax = 150;
+constexpr double TestSummeMax = double(AnzahlBlueten) * std::numeric_limits<std::int16_t>::max();
+
+Datum ErsterTag() {
+    return DatumAus(QDate(1900, 1, 1));
+}
+
+// Whether a date read from a file is the zero date ("no date") or a day from 1900 on.
+bool DatumDenkbar(Datum datum) {
+    return datum == 0 || datum >= ErsterTag();
+}
+
 void SatzLesen(Leser& l, TestDatenSatz& s) {
+    const int anfang = l.GeleseneZeilen();
     s.Vorname = l.Text();
     s.Nachname = l.Text();
     s.Geburtstag = l.DatumWert();
@@ -219,6 +251,14 @@ void SatzLesen(Leser& l, TestDatenSatz& s) {
     s.Alter = static_cast<float>(std::round(static_cast<double>(s.Alter) * 100.0) / 100.0);
     s.Sternzeichen = l.Text();
     s.TestDatum = l.DatumWert();
+    // Checked once the test date is known, each failure named by its own line; the birthday is
+    // held against the test date only when that is a possible one.
+    if (!DatumDenkbar(s.TestDatum))
+        l.Ablehnen(Typenkonflikt, anfang + 6);
+    if (!DatumDenkbar(s.Geburtstag) || (s.Geburtstag != 0 && s.TestDatum != 0 && s.Geburtstag > s.TestDatum))
+        l.Ablehnen(Typenkonflikt, anfang + 3);
+    if (!(s.Alter >= 0 && s.Alter <= AlterMax))
+        l.Ablehnen(Ueberlauf, anfang + 4);
     for (int i = 1; i < Zeilen; ++i) {
         s.BluetenNamen[i] = l.Text();
         s.Punkte[i][0] = l.Ganzzahl<std::uint16_t>(0, PunkteMaxPsycho);
@@ -232,6 +272,8 @@ void SatzLesen(Leser& l, TestDatenSatz& s) {
     s.MaxWert =
         l.Ganzzahl<std::int16_t>(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     s.TestSumme = l.Zahl();
+    if (std::fabs(s.TestSumme) > TestSummeMax)
+        l.Ablehnen(Ueberlauf, l.GeleseneZeilen());
 }
 
 } // namespace
@@ -292,7 +334,10 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
         text += QLatin1String("\r\n");
     }
     QByteArray bytes = kodierer.encode(text);
-    if (kodierer.hasError()) {
+    if (kodierer.hasError() && satz.Utf8Datei) {
+        // Read from UTF-8 with letters Windows-1252 has not ("Dvořák"): written back as it came.
+        bytes = text.toUtf8();
+    } else if (kodierer.hasError()) {
         // Name the first line the code page cannot hold.
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             QStringEncoder pruefer(CodePage);
@@ -308,7 +353,8 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
 }
 
 Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
-    Leser leser(daten, Textkodierung::Erkennen(daten));
+    const Textkodierung::Lesart lesart = Textkodierung::Erkennen(daten);
+    Leser leser(daten, lesart);
     if (!leser.DekoderGueltig())
         return {Zugriffsfehler, 0};
     if (leser.RestLeer())
@@ -319,6 +365,7 @@ Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz) {
         if (leser.Fehler != KeinFehler)
             return {leser.Fehler, leser.FehlerZeile};
     } while (!leser.RestLeer());
+    neu.Utf8Datei = lesart.Utf8;
     satz = std::move(neu);
     return {};
 }

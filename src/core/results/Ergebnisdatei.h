@@ -60,8 +60,9 @@ struct Ergebnis {
     bool ok() const { return Fehler == KeinFehler; }
 };
 
-// The record as the bytes of one result file. Fails with UngueltigesArgument when a text holds a
-// character Windows-1252 cannot hold; `ziel` is then left empty.
+// The record as the bytes of one result file, in Windows-1252. A record read from UTF-8
+// (Utf8Datei) whose text Windows-1252 cannot hold is written in UTF-8, as it came; any other
+// record with such a text fails with UngueltigesArgument and `ziel` is left empty.
 Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);
 
 // Reads the bytes of a result file into `satz`, all or nothing: the fields the file holds change
@@ -70,8 +71,11 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);
 // ignored. Bytes with no record (empty, or blank lines only) fail with EingabeHinterDateiende.
 // Reads Vorname, Nachname, Geburtstag and GeburtstagDatei (both from line 3), Alter (rounded to two
 // decimals), Sternzeichen, TestDatum, and for rows 1..38 BluetenNamen, Punkte, Antworten columns
-// 0..4 and BluetenSumme, then MaxWert and TestSumme. Nothing else is touched (DateiGeladen included).
-// The text is Windows-1252, or UTF-8 as Textkodierung::Erkennen tells (a byte-order mark dropped).
+// 0..4 and BluetenSumme, then MaxWert and TestSumme, and Utf8Datei. Nothing else is touched
+// (DateiGeladen included). The text is Windows-1252, or UTF-8 as Textkodierung::Erkennen tells
+// (byte-order marks dropped, inside the text too). Values no test can hold fail with their line:
+// a date before 1900 (the zero date aside), a birthday after the test date, an age outside
+// 0 to 150, a test sum beyond 38 essence totals.
 Ergebnis Dekodieren(const QByteArray& daten, TestDatenSatz& satz);
 
 // The file name of a record: Vorname + Nachname + " " + TestDatum as short date + ".vtr".
