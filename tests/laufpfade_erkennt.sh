@@ -17,7 +17,7 @@ bauen() { # name runpath
 }
 
 # name|runpath|entries allowed besides $ORIGIN (comma-separated)
-for fall in 'allein|$ORIGIN|' 'installiert|$ORIGIN:$ORIGIN/../lib/x/ventrel|$ORIGIN/../lib/x/ventrel' \
+for fall in 'allein|$ORIGIN|' 'paket|$ORIGIN:$ORIGIN/../lib/x/ventrel|$ORIGIN/../lib/x/ventrel' \
     'bauordner|$ORIGIN:/bau/ordner|/bau/ordner'; do
     IFS='|' read -r name pfad zusatz <<<"$fall"
     bauen "$name" "$pfad"
