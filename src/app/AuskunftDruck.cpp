@@ -101,7 +101,7 @@ int AuskunftAusgeben(const QString& datei, const QString& ausgabe, QTextStream& 
     if (ausgang == Befehlszeile::AusgangOk && !ohneVerlauf.isEmpty())
         fehler << QStringLiteral("ventrel: die Auskunft „%1“ ist ohne die Seiten des Verlaufs geschrieben, der Verlauf "
                                  "kann nicht geladen werden: %2")
-                      .arg(ausgabe, ohneVerlauf)
+                      .arg(ausgabe, QString(ohneVerlauf).replace(QLatin1Char('\n'), QStringLiteral("; ")))
                << Qt::endl;
     return ausgang;
 }
