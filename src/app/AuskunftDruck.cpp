@@ -17,8 +17,9 @@
 namespace {
 
 // Prints the gathered report: the dialog, then the pages laid out for the paper chosen (portrait,
-// the history landscape). False when the command ended early.
-bool BerichtDrucken(Drucker& drucker, const Auskunft::Bericht& bericht) {
+// the history landscape). False when the command ended early. When the history plugin cannot be
+// loaded the report is printed without the history's pages, and `ohneVerlauf` says why.
+bool BerichtDrucken(Drucker& drucker, const Auskunft::Bericht& bericht, QString& ohneVerlauf) {
     const bool vorher = drucker.Querformat();
     drucker.QuerformatSetzen(false);
     int kopien = 0;
@@ -35,19 +36,17 @@ bool BerichtDrucken(Drucker& drucker, const Auskunft::Bericht& bericht) {
 
         std::optional<QList<Seitenschritt>> verlauf = QList<Seitenschritt>{};
         if (!bericht.Tests.empty()) {
-            QString fehler;
-            verlauf = VerlaufSeiten(bericht.Vergleich, querHoehe, querBreite, &fehler);
+            verlauf = VerlaufSeiten(bericht.Vergleich, querHoehe, querBreite, &ohneVerlauf);
             if (!verlauf)
-                MsgBox(QStringLiteral("Der Verlauf kann nicht gedruckt werden: ") + fehler);
+                verlauf = QList<Seitenschritt>{};
+            else
+                ohneVerlauf.clear();
         }
-        gedruckt = verlauf.has_value();
-        if (gedruckt) {
-            std::deque<Ergebnisseite> seiten;
-            QList<const Ergebnisseite*> zeiger;
-            for (const TestDatenSatz& test : bericht.Tests)
-                zeiger.append(&seiten.emplace_back(Ergebnisseite::AusDatensatz(test)));
-            gedruckt = SeiteAusgeben(drucker, AuskunftAnordnen(bericht, zeiger, *verlauf, hoehe, breite), kopien);
-        }
+        std::deque<Ergebnisseite> seiten;
+        QList<const Ergebnisseite*> zeiger;
+        for (const TestDatenSatz& test : bericht.Tests)
+            zeiger.append(&seiten.emplace_back(Ergebnisseite::AusDatensatz(test)));
+        gedruckt = SeiteAusgeben(drucker, AuskunftAnordnen(bericht, zeiger, *verlauf, hoehe, breite), kopien);
     }
     drucker.QuerformatSetzen(vorher);
     return gedruckt;
@@ -70,7 +69,13 @@ bool AuskunftDrucken(Drucker& drucker, const QString& datei) {
     const Vorschlag vorschlag(drucker, QDir(QDir::fromNativeSeparators(bericht.Verzeichnis))
                                            .filePath(Druckvorschlag::Auskunft(bericht.Vorname, bericht.Nachname,
                                                                               bericht.Geburtstag, bericht.Erstellt)));
-    return BerichtDrucken(drucker, bericht);
+    QString ohneVerlauf;
+    const bool gedruckt = BerichtDrucken(drucker, bericht, ohneVerlauf);
+    if (gedruckt && !ohneVerlauf.isEmpty())
+        MsgBox(QStringLiteral("Die Auskunft ist ohne die Seiten des Verlaufs gedruckt, der Verlauf kann nicht "
+                              "geladen werden: ") +
+               ohneVerlauf);
+    return gedruckt;
 }
 
 int AuskunftAusgeben(const QString& datei, const QString& ausgabe, QTextStream& fehler) {
@@ -89,7 +94,14 @@ int AuskunftAusgeben(const QString& datei, const QString& ausgabe, QTextStream& 
         return Befehlszeile::AusgangFalscherAufruf;
     if (!dokument.Bereit())
         return Befehlszeile::AusgangFehler;
-    if (!BerichtDrucken(dokument.Geraet(), bericht))
+    QString ohneVerlauf;
+    if (!BerichtDrucken(dokument.Geraet(), bericht, ohneVerlauf))
         return Befehlszeile::AusgangFehler;
-    return dokument.Ablegen();
+    const int ausgang = dokument.Ablegen();
+    if (ausgang == Befehlszeile::AusgangOk && !ohneVerlauf.isEmpty())
+        fehler << QStringLiteral("ventrel: die Auskunft „%1“ ist ohne die Seiten des Verlaufs geschrieben, der Verlauf "
+                                 "kann nicht geladen werden: %2")
+                      .arg(ausgabe, QString(ohneVerlauf).replace(QLatin1Char('\n'), QStringLiteral("; ")))
+               << Qt::endl;
+    return ausgang;
 }

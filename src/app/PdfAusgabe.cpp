@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,14 @@ public:
     bool ok() const { return m_fd >= 0; }
     // The name under which the PDF writer opens it.
     QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    // True when the page reached the file size limit (ulimit -f), which holds for this file as for
+    // any other: the writes past it failed, as they would on a full disk.
+    bool AnDerGrenze() const {
+        struct rlimit grenze {};
+        struct stat info {};
+        return ::getrlimit(RLIMIT_FSIZE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY &&
+               ::fstat(m_fd, &info) == 0 && static_cast<rlim_t>(info.st_size) >= grenze.rlim_cur;
+    }
 
 private:
     int m_fd;
@@ -140,15 +149,22 @@ int PdfDokument::Ablegen() {
     // not report failed writes) has none and never replaces anything.
     QByteArray pdf;
     if (!Dateitor::Einlesen(m->Seite.Name(), pdf, SeiteHoechstgroesse).ok() || !pdf.trimmed().endsWith("%%EOF")) {
+        if (m->Seite.AnDerGrenze()) {
+            m->Fehler << Befehlszeile::SchreibfehlerText(m->Ausgabe, Ergebnisdatei::DatentraegerVoll) << Qt::endl;
+            return Befehlszeile::AusgangFehler;
+        }
         m->Fehler << QStringLiteral("ventrel: die Seite für „%1“ ist unvollständig geblieben").arg(m->Ausgabe)
                   << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
-    const Ergebnisdatei::Ergebnis geschrieben = Dateitor::Ablegen(m->Ausgabe, pdf);
+    QString hinweis;
+    const Ergebnisdatei::Ergebnis geschrieben = Dateitor::Ablegen(m->Ausgabe, pdf, &hinweis);
     if (!geschrieben.ok()) {
         m->Fehler << Befehlszeile::SchreibfehlerText(m->Ausgabe, geschrieben.Fehler) << Qt::endl;
         return Befehlszeile::AusgangFehler;
     }
+    if (!hinweis.isEmpty())
+        m->Fehler << QStringLiteral("ventrel: „%1“: ").arg(m->Ausgabe) << hinweis << Qt::endl;
     return Befehlszeile::AusgangOk;
 }
 

@@ -29,10 +29,12 @@ QStringList& Orte() {
     return orte;
 }
 
+// The program's own folder (the build tree) and the installed plugin folder, an absolute path: never
+// a folder found from the program's place, which for a program in X/build would be X/lib/…, a
+// folder the build does not own.
 QStringList StandardOrte() {
-    const QString programm = QCoreApplication::applicationDirPath();
-    return {programm + QStringLiteral("/libventrel_verlauf.so"),
-            programm + QStringLiteral("/../" VENTREL_MODUL_VERZEICHNIS "/libventrel_verlauf.so")};
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/libventrel_verlauf.so"),
+            QStringLiteral(VENTREL_MODUL_VERZEICHNIS "/libventrel_verlauf.so")};
 }
 
 // Loads the plugin file; gives its interface, or nothing with the reason in `fehler`.

@@ -23,7 +23,8 @@ using VerlaufOeffner = std::function<VerlaufFenster*(QWidget* ueber, const QStri
 void VerlaufOeffnerSetzen(VerlaufOeffner oeffner);
 
 // The plugin files tried in turn, the first that loads wins. By default the plugin beside the
-// program (the build tree) and in lib/<architecture>/ventrel beside bin/ (installed); programs
+// program (the build tree) and in the installed lib/<architecture>/ventrel (the absolute path the
+// build was configured for, never one found from the program's place); programs
 // run from elsewhere (tests) name the file. An empty list restores the default. Forgets a plugin
 // loaded before, so the next use loads again.
 void VerlaufModulOrteSetzen(QStringList dateien);

@@ -196,6 +196,72 @@ private Q_SLOTS:
         VerlaufModulOrteSetzen({});
     }
 
+    // Without the history plugin the report is made all the same, without the history's pages:
+    // the cover and the result pages, and a message saying why the history is missing. Through the
+    // printer's dialog, and by --auskunft of a program built without its plugin.
+    void ohneVerlauf_data() {
+        QTest::addColumn<bool>("befehlszeile");
+        QTest::newRow("printed") << false;
+        QTest::newRow("--auskunft") << true;
+    }
+    void ohneVerlauf() {
+        QFETCH(bool, befehlszeile);
+        QTemporaryDir verzeichnis;
+        const QDir ordner(verzeichnis.path());
+        Ablegen(ordner, Satz("Anna", "Berger", {1986, 11, 12}, {2026, 1, 5}));
+        const QString datei = ordner.filePath(Ablegen(ordner, Satz("Anna", "Berger", {1986, 11, 12}, {2026, 2, 9})));
+        QString pdf;
+        QString fehlt;
+        if (befehlszeile) {
+            // The program and its library as a build folder holds them, the plugin left out.
+            const QFileInfo gebaut(QStringLiteral(VENTREL_PROGRAMM));
+            QTemporaryDir bau;
+            const QString programm = bau.filePath(QStringLiteral("ventrel"));
+            QVERIFY(QFile::copy(gebaut.filePath(), programm) &&
+                    QFile::copy(gebaut.absolutePath() + QStringLiteral("/libventrel.so"),
+                                bau.filePath(QStringLiteral("libventrel.so"))));
+            ProzessAufruf aufruf;
+            aufruf.Befehl = QStringList{programm, QStringLiteral("--auskunft"), QStringLiteral("bericht.pdf"), datei};
+            aufruf.Verzeichnis = verzeichnis.path();
+            aufruf.Sekunden = 120;
+            aufruf.OhneUmgebung = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_LIBRARY_PATH"};
+            aufruf.Umgebung.insert(QStringLiteral("VENTREL_HEUTE"), QStringLiteral("2026-12-13"));
+            const ProzessLauf lauf = Ausfuehren(aufruf);
+            QVERIFY2(lauf.Code == 0, qPrintable(Beschreibung(lauf)));
+            const QStringList zeilen = ProgrammZeilen(lauf.Fehler);
+            const QString anfang =
+                QStringLiteral("ventrel: die Auskunft „bericht.pdf“ ist ohne die Seiten des Verlaufs "
+                               "geschrieben, der Verlauf kann nicht geladen werden: ");
+            QVERIFY2(!zeilen.isEmpty() && zeilen.first().startsWith(anfang), qPrintable(lauf.Fehler));
+            // The places looked in: beside the program, and the installed folder.
+            QVERIFY2(
+                lauf.Fehler.contains(bau.filePath(QStringLiteral("libventrel_verlauf.so")) + QStringLiteral(" fehlt")),
+                qPrintable(lauf.Fehler));
+            pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+        } else {
+            Fake().Leeren();
+            fehlt = ordner.filePath(QStringLiteral("nirgends/libventrel_verlauf.so"));
+            VerlaufModulOrteSetzen({fehlt});
+            QTemporaryDir ausgabe;
+            PdfDrucker drucker(ausgabe.path(), 1);
+            QVERIFY(AuskunftDrucken(drucker, datei));
+            VerlaufModulOrteSetzen({});
+            QCOMPARE(Fake().Texte(),
+                     QStringList{QStringLiteral("Die Auskunft ist ohne die Seiten des Verlaufs gedruckt, "
+                                                "der Verlauf kann nicht geladen werden: %1 fehlt")
+                                     .arg(fehlt)});
+            QCOMPARE(drucker.Dateien.size(), 1);
+            pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+            QVERIFY(QFile::copy(drucker.Dateien.first(), pdf));
+        }
+        // The cover and the two result pages, all portrait: no history page.
+        const QString info = ProgrammAusgabe(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "9", pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("size:\\s+842[.\\d]* x 595"))), qPrintable(info));
+        QVERIFY(Text(pdf, 1, 1).contains(QStringLiteral("Auskunft über gespeicherte Daten")));
+        QVERIFY(!Text(pdf, 1, 3).contains(QStringLiteral("Verlauf der Blütentests")));
+    }
+
     // The report is never written over any file of the person, not only the one named; a file of
     // another person's is no file of the report (and --pdf's rules hold for it).
     void nieUeberDateienDerPerson() {

@@ -24,6 +24,7 @@
 #include "ui/screens/frmDateilesen.h"
 #include "ui/screens/frmDocument.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,9 +205,10 @@ struct Probe {
         if (!datei.open(QIODevice::WriteOnly) || datei.write(Fixture(QStringLiteral("juergen_weiss.vtr"))) <= 0)
             qFatal("no good file");
         bild = dir.filePath(QStringLiteral("gut/Skorpion.gif"));
-        QImage rot(64, 64, QImage::Format_RGB32);
-        rot.fill(Qt::red);
-        if (!QDir(dir.path()).mkdir(QStringLiteral("gut")) || !rot.save(bild, "PNG"))
+        const QByteArray rot = EinfarbigesGif(64, 64, 255, 0, 0);
+        QFile bilddatei(bild);
+        if (!QDir(dir.path()).mkdir(QStringLiteral("gut")) || !bilddatei.open(QIODevice::WriteOnly) ||
+            bilddatei.write(rot) != rot.size())
             qFatal("no good picture");
     }
     // The good file of a door.
@@ -331,6 +333,54 @@ private Q_SLOTS:
                 QStringLiteral("peak %1 KiB, a good file %2 KiB").arg(lauf.SpitzeKiB).arg(Grundbedarf().value(tuer))));
     }
 
+    // Zodiac picture files that are no whole, modest GIF: shown as missing, the built-in picture
+    // in their place, and no more memory than a good picture takes. Only the GIF decoder ever sees
+    // the bytes; the size a header claims is refused before anything is decoded.
+    void sternbildDateien_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        const QByteArray gut = EinfarbigesGif(64, 64, 255, 0, 0);
+        QImage rot(64, 64, QImage::Format_RGB32);
+        rot.fill(Qt::red);
+        const auto gespeichert = [&rot](const char* format) {
+            QByteArray bytes;
+            QBuffer puffer(&bytes);
+            puffer.open(QIODevice::WriteOnly);
+            if (!rot.save(&puffer, format))
+                qFatal("cannot write %s", format);
+            return bytes;
+        };
+        QTest::newRow("a PNG under the GIF name") << gespeichert("PNG");
+        QTest::newRow("a BMP under the GIF name") << gespeichert("BMP");
+        QTest::newRow("a GIF cut in half") << gut.left(gut.size() / 2);
+        QTest::newRow("a GIF without its trailer") << gut.chopped(1);
+        QTest::newRow("a GIF header alone") << gut.left(13);
+        // A few hundred bytes claiming 5600 × 5600 pixels (120 MB decoded), its blocks whole.
+        QByteArray riesig = EinfarbigesGif(8, 8, 255, 0, 0);
+        for (const qsizetype stelle :
+             {qsizetype(6), qsizetype(8), qsizetype(13 + 3 * 128 + 5), qsizetype(13 + 3 * 128 + 7)}) {
+            riesig[stelle] = char(5600 & 0xff);
+            riesig[stelle + 1] = char(5600 >> 8);
+        }
+        QTest::newRow("a GIF claiming 5600 pixels a side") << riesig;
+        QTest::newRow("a GIF wider than any zodiac picture") << EinfarbigesGif(SternbildHoechstseite + 1, 1, 255, 0, 0);
+        QTest::newRow("text under the GIF name") << QByteArray("GIF89a kein echtes Bild");
+    }
+    void sternbildDateien() {
+        QFETCH(QByteArray, inhalt);
+        Probe probe;
+        QFile datei(probe.bild);
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(inhalt) == inhalt.size());
+        datei.close();
+        const ProzessLauf lauf = TorLaufen(QStringLiteral("sternbild"), probe.bild, false);
+        const QString bericht = Beschreibung(lauf);
+        QVERIFY2(!lauf.Gehangen && lauf.Signal == 0 && lauf.Code == 0, qPrintable(bericht));
+        QCOMPARE(lauf.Ausgabe, QStringLiteral("Sternbild: eingebaut\n"));
+        QVERIFY2(lauf.SpitzeKiB <= Grundbedarf().value(QStringLiteral("sternbild")) + SpielraumKiB,
+                 qPrintable(QStringLiteral("peak %1 KiB, a good picture %2 KiB")
+                                .arg(lauf.SpitzeKiB)
+                                .arg(Grundbedarf().value(QStringLiteral("sternbild")))));
+    }
+
     // Saving over a write-protected file, and under a file size limit (ulimit -f) that the file
     // passes: a failure with its number (the save's message, or exit 1 of --pdf and --auskunft with
     // the reason), the program alive, the earlier file as it was, no temporary file left.
@@ -351,7 +401,10 @@ private Q_SLOTS:
                                                << "speichern" << speichern.arg(Ergebnisdatei::DatentraegerVoll);
         QTest::newRow("file size limit, pdf")
             << "grenze"
-            << "pdf" << QStringLiteral("ventrel: die Seite für „@“ ist unvollständig geblieben");
+            << "pdf" << Befehlszeile::SchreibfehlerText(QStringLiteral("@"), Ergebnisdatei::DatentraegerVoll);
+        QTest::newRow("file size limit, auskunft")
+            << "grenze"
+            << "auskunft" << Befehlszeile::SchreibfehlerText(QStringLiteral("@"), Ergebnisdatei::DatentraegerVoll);
     }
     void schreibtore() {
         QFETCH(QString, art);
@@ -430,21 +483,50 @@ private Q_SLOTS:
     }
 
     // Libraries of the names the program and its history plugin need, and a plugin of the history's
-    // name, planted in the folder the program is started in: none of them ever runs (each would
-    // leave a mark in the folder when loaded), whatever the program does there.
+    // name, planted in the folder the program is started in, or beside the build folder of a
+    // program built in a folder others may write (X/lib/<architecture>/ventrel for a program in
+    // X/bau, where the installed program finds its library): none of them ever runs (each would
+    // leave a mark in the working folder when loaded), whatever the program does there. Beside the
+    // build folder the program has no plugin of its own: --auskunft writes the report without the
+    // history's pages and says so.
     void fremderCode_data() {
+        QTest::addColumn<QString>("ort");
         QTest::addColumn<QString>("tuer");
-        QTest::newRow("--version") << "version";
-        QTest::newRow("--pdf") << "pdf";
-        QTest::newRow("the history plugin") << "modul";
+        QTest::newRow("start folder, --version") << "start"
+                                                 << "version";
+        QTest::newRow("start folder, --pdf") << "start"
+                                             << "pdf";
+        QTest::newRow("start folder, the history plugin") << "start"
+                                                          << "modul";
+        QTest::newRow("beside the build folder, --version") << "daneben"
+                                                            << "version";
+        QTest::newRow("beside the build folder, --pdf") << "daneben"
+                                                        << "pdf";
+        QTest::newRow("beside the build folder, --auskunft") << "daneben"
+                                                             << "auskunft";
     }
     void fremderCode() {
+        QFETCH(QString, ort);
         QFETCH(QString, tuer);
         Probe probe;
+        QString programm = QStringLiteral(VENTREL_PROGRAMM);
+        QString gepflanzt = probe.dir.path();
+        if (ort == QLatin1String("daneben")) {
+            // The program and its library as a build folder holds them, without the plugin.
+            const QFileInfo gebaut(programm);
+            const QString bau = probe.dir.filePath(QStringLiteral("bau"));
+            programm = bau + QStringLiteral("/ventrel");
+            QVERIFY(QDir().mkpath(bau) && QFile::copy(gebaut.filePath(), programm) &&
+                    QFile::copy(gebaut.absolutePath() + QStringLiteral("/libventrel.so"),
+                                bau + QStringLiteral("/libventrel.so")));
+            gepflanzt = probe.dir.filePath(QStringLiteral(VENTREL_MODUL_ORDNER));
+            QVERIFY(QDir().mkpath(gepflanzt));
+        }
         for (const char* name :
              {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6", "libQt6Charts.so.6",
               "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6", "libventrel_verlauf.so", "libventrel.so"})
-            QVERIFY(QFile::copy(QStringLiteral(VENTREL_FREMDCODE), probe.dir.filePath(QString::fromLatin1(name))));
+            QVERIFY(QFile::copy(QStringLiteral(VENTREL_FREMDCODE),
+                                gepflanzt + QLatin1Char('/') + QString::fromLatin1(name)));
         const QString marke = probe.dir.filePath(QStringLiteral(VENTREL_FREMDCODE_MARKE));
 
         ProzessAufruf aufruf;
@@ -453,10 +535,10 @@ private Q_SLOTS:
         aufruf.OhneUmgebung << QStringLiteral("LD_LIBRARY_PATH") << QStringLiteral("LD_PRELOAD");
         aufruf.Verzeichnis = probe.dir.path();
         if (tuer == QLatin1String("version"))
-            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--version")};
-        else if (tuer == QLatin1String("pdf"))
-            aufruf.Befehl = QStringList{QStringLiteral(VENTREL_PROGRAMM), QStringLiteral("--pdf"),
-                                        QStringLiteral("aus.pdf"), QStringLiteral("gut.vtr")};
+            aufruf.Befehl = QStringList{programm, QStringLiteral("--version")};
+        else if (tuer == QLatin1String("pdf") || tuer == QLatin1String("auskunft"))
+            aufruf.Befehl = QStringList{programm, QStringLiteral("--") + tuer, QStringLiteral("aus.pdf"),
+                                        QStringLiteral("gut.vtr")};
         else
             aufruf.Befehl =
                 QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--tor"), tuer, probe.gut};
@@ -466,10 +548,17 @@ private Q_SLOTS:
         QVERIFY2(!lauf.Gehangen && lauf.Code == 0, qPrintable(bericht));
         if (tuer == QLatin1String("version"))
             QVERIFY(lauf.Ausgabe.startsWith(QStringLiteral("Ventrel-Blütentest ")));
-        else if (tuer == QLatin1String("pdf"))
+        else if (tuer == QLatin1String("pdf") || tuer == QLatin1String("auskunft"))
             QVERIFY(DateiInhalt(probe.dir.filePath(QStringLiteral("aus.pdf"))).startsWith("%PDF"));
         else
             QCOMPARE(lauf.Ausgabe, QStringLiteral("Verlauf gezeigt\n"));
+        if (tuer == QLatin1String("auskunft")) {
+            const QStringList zeilen = ProgrammZeilen(lauf.Fehler);
+            QVERIFY2(zeilen.size() == 1 && zeilen.first().startsWith(QStringLiteral(
+                                               "ventrel: die Auskunft „aus.pdf“ ist ohne die Seiten des Verlaufs "
+                                               "geschrieben, der Verlauf kann nicht geladen werden: ")),
+                     qPrintable(bericht));
+        }
     }
 
     // The gate's limit, in the process: a file of exactly the limit is read, one byte more is not;

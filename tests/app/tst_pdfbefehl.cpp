@@ -359,7 +359,8 @@ private Q_SLOTS:
 
     // No room for the PDF: exit 1 with the reason, the earlier PDF byte-identical, no temporary
     // file. A small tmpfs where the test may mount one; everywhere, "no space" injected into the
-    // flush to disk, and a file size limit, which cuts the page already while it is made.
+    // flush to disk, and a file size limit, which cuts the page already while it is made: error 61
+    // as for a full disk.
     void vollerDatentraeger_data() {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("meldung"); // @: the PDF's path
@@ -367,8 +368,7 @@ private Q_SLOTS:
         QTest::newRow("tmpfs nearly full") << "fast" << voll;
         QTest::newRow("tmpfs full") << "voll" << voll;
         QTest::newRow("no space on flushing") << "flush" << voll;
-        QTest::newRow("file size limit") << "grenze"
-                                         << QStringLiteral("ventrel: die Seite für „@“ ist unvollständig geblieben");
+        QTest::newRow("file size limit") << "grenze" << voll;
     }
     void vollerDatentraeger() {
         QFETCH(QString, art);

@@ -31,6 +31,13 @@ TestDatenSatz Gelesen(const QString& fixture);
 // The bytes of a file; empty when it cannot be read.
 QByteArray DateiInhalt(const QString& pfad);
 
+// ---- Pictures ----
+
+// A GIF of `breite` × `hoehe` pixels all of the colour `rot`, `gruen`, `blau`, as a zodiac
+// picture file is: a whole file, written without compression (codes of one byte each, the code
+// table cleared before it would need longer codes).
+QByteArray EinfarbigesGif(int breite, int hoehe, int rot, int gruen, int blau);
+
 // The main of a core test program: a QCoreApplication only, so a test that reaches for a widget
 // fails to link or to run.
 #define VENTREL_KERN_TEST_MAIN(TestKlasse)                                                                             \

@@ -13,14 +13,41 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Ergebnisdatei;
 
 namespace {
+
+// A group other than this user's primary one that files of this user may be given: one of their
+// other groups, or for root any group; none when there is no such group.
+std::optional<gid_t> AndereGruppe() {
+    std::vector<gid_t> gruppen(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+    gruppen.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(gruppen.size()), gruppen.data()), 0)));
+    for (const gid_t gruppe : gruppen)
+        if (gruppe != ::getegid())
+            return gruppe;
+    if (::geteuid() == 0) {
+        ::setgrent();
+        while (const group* eintrag = ::getgrent()) {
+            if (eintrag->gr_gid != ::getegid()) {
+                const gid_t gruppe = eintrag->gr_gid;
+                ::endgrent();
+                return gruppe;
+            }
+        }
+        ::endgrent();
+    }
+    return std::nullopt;
+}
 
 QStringList AlleDateien(const QString& wurzel) {
     QStringList namen;
@@ -197,6 +224,103 @@ private Q_SLOTS:
         QCOMPARE(int(info.st_mode & 07777), nachher);
         QCOMPARE(DateiInhalt(pfad), fehler == KeinFehler ? Kodiert(satz) : QByteArray("alt"));
         QCOMPARE(AlleDateien(ziel.path()), QStringList{pfad});
+    }
+
+    // A file saved again keeps the group it belonged to, with its permissions, so those who could
+    // read it through the group still can; nothing to report.
+    void gruppeBleibt_data() {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("group may read") << 0640;
+        QTest::newRow("group may write") << 0660;
+        QTest::newRow("private") << 0600;
+    }
+    void gruppeBleibt() {
+        QFETCH(int, modus);
+        const std::optional<gid_t> gruppe = AndereGruppe();
+        if (!gruppe)
+            QSKIP("this user belongs to no group besides the primary one: no group to keep here");
+        QTemporaryDir ziel;
+        const QString verzeichnis = ziel.path() + QLatin1Char('/');
+        TestDatenSatz satz = Gelesen(QStringLiteral("juergen_weiss.vtr"));
+        const QString pfad = verzeichnis + DateiName(satz);
+        const QByteArray name = QFile::encodeName(pfad);
+        {
+            QFile alt(pfad);
+            QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        }
+        QCOMPARE(::chown(name.constData(), static_cast<uid_t>(-1), *gruppe), 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(modus)), 0);
+        satz.Punkte[2][2] = 33;
+        QString hinweis = QStringLiteral("alt");
+        const Ergebnis ergebnis = Speichern(satz, verzeichnis, nullptr, &hinweis);
+        QCOMPARE(ergebnis.Fehler, int(KeinFehler));
+        QCOMPARE(hinweis, QString());
+        struct stat info {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_gid, *gruppe);
+        QCOMPARE(int(info.st_mode & 07777), modus);
+        QCOMPARE(DateiInhalt(pfad), Kodiert(satz));
+        QCOMPARE(AlleDateien(ziel.path()), QStringList{pfad});
+    }
+
+    // A file this user may write but whose group is not theirs: saved again, it cannot keep the
+    // group; the save goes through and says why, naming both groups. Made as root, saved by a child
+    // that has given up root for "nobody".
+    void gruppeNichtZuHalten() {
+        if (::geteuid() != 0)
+            QSKIP("needs root to make a file of a group its user does not belong to");
+        const passwd* niemand = ::getpwnam("nobody");
+        if (niemand == nullptr || niemand->pw_gid == 0)
+            QSKIP("no user nobody to save as");
+        QTemporaryDir wurzel;
+        QCOMPARE(::chmod(QFile::encodeName(wurzel.path()).constData(), 0755), 0);
+        const QString verzeichnis = wurzel.filePath(QStringLiteral("ordner"));
+        QVERIFY(QDir().mkdir(verzeichnis));
+        const QString pfad = verzeichnis + QStringLiteral("/a.vtr");
+        {
+            QFile alt(pfad);
+            QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        }
+        QCOMPARE(::chown(QFile::encodeName(verzeichnis).constData(), niemand->pw_uid, niemand->pw_gid), 0);
+        QCOMPARE(::chown(QFile::encodeName(pfad).constData(), niemand->pw_uid, 0), 0);
+        QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), 0640), 0);
+
+        int rohr[2];
+        QCOMPARE(::pipe(rohr), 0);
+        const pid_t kind = ::fork();
+        QVERIFY(kind >= 0);
+        if (kind == 0) {
+            ::close(rohr[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(niemand->pw_gid) != 0 || ::setuid(niemand->pw_uid) != 0)
+                ::_exit(3);
+            QString hinweis;
+            const Ergebnis ergebnis = Dateitor::Ablegen(pfad, "neu", &hinweis);
+            const QByteArray antwort = QByteArray::number(ergebnis.Fehler) + '\n' + hinweis.toUtf8();
+            ::_exit(::write(rohr[1], antwort.constData(), size_t(antwort.size())) == antwort.size() ? 0 : 4);
+        }
+        ::close(rohr[1]);
+        QByteArray antwort;
+        char puffer[512];
+        for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+            antwort.append(puffer, n);
+        ::close(rohr[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(kind, &status, 0), kind);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
+
+        const auto gruppenName = [](gid_t gid) {
+            const group* eintrag = ::getgrgid(gid);
+            return eintrag != nullptr ? QString::fromLocal8Bit(eintrag->gr_name) : QString::number(gid);
+        };
+        QCOMPARE(QString::fromUtf8(antwort),
+                 QStringLiteral("0\nDie Gruppe „%1“ der bisherigen Datei konnte nicht übernommen werden (Sie gehören "
+                                "ihr nicht an); die Datei gehört jetzt der Gruppe „%2“.")
+                     .arg(gruppenName(0), gruppenName(niemand->pw_gid)));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &info), 0);
+        QCOMPARE(info.st_gid, niemand->pw_gid);
+        QCOMPARE(int(info.st_mode & 07777), 0640);
+        QCOMPARE(DateiInhalt(pfad), QByteArray("neu"));
     }
 
     // Before a save, what saves cut short left behind is removed: the program's temporary files

@@ -90,6 +90,37 @@ private Q_SLOTS:
         QCOMPARE(SternbildEingebaut(zeichen), eingebaut);
         QCOMPARE(SternbildDatei(datenPfad, zeichen).isEmpty(), eingebaut.isEmpty());
     }
+
+    // Only a whole GIF is decoded: every block complete up to the trailer, at least one image.
+    void gifVollstaendig_data() {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("ganz");
+        const QByteArray gif = EinfarbigesGif(16, 16, 255, 0, 0);
+        const qsizetype bildAnfang = 13 + 3 * 128; // after the header and the colour table
+        QTest::newRow("whole") << gif << true;
+        QTest::newRow("GIF87a") << QByteArray("GIF87a") + gif.mid(6) << true;
+        QByteArray mitErweiterung = gif;
+        mitErweiterung.insert(bildAnfang, QByteArray("\x21\xF9\x04\x00\x00\x00\x00\x00", 8));
+        QTest::newRow("with a graphic control extension") << mitErweiterung << true;
+        QByteArray zweiBilder = gif;
+        zweiBilder.insert(gif.size() - 1, gif.mid(bildAnfang, gif.size() - 1 - bildAnfang));
+        QTest::newRow("two images") << zweiBilder << true;
+        QTest::newRow("without the trailer") << gif.chopped(1) << false;
+        QTest::newRow("cut inside the image data") << gif.left(gif.size() / 2) << false;
+        QTest::newRow("cut inside the colour table") << gif.left(100) << false;
+        QTest::newRow("cut inside the image descriptor") << gif.left(bildAnfang + 5) << false;
+        QTest::newRow("cut after a sub-block's length") << gif.left(bildAnfang + 11) << false;
+        QTest::newRow("header and trailer, no image") << gif.left(bildAnfang) + ';' << false;
+        QTest::newRow("an unknown block") << gif.left(bildAnfang) + '\x55' + gif.mid(bildAnfang) << false;
+        QTest::newRow("another signature") << QByteArray("GIF90a") + gif.mid(6) << false;
+        QTest::newRow("text") << QByteArray("GIF89a kein echtes Bild") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void gifVollstaendig() {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, ganz);
+        QCOMPARE(GifVollstaendig(daten), ganz);
+    }
 };
 
 VENTREL_KERN_TEST_MAIN(TestSternbild)

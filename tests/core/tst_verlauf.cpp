@@ -582,6 +582,41 @@ private Q_SLOTS:
         QCOMPARE(ganz, (QList<int>{0, 64, 128, 192, 200}));
     }
 
+    // A large folder is asked about while it is still being listed, before its number of files is
+    // known (a total of -1), so a progress window shows from the start; it can be cancelled there.
+    void abbrechenBeimListen_data() {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("asked while listing") << false;
+        QTest::newRow("cancelled while listing") << true;
+    }
+    void abbrechenBeimListen() {
+        QFETCH(bool, abbrechen);
+        QTemporaryDir verzeichnis;
+        const int dateien = 2 * Verlauf::ListenSchritt + 10;
+        for (int i = 0; i < dateien; ++i) {
+            QFile leer(verzeichnis.filePath(QStringLiteral("Otto%1.vtr").arg(i)));
+            QVERIFY(leer.open(QIODevice::WriteOnly));
+        }
+        QList<QPair<int, int>> gefragt;
+        bool abgebrochen = false;
+        Verlauf::AusVerzeichnis(
+            verzeichnis.path(), "Anna", "Berger", 0,
+            [&](int erledigt, int gesamt) {
+                gefragt.append({erledigt, gesamt});
+                return !abbrechen;
+            },
+            &abgebrochen);
+        QCOMPARE(abgebrochen, abbrechen);
+        if (abbrechen) {
+            QCOMPARE(gefragt, (QList<QPair<int, int>>{{0, -1}}));
+            return;
+        }
+        // Listing, then looking at every entry, then reading: the total known from the second step.
+        const QList<QPair<int, int>> anfang{{0, -1}, {0, -1}, {0, dateien}, {0, dateien}, {0, dateien}, {64, dateien}};
+        QCOMPARE(gefragt.mid(0, anfang.size()), anfang);
+        QCOMPARE(gefragt.last(), qMakePair(dateien, dateien));
+    }
+
     // The date axis: labels at test dates only, the latest always, none after it; thinned so that
     // labels keep their distance.
     void datumsMarken_data() {

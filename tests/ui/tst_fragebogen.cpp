@@ -612,10 +612,9 @@ private Q_SLOTS:
         QVERIFY(QDir(daten.path()).mkdir(QStringLiteral("unten")));
         TestDaten.DatenPfad = daten.filePath(QStringLiteral("unten"));
         if (!datei.isEmpty()) {
-            QImage rot(64, 64, QImage::Format_RGB32);
-            rot.fill(Qt::red);
-            // The extension says GIF; the loader looks inside.
-            QVERIFY(rot.save(QDir::cleanPath(TestDaten.DatenPfad + QLatin1Char('/') + datei), "PNG"));
+            QFile bild(QDir::cleanPath(TestDaten.DatenPfad + QLatin1Char('/') + datei));
+            const QByteArray rot = EinfarbigesGif(64, 64, 255, 0, 0);
+            QVERIFY(bild.open(QIODevice::WriteOnly) && bild.write(rot) == rot.size());
         }
         TestDaten.Sternzeichen = sternzeichen;
         const qsizetype trenner = sternzeichen.indexOf(QStringLiteral(" / "));

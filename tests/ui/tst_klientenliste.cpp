@@ -500,6 +500,29 @@ private Q_SLOTS:
         QVERIFY(!melden(192, 5000));
     }
 
+    // A large folder still being listed (its number of files not yet known): the window comes up
+    // all the same, busy, with "Abbrechen"; once the number is known it counts, and stays open.
+    void FortschrittBeimListen() {
+        Lesefortschritt fortschritt(m_fenster, QStringLiteral("KlientenFortschritt"),
+                                    QStringLiteral("Klienten: Dateien lesen"));
+        const Verlauf::Fortschritt melden = fortschritt.Rueckruf();
+        QTest::qWait(600);
+        QVERIFY(melden(0, -1));
+        auto* fenster = m_fenster->findChild<QProgressDialog*>(QStringLiteral("KlientenFortschritt"));
+        QVERIFY(fenster != nullptr && fenster->isVisible());
+        QCOMPARE(fenster->maximum(), 0);
+        QCOMPARE(fenster->findChild<QPushButton*>()->text(), QStringLiteral("Abbrechen"));
+        QVERIFY(melden(0, -1));
+        QVERIFY(fenster->isVisible());
+        QVERIFY(melden(0, 5000));
+        QVERIFY(melden(64, 5000));
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(fenster->maximum(), 5000);
+        QCOMPARE(fenster->value(), 64);
+        fenster->findChild<QPushButton*>()->click();
+        QVERIFY(!melden(128, 5000));
+    }
+
     // Once the folder is read, the window says what it still waits for, without a button.
     void FortschrittOhneAbbruch() {
         Lesefortschritt fortschritt(m_fenster, QStringLiteral("VerlaufFortschritt"),

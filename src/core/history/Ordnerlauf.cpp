@@ -3,9 +3,11 @@
 #include "core/person/Personenregel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -13,19 +15,34 @@ namespace Verlauf {
 
 namespace {
 
-QFileInfoList Eintraege(const QString& verzeichnis) {
-    const QDir dir(verzeichnis);
-    // Every entry of that name, whatever it is: what cannot be read is reported by the reader, which
-    // opens nothing but regular files and never waits.
-    return dir.entryInfoList({QStringLiteral("*.vtr")},
-                             QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+// Every entry of that name, whatever it is: what cannot be read is reported by the reader, which
+// opens nothing but regular files and never waits. In name order, as QDir::Name sorts. A large
+// folder takes seconds to list: the progress is asked every ListenSchritt entries, with the number
+// of files not yet known (0, -1), so its window shows while the listing runs. Nothing when it
+// cancelled.
+std::optional<QFileInfoList> Eintraege(const QString& verzeichnis, const Fortschritt& fortschritt) {
+    QFileInfoList eintraege;
+    QDirIterator it(verzeichnis, {QStringLiteral("*.vtr")},
+                    QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        eintraege.append(it.fileInfo());
+        if (fortschritt && eintraege.size() % ListenSchritt == 0 && !fortschritt(0, -1))
+            return std::nullopt;
+    }
+    std::sort(eintraege.begin(), eintraege.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() < b.fileName(); });
+    return eintraege;
 }
 
 } // namespace
 
 bool OrdnerDurchgehen(const QString& verzeichnis, const Fortschritt& fortschritt,
                       const std::function<void(const QFileInfo& eintrag)>& jeEintrag) {
-    const QFileInfoList dateien = Eintraege(verzeichnis);
+    const std::optional<QFileInfoList> gelistet = Eintraege(verzeichnis, fortschritt);
+    if (!gelistet)
+        return false;
+    const QFileInfoList& dateien = *gelistet;
     const int gesamt = static_cast<int>(dateien.size());
     for (int i = 0; i < gesamt; ++i) {
         if (fortschritt && i % 64 == 0 && !fortschritt(i, gesamt))
@@ -50,12 +67,18 @@ const Name& Fund::FuerPerson(const QString& vorname, const QString& nachname) co
 
 bool TestsDurchgehen(const QString& verzeichnis, const Fortschritt& fortschritt,
                      const std::function<void(const Fund& fund)>& jeFund) {
-    const QFileInfoList eintraege = Eintraege(verzeichnis);
+    const std::optional<QFileInfoList> gelistet = Eintraege(verzeichnis, fortschritt);
+    if (!gelistet)
+        return false;
+    const QFileInfoList& eintraege = *gelistet;
     const int gesamt = static_cast<int>(eintraege.size());
     // The file each entry reaches (links followed), by device and inode; -1 for none.
     std::vector<int> gruppe(eintraege.size(), -1);
     std::map<std::pair<quint64, quint64>, int> erste;
     for (int i = 0; i < gesamt; ++i) {
+        // Looking at every entry of a large folder takes a while too: nothing read yet.
+        if (fortschritt && i > 0 && i % ListenSchritt == 0 && !fortschritt(0, gesamt))
+            return false;
         struct stat info {};
         if (::stat(QFile::encodeName(eintraege[i].filePath()).constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;

@@ -11,11 +11,17 @@
 // every few files.
 namespace Verlauf {
 
-// Asked every few files while a directory is read: files done, files in all. False cancels.
+// Asked every few files while a directory is read: files done, files in all. False cancels. While
+// a large folder is still being listed it is asked with (0, -1): the number of files not yet known.
 using Fortschritt = std::function<bool(int erledigt, int gesamt)>;
 
-// Hands each entry to `jeEintrag`, asking `fortschritt` (when given) before every 64th entry and
-// once at the end. False when the progress callback cancelled; then not every entry was handed on.
+// A folder's listing asks the progress every this many entries; a folder of fewer entries is listed
+// without asking.
+inline constexpr int ListenSchritt = 1024;
+
+// Hands each entry to `jeEintrag`, asking `fortschritt` (when given) while the folder is listed
+// (see ListenSchritt), before every 64th entry and once at the end. False when the progress callback cancelled; then
+// not every entry was handed on.
 bool OrdnerDurchgehen(const QString& verzeichnis, const Fortschritt& fortschritt,
                       const std::function<void(const QFileInfo& eintrag)>& jeEintrag);
 

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -50,6 +51,22 @@ int LeseFehler(int errnoWert, const QByteArray& name) {
     default:
         return SystemFehler(errnoWert, Ergebnisdatei::DateiNichtGefunden);
     }
+}
+
+// The name of group `gid`, its number when it has none.
+QString GruppenName(gid_t gid) {
+    if (const group* eintrag = ::getgrgid(gid); eintrag != nullptr && eintrag->gr_name != nullptr)
+        return QString::fromLocal8Bit(eintrag->gr_name);
+    return QString::number(gid);
+}
+
+// Why a file saved again does not belong to the earlier file's group `alt` but to `neu`.
+QString GruppeNichtUebernommen(gid_t alt, gid_t neu, int systemFehler) {
+    const QString grund = systemFehler == EPERM ? QStringLiteral("Sie gehören ihr nicht an")
+                                                : QStringLiteral("Fehler Nummer = %1").arg(SystemFehler(systemFehler));
+    return QStringLiteral("Die Gruppe „%1“ der bisherigen Datei konnte nicht übernommen werden (%2); die Datei "
+                          "gehört jetzt der Gruppe „%3“.")
+        .arg(GruppenName(alt), grund, GruppenName(neu));
 }
 
 // Writes all bytes, going on after a partial write; the system's error code, 0 when all went.
@@ -245,7 +262,9 @@ Ergebnis Einlesen(const QString& pfad, QByteArray& daten, qint64 grenze) {
     return {};
 }
 
-Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
+Ergebnis Ablegen(const QString& pfad, const QByteArray& daten, QString* hinweis) {
+    if (hinweis != nullptr)
+        hinweis->clear();
     const QFileInfo ziel(pfad);
     const QByteArray name = QFile::encodeName(ziel.fileName());
     if (name.isEmpty() || name == "." || name == ".." || pfad.contains(QChar(0)))
@@ -261,6 +280,7 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
     // write-protected one is not replaced; a link is replaced like any other entry, a directory is
     // left alone.
     std::optional<mode_t> modus;
+    std::optional<gid_t> gruppe;
     struct stat vorher {};
     if (::fstatat(verzeichnis.fd(), name.constData(), &vorher, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(vorher.st_mode))
@@ -269,6 +289,7 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
             if (Schreibgeschuetzt(verzeichnis.fd(), name.constData(), vorher))
                 return {Ergebnisdatei::Zugriffsfehler, 0};
             modus = vorher.st_mode & 0777;
+            gruppe = vorher.st_gid;
         }
     } else if (errno != ENOENT) {
         return {SystemFehler(errno), 0};
@@ -289,8 +310,19 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
     // Only bytes that reached the disk may replace the earlier file.
     if (::fdatasync(zwischen.fd()) != 0)
         return aufgeben(errno);
-    // The finished file gets the permissions it keeps (or those of a new file) only now: until
-    // here nobody else could open it.
+    // The file saved again belongs to the earlier file's group, so those who could read it still
+    // can. Setting it needs membership of that group (a file that this user may write through
+    // "others" may belong to one that is not theirs): then the save goes on and says so.
+    QString gruppenHinweis;
+    if (gruppe) {
+        struct stat neu {};
+        if (::fstat(zwischen.fd(), &neu) != 0)
+            return aufgeben(errno);
+        if (neu.st_gid != *gruppe && ::fchown(zwischen.fd(), static_cast<uid_t>(-1), *gruppe) != 0)
+            gruppenHinweis = GruppeNichtUebernommen(*gruppe, neu.st_gid, errno);
+    }
+    // The finished file gets the permissions it keeps (or those of a new file) only now, after its
+    // group (a change of group clears set-id bits): until here nobody else could open it.
     if (::fchmod(zwischen.fd(), modus ? *modus : NeueDateiRechte()) != 0)
         return aufgeben(errno);
     if (const int fehler = zwischen.Schliessen(); fehler != 0)
@@ -300,6 +332,8 @@ Ergebnis Ablegen(const QString& pfad, const QByteArray& daten) {
     // The new directory entry to disk as well. The file is in place by now; a directory that
     // cannot be flushed (some file systems do not support it) does not undo the save.
     ::fsync(verzeichnis.fd());
+    if (hinweis != nullptr)
+        *hinweis = gruppenHinweis;
     return {};
 }
 

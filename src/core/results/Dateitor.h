@@ -29,13 +29,15 @@ Ergebnisdatei::Ergebnis Einlesen(const QString& pfad, QByteArray& daten, qint64 
 // the same directory, are flushed to disk, and then replace the target in one step. The result is
 // always a regular file in that directory: a link standing at the target name is replaced itself,
 // never followed, so nothing outside the directory is written. The temporary file is readable by
-// nobody else until it is complete; then a file saved again keeps its permissions, a new one gets
-// those of any new file (0666 less the umask). Any failure (writing, the flush to disk, the
+// nobody else until it is complete; then a file saved again keeps its permissions and its group, a
+// new one gets those of any new file (0666 less the umask). A group this user may not give the
+// file (one they do not belong to) does not stop the save: `hinweis` (when given) says so, a
+// sentence for the user; it is empty after any other save. Any failure (writing, the flush to disk, the
 // replacement) leaves an earlier file byte-identical and no temporary file behind. A directory at
 // the target name, and a write-protected file (one this user may not write, or nobody may), are
 // refused with Zugriffsfehler and stay as they are. Before the save, old temporary files of the
 // directory are cleaned up (ZwischendateienAufraeumen).
-Ergebnisdatei::Ergebnis Ablegen(const QString& pfad, const QByteArray& daten);
+Ergebnisdatei::Ergebnis Ablegen(const QString& pfad, const QByteArray& daten, QString* hinweis = nullptr);
 
 // Temporary files of saves older than this (seconds) that no save holds any more are removed.
 inline constexpr long ZwischendateiAlter = 5 * 60;

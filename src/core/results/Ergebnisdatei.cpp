@@ -410,7 +410,7 @@ bool EinfacherName(const QString& name) {
     return QFile::encodeName(name).size() <= DateinameMaxBytes;
 }
 
-Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad) {
+Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad, QString* hinweis) {
     QString name = DateiName(satz);
     if (pfad != nullptr)
         *pfad = verzeichnis + name;
@@ -426,7 +426,7 @@ Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QStrin
         return {name.isEmpty() ? Zugriffsfehler : DateinameUngueltig, 0};
     if (pfad != nullptr)
         *pfad = verzeichnis + name;
-    return Dateitor::Ablegen(verzeichnis + name, bytes);
+    return Dateitor::Ablegen(verzeichnis + name, bytes, hinweis);
 }
 
 Ergebnis Laden(const QString& pfad, TestDatenSatz& satz) {

@@ -90,8 +90,10 @@ bool EinfacherName(const QString& name);
 // that holds no other person's test: the same person's test of the same day is replaced (keeping
 // its permissions), a namesake's file (a whole record of another person) never. A link at that name is replaced by the
 // file and never followed; a failed save, the flush to disk included, leaves an earlier file byte-identical and no
-// partial file behind. `pfad` receives the full path (also on a failure, when the name was built).
-Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad = nullptr);
+// partial file behind. `pfad` receives the full path (also on a failure, when the name was built);
+// `hinweis` what a save that went through could not keep (Dateitor::Ablegen).
+Ergebnis Speichern(const TestDatenSatz& satz, const QString& verzeichnis, QString* pfad = nullptr,
+                   QString* hinweis = nullptr);
 
 // Reads the file at `pfad` into `satz` through the reading gate (Dateitor::Einlesen: regular files
 // within the size limit only), all or nothing as Dekodieren.

@@ -8,7 +8,8 @@
 
 void ErgebnisdateiSchreiben() {
     QString pfad;
-    const Ergebnisdatei::Ergebnis ergebnis = Ergebnisdatei::Speichern(TestDaten, TestDaten.AppPfad, &pfad);
+    QString hinweis;
+    const Ergebnisdatei::Ergebnis ergebnis = Ergebnisdatei::Speichern(TestDaten, TestDaten.AppPfad, &pfad, &hinweis);
     if (!ergebnis.ok()) {
         MsgBox(QStringLiteral("Beim Abspeichern gab es ein Problem. Fehler Nummer = ") +
                QString::number(ergebnis.Fehler));
@@ -16,4 +17,6 @@ void ErgebnisdateiSchreiben() {
     }
     const QString gezeigt = QDir::toNativeSeparators(pfad);
     PfadMeldung(QStringLiteral("Datei wurde erfolgreich gespeichert unter ") + gezeigt, gezeigt);
+    if (!hinweis.isEmpty())
+        MsgBox(hinweis);
 }

@@ -26,9 +26,12 @@ void Lesefortschritt::OhneAbbruch(const QString& text) {
 }
 
 bool Lesefortschritt::Melden(int erledigt, int gesamt) {
-    if (!m_fenster && m_uhr.elapsed() > 500 && erledigt < gesamt) {
+    // A total below 0: a large folder still being listed, the number of its files not known yet;
+    // the window then shows that it is busy.
+    const bool gelistet = gesamt >= 0;
+    if (!m_fenster && m_uhr.elapsed() > 500 && (erledigt < gesamt || !gelistet)) {
         m_fenster = std::make_unique<QProgressDialog>(QStringLiteral("Die Dateien des Ordners werden gelesen …"),
-                                                      QStringLiteral("Abbrechen"), 0, gesamt, m_ueber);
+                                                      QStringLiteral("Abbrechen"), 0, qMax(gesamt, 0), m_ueber);
         m_fenster->setObjectName(m_name);
         m_fenster->setWindowTitle(m_titel);
         m_fenster->setWindowModality(Qt::ApplicationModal);
@@ -40,7 +43,12 @@ bool Lesefortschritt::Melden(int erledigt, int gesamt) {
     }
     if (!m_fenster)
         return true;
-    m_fenster->setValue(erledigt);
+    // A value at the maximum would close the window: while listing (range 0 to 0, busy) none is set.
+    if (gelistet) {
+        if (m_fenster->maximum() != gesamt)
+            m_fenster->setRange(0, gesamt);
+        m_fenster->setValue(erledigt);
+    }
     QCoreApplication::processEvents();
     return !m_fenster->wasCanceled();
 }

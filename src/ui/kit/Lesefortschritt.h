@@ -10,7 +10,8 @@ class QProgressDialog;
 class QWidget;
 
 // The progress of a folder being read, as the history shows it: after half a second a progress
-// window comes up over `ueber` with "Abbrechen", and the arrow pointer to press it with. The
+// window comes up over `ueber` with "Abbrechen", and the arrow pointer to press it with; while a
+// large folder is still being listed (asked with a total below 0) it shows that it is busy. The
 // callback (Rueckruf) is handed to the folder scan; it gives false once "Abbrechen" was pressed.
 // The window goes when this goes.
 class Lesefortschritt {

@@ -11,6 +11,7 @@
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Befehlstabelle.h"
 #include "ui/kit/Dienste.h"
+#include "ui/kit/Sternbildbild.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -288,10 +289,10 @@ bool frmDocument::SternbildLaden(QLabel* bild, const QString& zeichen) {
     if (!datei.isEmpty())
         BildPfad = datei;
     // The file only through the reading gate, never opened by the picture loader itself (a pipe of
-    // that name would hold the program); one that cannot be read or shown gives way to the built-in
-    // picture.
+    // that name would hold the program), and decoded as a bounded GIF alone; one that cannot be
+    // read or shown gives way to the built-in picture.
     if (const QByteArray daten = SternbildDateiLesen(TestDaten.DatenPfad, zeichen); !daten.isEmpty())
-        pixmap.loadFromData(daten);
+        pixmap = QPixmap::fromImage(SternbildBild(daten));
     if (const QString eingebaut = SternbildEingebaut(zeichen); pixmap.isNull() && !eingebaut.isEmpty())
         pixmap.load(eingebaut);
     if (pixmap.isNull()) {
