@@ -841,8 +841,9 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
         return nullptr;
     frmVerlauf* fenster = Bildschirme::Holen<frmVerlauf>();
     if (!fenster->isVisible()) {
-        QScreen* schirm = ueber != nullptr ? ueber->screen() : fenster->screen();
-        const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1366, 768);
+        QRect verfuegbar = Bausatz::Nutzflaeche(ueber != nullptr ? ueber : fenster);
+        if (!verfuegbar.isValid())
+            verfuegbar = QRect(0, 0, 1366, 768);
         const QSize rahmen = Bausatz::Rahmenzugabe(fenster);
         const QSize groesse(std::min(1200, verfuegbar.width() - rahmen.width()),
                             std::min(700, verfuegbar.height() - rahmen.height()));
