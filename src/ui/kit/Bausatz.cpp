@@ -202,7 +202,7 @@ bool OrtDurchCompositor() {
 QSize Rahmenzugabe(const QWidget* fenster) {
     const QSize zugabe = fenster->frameGeometry().size() - fenster->geometry().size();
     if (OrtDurchCompositor())
-        return zugabe.expandedTo(QSize(0, Titelplatz));
+        return zugabe.expandedTo(QSize(Randplatz, Titelplatz));
     if (fenster->isVisible() && zugabe.height() > 0)
         return zugabe;
     return {8, 34}; // a usual title bar and border until the window manager has framed it

@@ -83,8 +83,11 @@ bool OrtDurchCompositor();
 // The room kept free for a desktop's panel where the compositor tells no work area: GNOME's top
 // bar, weston's panel and KDE's panel are up to this high.
 constexpr int Leistenplatz = 48;
-// The room kept for a title bar the compositor draws and does not report (sway's).
-constexpr int Titelplatz = 32;
+// The room kept for a window's title bar and frame where the compositor places windows: more than
+// sway draws (and does not report) and than Qt's own (33 px, known only once the window shows), so
+// a window's size comes out the same before and after.
+constexpr int Titelplatz = 40;
+constexpr int Randplatz = 8;
 
 // The part of a screen a window may take up, from the screen's available area `verfuegbar` and its
 // whole area `ganz`: the available area where the desktop tells a work area (X); where the
@@ -106,8 +109,8 @@ void AufBildschirmHalten(QWidget* fenster);
 
 // The room a window's frame and title bar take around its contents: under X an estimate until the
 // window manager has framed it; where the compositor places windows, what the platform reports
-// (the title bar Qt draws itself), and at least a title bar's height (Titelplatz) for one the
-// compositor draws or before Qt's own is known.
+// (the title bar Qt draws itself), and at least Randplatz by Titelplatz for one the compositor
+// draws or before Qt's own is known.
 QSize Rahmenzugabe(const QWidget* fenster);
 
 // The states among `zustaende` that a window with these flags rules out: minimised without
