@@ -18,6 +18,8 @@
 #include "ui/screens/frmKlienten.h"
 #include "ui/screens/frmNamenEingabe.h"
 
+#include <QApplication>
+
 using namespace Bildschirme;
 
 namespace {
@@ -80,6 +82,12 @@ void ProgrammAblauf::ZurAusgabe() {
 }
 
 void ProgrammAblauf::InfoZeigen() {
+    // Over the window it is opened from (the person entry or the results), owned by it, placed
+    // before it shows.
+    QWidget* ueber = QApplication::activeWindow();
+    frmInfo* info = Holen<frmInfo>();
+    if (!info->isVisible() && ueber != info)
+        Bausatz::Zentrieren(info, ueber);
     Zeigen<frmInfo>();
 }
 
@@ -147,10 +155,11 @@ void ProgrammAblauf::KlientenZeigen(QWidget* ueber, const QString& verzeichnis) 
             Verwerfen<frmKlienten>();
         return;
     }
-    const bool sichtbar = fenster->isVisible();
-    Zeigen<frmKlienten>();
-    if (!sichtbar)
+    // Placed over the window it was opened from before it shows, and owned by it, so a tiling
+    // compositor floats it above that window; one already open stays where it is.
+    if (!fenster->isVisible())
         Bausatz::Zentrieren(fenster, ueber);
+    Zeigen<frmKlienten>();
 }
 
 void ProgrammAblauf::TestOeffnen(const QString& pfad) {

@@ -152,6 +152,42 @@ class WaylandSitzung:
                              f"'{self.aktives_fenster_titel()}' has it; windows: "
                              f"{[(k.get('name'), k.get('urgent')) for k, _ in self.knoten(self.baum())]}")
 
+    def fokus_warten(self, anfang, zeit=20):
+        """Waits until a window whose title begins so has the focus; its title."""
+        if not self._warte(lambda: self.aktives_fenster_titel().startswith(anfang), zeit):
+            raise AssertionError(f"no window '{anfang}…' has the focus after {zeit} s; "
+                                 f"'{self.aktives_fenster_titel()}' has it")
+        time.sleep(0.3)
+        return self.aktives_fenster_titel()
+
+    def vorn(self):
+        """The title of the window in front: the floating window stacked last (sway draws floating
+        windows above tiled ones, in the order of its tree), else the tiled window with the focus."""
+        alle = list(self.knoten(self.baum()))
+        schwebend = [k for k, s in alle if s]
+        if schwebend:
+            return schwebend[-1].get("name") or ""
+        return next((k.get("name") or "" for k, _ in alle if k.get("focused")), "")
+
+    def bildflaeche(self):
+        """The output's area (left, top, right, bottom)."""
+        for ausgabe in self.baum().get("nodes", []):
+            if ausgabe.get("type") == "output" and ausgabe.get("active", True) and ausgabe.get("rect"):
+                r = ausgabe["rect"]
+                return r["x"], r["y"], r["x"] + r["width"], r["y"] + r["height"]
+        raise AssertionError("sway names no output")
+
+    def rahmen(self, titel):
+        """The window's frame on the screen, the title bar sway draws above it included:
+        (left, top, right, bottom)."""
+        knoten = self.fenster_knoten(titel)
+        if not knoten:
+            raise AssertionError(f"no window '{titel}'")
+        k = knoten[0][0]
+        r, d = k["rect"], k.get("deco_rect") or {}
+        oben = min(r["y"], d["y"]) if d.get("height") else r["y"]
+        return r["x"], oben, r["x"] + r["width"], r["y"] + r["height"]
+
     def kein_fenster(self, titel, zeit=10):
         if not self._warte(lambda: not self.fenster_knoten(titel), zeit):
             raise AssertionError(f"window '{titel}' is still there after {zeit} s")

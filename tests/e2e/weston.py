@@ -180,6 +180,31 @@ class WestonSitzung(WaylandSitzung):
                         return tuple(int(z) for z in treffer.groups())
         raise AssertionError(f"window '{titel}' is not in weston's scene graph")
 
+    def _szene(self):
+        return subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
+                              timeout=10).stdout
+
+    def vorn(self):
+        """The title of the window in front: weston's scene graph lists the views from the top down."""
+        treffer = re.search(r"top-level window '(.*)' of ", self._szene())
+        return treffer.group(1) if treffer else ""
+
+    def bildflaeche(self):
+        """The part of the output a window may cover: below weston's panel (left, top, right, bottom)."""
+        zeilen = self._szene().splitlines()
+        oben = 0
+        for nummer, zeile in enumerate(zeilen):
+            if "panel for output" in zeile:
+                for folgende in zeilen[nummer + 1:nummer + 4]:
+                    if treffer := LAGE.search(folgende):
+                        oben = int(treffer.group(4))
+                        break
+        return 0, oben, self.bildschirm[0], self.bildschirm[1]
+
+    def rahmen(self, titel):
+        """The window on the screen with the title bar Qt draws (left, top, right, bottom)."""
+        return self.lage(titel)
+
     def titelknopf(self, titel, knopf):
         """Clicks a button of the title bar Qt draws (schliessen, maximieren, minimieren); the pointer
         goes back to the panel after."""

@@ -281,7 +281,7 @@ private Q_SLOTS:
                           fenster->Legende->visualItemRect(eintrag).center());
         QVERIFY(!reihen[1]->isVisible());
         QVERIFY(reihen[0]->isVisible());
-        QCOMPARE(eintrag->foreground().color(), QColor(150, 150, 150));
+        QCOMPARE(eintrag->foreground().color(), fenster->palette().color(QPalette::PlaceholderText)); // greyed
         QTest::mouseClick(fenster->Legende->viewport(), Qt::LeftButton, {},
                           fenster->Legende->visualItemRect(eintrag).center());
         QVERIFY(reihen[1]->isVisible());
@@ -692,7 +692,7 @@ private Q_SLOTS:
         QCOMPARE(fenster->Legende->count(), 3);
 
         QListWidgetItem* eintrag = fenster->Legende->findItems("Aspen", Qt::MatchExactly).first();
-        QCOMPARE(eintrag->foreground().color(), QColor(150, 150, 150));
+        QCOMPARE(eintrag->foreground().color(), fenster->palette().color(QPalette::PlaceholderText)); // greyed
         QTest::mouseClick(fenster->Legende->viewport(), Qt::LeftButton, {},
                           fenster->Legende->visualItemRect(eintrag).center());
         QCOMPARE(sichtbareNummern(), (QList<int>{1, 2, 3}));

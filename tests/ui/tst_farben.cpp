@@ -29,13 +29,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <cmath>
 
 namespace {
@@ -176,6 +181,18 @@ QList<Befund> Messen(QWidget* fenster, const QString& name) {
     return befunde;
 }
 
+// The history window over two tests of Anna Berger, shown.
+frmVerlauf* VerlaufZeigen() {
+    std::vector<Verlauf::Eintrag> tests;
+    tests.push_back(VerlaufsTest(QStringLiteral("a.vtr"), QDate(2026, 1, 5), 40));
+    tests.push_back(VerlaufsTest(QStringLiteral("b.vtr"), QDate(2026, 2, 5), 60));
+    auto* verlauf = Bildschirme::Holen<frmVerlauf>();
+    verlauf->Anzeigen(Verlauf::Vergleichen(std::move(tests)));
+    verlauf->resize(1000, 650);
+    verlauf->show();
+    return verlauf;
+}
+
 enum class Schirm {
     Logo,
     NamenEingabe,
@@ -187,6 +204,7 @@ enum class Schirm {
     Dateilesen,
     Info,
     Verlauf,
+    VerlaufVersteckt,
     Meldung
 };
 
@@ -229,14 +247,13 @@ QWidget* Oeffnen(Schirm schirm) {
         return Bildschirme::Zeigen<frmDateilesen>();
     case Schirm::Info:
         return Bildschirme::Zeigen<frmInfo>();
-    case Schirm::Verlauf: {
-        std::vector<Verlauf::Eintrag> tests;
-        tests.push_back(VerlaufsTest(QStringLiteral("a.vtr"), QDate(2026, 1, 5), 40));
-        tests.push_back(VerlaufsTest(QStringLiteral("b.vtr"), QDate(2026, 2, 5), 60));
-        auto* verlauf = Bildschirme::Holen<frmVerlauf>();
-        verlauf->Anzeigen(Verlauf::Vergleichen(std::move(tests)));
-        verlauf->resize(1000, 650);
-        verlauf->show();
+    case Schirm::Verlauf:
+        return VerlaufZeigen();
+    case Schirm::VerlaufVersteckt: {
+        // Every essence in the legend, the first line hidden: its name is greyed.
+        frmVerlauf* verlauf = VerlaufZeigen();
+        verlauf->KeyAlle_Click();
+        verlauf->Legende_Click(verlauf->Legende->item(0));
         return verlauf;
     }
     case Schirm::Meldung: {
@@ -310,6 +327,120 @@ private Q_SLOTS:
         QVERIFY2(schwach.isEmpty(), qPrintable(schwach.join(QLatin1Char('\n'))));
     }
 
+    // The history's legend, drawn as the list draws an entry, in every state an entry takes: its
+    // line shown or hidden, the entry current (the focus on it), under the pointer, selected, in
+    // the active window or another: its name at least 4.5:1 against the ground it is drawn on.
+    void legende_data() {
+        QTest::addColumn<bool>("sichtbar");
+        QTest::addColumn<int>("zustand");
+        QTest::addColumn<bool>("aktiv");
+        const int fokus = QStyle::State_HasFocus;
+        const int zeiger = QStyle::State_MouseOver;
+        const int gewaehlt = QStyle::State_Selected;
+        for (const bool sichtbar : {true, false})
+            for (const bool aktiv : {true, false}) {
+                const QByteArray name =
+                    QByteArray(sichtbar ? "line shown" : "line hidden") + (aktiv ? ", active" : ", inactive window");
+                QTest::newRow(name) << sichtbar << 0 << aktiv;
+                QTest::newRow(name + ", current") << sichtbar << fokus << aktiv;
+                QTest::newRow(name + ", under the pointer") << sichtbar << zeiger << aktiv;
+                QTest::newRow(name + ", selected and current") << sichtbar << (gewaehlt | fokus) << aktiv;
+            }
+    }
+
+    void legende() {
+        QFETCH(bool, sichtbar);
+        QFETCH(int, zustand);
+        QFETCH(bool, aktiv);
+        frmVerlauf* verlauf = VerlaufZeigen();
+        verlauf->KeyAlle_Click();
+        QListWidget* legende = verlauf->Legende;
+        QVERIFY(legende->count() > 1);
+        QListWidgetItem* eintrag = legende->item(0);
+        if (!sichtbar)
+            verlauf->Legende_Click(eintrag);
+        QCOMPARE(eintrag->checkState() == Qt::Checked, sichtbar);
+
+        QStyleOptionViewItem option;
+        option.initFrom(legende);
+        option.widget = legende;
+        option.font = legende->font();
+        option.rect = QRect(QPoint(0, 0), legende->visualItemRect(eintrag).size());
+        option.decorationSize = legende->iconSize();
+        option.state = QStyle::State_Enabled | QStyle::StateFlag(zustand);
+        if (aktiv)
+            option.state |= QStyle::State_Active;
+        else
+            option.state &= ~QStyle::State_Active;
+        option.palette = legende->palette();
+        option.palette.setCurrentColorGroup(aktiv ? QPalette::Active : QPalette::Inactive);
+        const QModelIndex index = legende->model()->index(0, 0);
+
+        QImage bild(option.rect.size(), QImage::Format_RGB32);
+        bild.fill(option.palette.color(QPalette::Base));
+        {
+            QPainter maler(&bild);
+            legende->itemDelegate()->paint(&maler, option, index);
+        }
+        // The text's place as the style lays the entry out: right of its box and its line pattern.
+        QStyleOptionViewItem lage = option;
+        lage.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                        QStyleOptionViewItem::HasDisplay;
+        lage.text = eintrag->text();
+        lage.icon = eintrag->icon();
+        lage.checkState = eintrag->checkState();
+        const QRect text = legende->style()->subElementRect(QStyle::SE_ItemViewItemText, &lage, legende);
+        QVERIFY(text.width() > 10);
+        const double wert = TextKontrast(bild, text);
+        QVERIFY2(wert >= 4.5, qPrintable(QStringLiteral("'%1': %2:1").arg(eintrag->text()).arg(wert, 0, 'f', 2)));
+    }
+
+    // The chart's lines against the plot they are drawn on: each essence's colour at least 3:1, and
+    // every essence a style of its own that the chart's lines carry.
+    void linien() {
+        frmVerlauf* verlauf = VerlaufZeigen();
+        verlauf->KeyAlle_Click();
+        QChart* diagramm = verlauf->Diagramm->chart();
+        // The plot's ground: the plot area's own fill, else the chart's; every colour of a gradient.
+        const QBrush pinsel =
+            diagramm->isPlotAreaBackgroundVisible() ? diagramm->plotAreaBackgroundBrush() : diagramm->backgroundBrush();
+        QList<QColor> gruende;
+        if (pinsel.gradient() != nullptr)
+            for (const QGradientStop& halt : pinsel.gradient()->stops()) {
+                if (!gruende.contains(halt.second))
+                    gruende.append(halt.second);
+            }
+        else
+            gruende.append(pinsel.color());
+        QVERIFY(pinsel.style() != Qt::NoBrush);
+        QStringList schwach;
+        QList<VerlaufDiagramm::Stil> stile;
+        for (int bluete = 1; bluete <= AnzahlBlueten; ++bluete) {
+            const VerlaufDiagramm::Stil stil = VerlaufDiagramm::StilFuer(bluete);
+            QVERIFY2(!stile.contains(stil), qPrintable(QStringLiteral("essence %1 looks like another").arg(bluete)));
+            stile.append(stil);
+            for (const QColor& grund : gruende) {
+                const double wert = Kontrast(stil.Farbe.rgb(), grund.rgb());
+                if (wert < 3.0)
+                    schwach.append(QStringLiteral("essence %1 (%2) on %3: %4:1")
+                                       .arg(bluete)
+                                       .arg(stil.Farbe.name(), grund.name())
+                                       .arg(wert, 0, 'f', 2));
+            }
+        }
+        int linien = 0;
+        for (QAbstractSeries* reihe : diagramm->series()) {
+            const QVariant bluete = reihe->property("Bluete");
+            auto* linie = qobject_cast<QLineSeries*>(reihe);
+            if (linie == nullptr || !bluete.isValid())
+                continue;
+            ++linien;
+            QCOMPARE(linie->pen().color(), VerlaufDiagramm::StilFuer(bluete.toInt()).Farbe);
+        }
+        QCOMPARE(linien, AnzahlBlueten);
+        QVERIFY2(schwach.isEmpty(), qPrintable(schwach.join(QLatin1Char('\n'))));
+    }
+
     void lesbar_data() {
         QTest::addColumn<int>("schirm");
         QTest::newRow("splash") << int(Schirm::Logo);
@@ -322,6 +453,7 @@ private Q_SLOTS:
         QTest::newRow("file browser") << int(Schirm::Dateilesen);
         QTest::newRow("information") << int(Schirm::Info);
         QTest::newRow("history") << int(Schirm::Verlauf);
+        QTest::newRow("history, a line hidden") << int(Schirm::VerlaufVersteckt);
         QTest::newRow("message box") << int(Schirm::Meldung);
     }
 

@@ -70,11 +70,11 @@ public:
 const QColor FesteFarbe(255, 176, 176);
 // Cells of the essences in a test's mixture.
 const QColor MischungsFarbe(192, 236, 192);
-// Line colours, far enough apart that neighbouring lines are told apart; each comes solid, dashed
-// and dotted.
-const QColor LinienFarben[] = {{31, 119, 180}, {255, 127, 14},  {44, 160, 44}, {214, 39, 40},  {148, 103, 189},
-                               {140, 86, 75},  {227, 119, 194}, {90, 90, 90},  {170, 170, 20}, {23, 190, 207},
-                               {0, 0, 128},    {128, 128, 0},   {0, 100, 60}};
+// Line colours, far enough apart that neighbouring lines are told apart, and each at least 3:1
+// against the white plot so a thin line stays visible; each comes solid, dashed and dotted.
+const QColor LinienFarben[] = {{31, 119, 180}, {196, 90, 20},  {44, 160, 44}, {214, 39, 40}, {148, 103, 189},
+                               {140, 86, 75},  {208, 64, 176}, {90, 90, 90},  {0, 0, 255},   {0, 140, 160},
+                               {0, 0, 128},    {128, 128, 0},  {0, 100, 60}};
 const Qt::PenStyle LinienArten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
 
 // Page of the printed history, in twips from the printable area's top-left corner: a landscape
@@ -651,7 +651,8 @@ void frmVerlauf::NeuesteZeigen() {
 void frmVerlauf::LegendeEintragZeigen(QListWidgetItem* eintrag, int bluete, bool sichtbar) {
     eintrag->setIcon(
         VerlaufDiagramm::Muster(VerlaufDiagramm::StilFuer(bluete), Legende->iconSize(), sichtbar, devicePixelRatioF()));
-    eintrag->setForeground(sichtbar ? palette().color(QPalette::Text) : QColor(150, 150, 150));
+    // A hidden line's name is greyed, yet as readable as placeholder text.
+    eintrag->setForeground(palette().color(sichtbar ? QPalette::Text : QPalette::PlaceholderText));
 }
 
 void frmVerlauf::DiagrammFuellen() {
@@ -840,8 +841,9 @@ frmVerlauf* frmVerlauf::Oeffnen(QWidget* ueber, const QString& verzeichnis, cons
         return nullptr;
     frmVerlauf* fenster = Bildschirme::Holen<frmVerlauf>();
     if (!fenster->isVisible()) {
-        QScreen* schirm = ueber != nullptr ? ueber->screen() : fenster->screen();
-        const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1366, 768);
+        QRect verfuegbar = Bausatz::Nutzflaeche(ueber != nullptr ? ueber : fenster);
+        if (!verfuegbar.isValid())
+            verfuegbar = QRect(0, 0, 1366, 768);
         const QSize rahmen = Bausatz::Rahmenzugabe(fenster);
         const QSize groesse(std::min(1200, verfuegbar.width() - rahmen.width()),
                             std::min(700, verfuegbar.height() - rahmen.height()));

@@ -49,14 +49,22 @@ template <typename T> T* Benannt(const QString& name, const QString& text, const
     return widget;
 }
 
-QRect VerfuegbareFlaeche(const QWidget* fenster) {
+} // namespace
+
+QRect Nutzflaeche(const QRect& verfuegbar, const QRect& ganz, bool durchCompositor) {
+    if (!durchCompositor || verfuegbar != ganz || !ganz.isValid())
+        return verfuegbar;
+    return ganz.adjusted(0, std::min(Leistenplatz, ganz.height() / 4), 0, 0);
+}
+
+QRect Nutzflaeche(const QWidget* fenster) {
     QScreen* bildschirm = fenster->screen();
     if (bildschirm == nullptr)
         bildschirm = QGuiApplication::primaryScreen();
-    return bildschirm != nullptr ? bildschirm->availableGeometry() : QRect();
+    if (bildschirm == nullptr)
+        return {};
+    return Nutzflaeche(bildschirm->availableGeometry(), bildschirm->geometry(), OrtDurchCompositor());
 }
-
-} // namespace
 
 QString Familie(const QString& name) {
     for (const Zuordnung& z : Zuordnungen) {
@@ -193,7 +201,9 @@ bool OrtDurchCompositor() {
 
 QSize Rahmenzugabe(const QWidget* fenster) {
     const QSize zugabe = fenster->frameGeometry().size() - fenster->geometry().size();
-    if (OrtDurchCompositor() || (fenster->isVisible() && zugabe.height() > 0))
+    if (OrtDurchCompositor())
+        return zugabe.expandedTo(QSize(Randplatz, Titelplatz));
+    if (fenster->isVisible() && zugabe.height() > 0)
         return zugabe;
     return {8, 34}; // a usual title bar and border until the window manager has framed it
 }
@@ -219,7 +229,7 @@ void Zentrieren(QWidget* fenster, const QWidget* ueber) {
     }
     if (OrtDurchCompositor())
         return;
-    const QRect flaeche = VerfuegbareFlaeche(ueberSichtbar ? ueber : fenster);
+    const QRect flaeche = Nutzflaeche(ueberSichtbar ? ueber : fenster);
     const QSize zugabe = Rahmenzugabe(fenster);
     QRect rahmen(QPoint(0, 0), fenster->size() + zugabe);
     if (ueberSichtbar)
@@ -235,7 +245,7 @@ void AufBildschirmHalten(QWidget* fenster) {
         return;
     const QSize zugabe = Rahmenzugabe(fenster);
     const QRect rahmen(fenster->frameGeometry().topLeft(), fenster->size() + zugabe);
-    const QRect neu = AufFlaeche(rahmen, VerfuegbareFlaeche(fenster));
+    const QRect neu = AufFlaeche(rahmen, Nutzflaeche(fenster));
     if (neu.topLeft() != rahmen.topLeft())
         fenster->move(neu.topLeft());
 }

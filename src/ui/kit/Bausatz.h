@@ -80,11 +80,28 @@ QRect AufFlaeche(QRect rahmen, const QRect& flaeche);
 // front may be turned down.
 bool OrtDurchCompositor();
 
-// Places a window centred over another one it belongs to (or on the available area of its screen
-// when there is none or it is hidden), wholly on that screen's available area. Where the compositor
-// places windows (Wayland) it is not moved but made transient for that window instead, so a tiling
-// compositor floats it above its owner rather than tiling it. Call it when the window has its
-// size, before it is shown.
+// The room kept free for a desktop's panel where the compositor tells no work area: GNOME's top
+// bar, weston's panel and KDE's panel are up to this high.
+constexpr int Leistenplatz = 48;
+// The room kept for a window's title bar and frame where the compositor places windows: more than
+// sway draws (and does not report) and than Qt's own (33 px, known only once the window shows), so
+// a window's size comes out the same before and after.
+constexpr int Titelplatz = 40;
+constexpr int Randplatz = 8;
+
+// The part of a screen a window may take up, from the screen's available area `verfuegbar` and its
+// whole area `ganz`: the available area where the desktop tells a work area (X); where the
+// compositor places windows (`durchCompositor`) and the available area is the whole screen, as
+// Wayland gives it, the screen less room for a panel (Leistenplatz) at its top.
+QRect Nutzflaeche(const QRect& verfuegbar, const QRect& ganz, bool durchCompositor);
+// The same for the screen the window is on (the primary screen before it has one).
+QRect Nutzflaeche(const QWidget* fenster);
+
+// Places a window centred over another one it belongs to (or on the usable area of its screen
+// when there is none or it is hidden), wholly on that screen's usable area (Nutzflaeche). Where
+// the compositor places windows (Wayland) it is not moved but made transient for that window
+// instead, so a tiling compositor floats it above its owner rather than tiling it. Call it when
+// the window has its size, before it is shown.
 void Zentrieren(QWidget* fenster, const QWidget* ueber = nullptr);
 // Moves a shown window the least way needed to lie wholly on its screen's available area (not
 // where the compositor places windows).
@@ -92,7 +109,8 @@ void AufBildschirmHalten(QWidget* fenster);
 
 // The room a window's frame and title bar take around its contents: under X an estimate until the
 // window manager has framed it; where the compositor places windows, what the platform reports
-// (the title bar Qt draws itself, nothing for one the compositor draws).
+// (the title bar Qt draws itself), and at least Randplatz by Titelplatz for one the compositor
+// draws or before Qt's own is known.
 QSize Rahmenzugabe(const QWidget* fenster);
 
 // The states among `zustaende` that a window with these flags rules out: minimised without

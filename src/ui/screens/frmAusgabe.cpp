@@ -327,9 +327,7 @@ void frmAusgabe::HauptbereichAnpassen() {
     const int mindestHoehe = MSFlexGrid2->frameWidth() * 2 + MindestZeilen * MSFlexGrid2->rowHeight(0);
 
     QSize rest(0, 0); // what the window needs around the main area, its frame included
-    QRect flaeche;
-    if (QScreen* bildschirm = screen())
-        flaeche = bildschirm->availableGeometry();
+    const QRect flaeche = Bausatz::Nutzflaeche(this);
     if (layout() != nullptr && flaeche.isValid()) {
         rest = layout()->sizeHint() - m_hauptbereich->sizeHint().expandedTo(m_hauptbereich->size());
         rest += Bausatz::Rahmenzugabe(this);

@@ -186,8 +186,9 @@ frmKlienten::frmKlienten() : Bildschirm(Schliessen::Verwirft) {
 
 void frmKlienten::Form_Load() {
     KeyPreviewSetzen(true);
-    QScreen* schirm = screen();
-    const QRect verfuegbar = schirm != nullptr ? schirm->availableGeometry() : QRect(0, 0, 1366, 768);
+    QRect verfuegbar = Bausatz::Nutzflaeche(this);
+    if (!verfuegbar.isValid())
+        verfuegbar = QRect(0, 0, 1366, 768);
     const QSize rahmen = Bausatz::Rahmenzugabe(this);
     resize(
         QSize(std::min(860, verfuegbar.width() - rahmen.width()), std::min(560, verfuegbar.height() - rahmen.height()))
