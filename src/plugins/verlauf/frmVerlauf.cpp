@@ -9,6 +9,8 @@
 #include "ui/kit/Lesefortschritt.h"
 #include "ui/print/Drucken.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -643,7 +645,7 @@ void frmVerlauf::NeuesteZeigen() {
     const int neueste = static_cast<int>(m_vergleich.Spalten.size()) + 1;
     Tabelle->horizontalScrollBar()->setValue(Tabelle->horizontalScrollBar()->maximum());
     if (Tabelle->ZeilenAnzahl() > 1 && neueste < Tabelle->SpaltenAnzahl()) {
-        Tabelle->setCurrentCell(1, neueste);
+        Tabelle->TastenzelleSetzen(1, neueste);
         Tabelle->scrollTo(Tabelle->model()->index(1, neueste));
     }
 }
@@ -738,6 +740,18 @@ void frmVerlauf::Legende_Geschaltet(QListWidgetItem* eintrag) {
             reihe->setVisible(sichtbar);
     LegendeEintragZeigen(eintrag, bluete, sichtbar);
     Diagramm->viewport()->update();
+    // The toolkit reports a new text of the entry only: a reader is told its box turned over.
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(Legende);
+    QAccessibleInterface* zelle = liste != nullptr && liste->tableInterface() != nullptr
+                                      ? liste->tableInterface()->cellAt(Legende->row(eintrag), 0)
+                                      : nullptr;
+    if (zelle != nullptr) {
+        QAccessible::State geaendert;
+        geaendert.checked = true;
+        QAccessibleStateChangeEvent ereignis(Legende, geaendert);
+        ereignis.setChild(liste->indexOfChild(zelle));
+        QAccessible::updateAccessibility(&ereignis);
+    }
 }
 
 void frmVerlauf::LinienWaehlen(const std::set<int>& sichtbar, bool alle) {
@@ -785,11 +799,11 @@ void frmVerlauf::KastenVolleSummen_Click() {
     Verlauf::SummenWaehlen(m_vergleich, KastenVolleSummen->isChecked());
     LblUmfang->setText(Verlauf::UmfangHinweis(m_vergleich));
     const int links = Tabelle->horizontalScrollBar()->value();
-    const QModelIndex aktuell = Tabelle->currentIndex();
+    const QModelIndex aktuell = Tabelle->Tastenzelle();
     TabelleFuellen(*Tabelle, m_vergleich);
     Tabelle->horizontalScrollBar()->setValue(links);
     if (aktuell.isValid())
-        Tabelle->setCurrentCell(aktuell.row(), aktuell.column());
+        Tabelle->TastenzelleSetzen(aktuell.row(), aktuell.column());
     DiagrammFuellen();
 }
 
