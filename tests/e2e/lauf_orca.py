@@ -220,7 +220,15 @@ def main():
         # Her history: the row in focus with the essence's number and name, the held columns.
         s.taste("alt+v")
         s.fenster(VERLAUF)
-        orca.schritt("history opens", "Tests im Vergleich", "Blüten Name")
+        orca.schritt("history opens", "Tests im Vergleich")
+        # Down to the next essence: its row read with its number and name (the held columns) first.
+        s.taste("Down")
+        orca.schritt("Down in the history", ". | ")
+        zeile = orca.protokoll[-1][1]
+        if not re.search(r"(^|\| )\d+\. \| [A-Z][a-z]+", zeile):
+            raise AssertionError(f"the history row was read without the essence's number and name: {zeile!r}")
+        s.taste("Up")
+        orca.weiter()
         # Tab on to the chart's legend; Space turns the entry's line off, and Orca says so.
         tabs = 0
         while "Legende des Diagramms" not in " | ".join(orca.gesagt()):
@@ -229,6 +237,8 @@ def main():
             s.taste("Tab", pause=0.6)
             tabs += 1
         orca.schritt(f"Tab x{tabs} to the legend", "Legende des Diagramms")
+        s.taste("Down")
+        orca.schritt("Down to the legend's second entry", "checked")
         s.taste("space")
         orca.schritt("Space on a legend entry", "not checked")
         s.taste("space")

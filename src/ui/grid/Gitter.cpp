@@ -2,6 +2,7 @@
 
 #include "core/record/Regional.h"
 #include "ui/grid/Zellbild.h"
+#include "ui/kit/Ansage.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -270,9 +271,12 @@ QModelIndex Gitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) {
 
 void Gitter::focusInEvent(QFocusEvent* ereignis) {
     QTableWidget::focusInEvent(ereignis);
-    // The cell kept aside comes back; made current with the focus, a reader is told of it.
+    // The cell kept aside comes back before a reader is told of the grid's focus, which it reads
+    // with its focused cell, as when the cell had stayed; a report of the cell on its own first would
+    // be taken over by the grid's and not read.
     const QModelIndex beiseite = m_beiseite;
     m_beiseite = QPersistentModelIndex();
+    const OhneLeser still;
     if (beiseite.isValid())
         selectionModel()->setCurrentIndex(beiseite, QItemSelectionModel::NoUpdate);
     CursorInDatenzeile();
