@@ -240,9 +240,9 @@ def main():
         s.taste("Down")
         orca.schritt("Down to the legend's second entry", "checked")
         s.taste("space")
-        orca.schritt("Space on a legend entry", "not checked")
+        orca.schritt("Space on a legend entry", "Crab Apple: Linie ausgeblendet")
         s.taste("space")
-        orca.schritt("Space again", "checked")
+        orca.schritt("Space again", "Crab Apple: Linie eingeblendet")
         s.taste(*["shift+Tab"] * tabs)
         orca.schritt("back to the table", "Tests im Vergleich")
         # Enter on the row shows the test again: the focus spoken is the ranking grid, and Enter

@@ -498,6 +498,31 @@ private Q_SLOTS:
         }
     }
 
+    // Turning an entry of the history's legend over is told to a reader in words, entry and state:
+    // the entry in focus reports only a new check state, which a reader does not read there.
+    void legendeZustandAngesagt() {
+        auto* verlauf = static_cast<frmVerlauf*>(Oeffnen(Schirm::Verlauf));
+        verlauf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(verlauf));
+        verlauf->KeyAlle->click();
+        QListWidget* legende = verlauf->Legende;
+        QVERIFY(legende->count() > 1);
+        legende->setFocus(Qt::TabFocusReason);
+        legende->setCurrentRow(1);
+        QAccessibleInterface* zelle = QAccessible::queryAccessibleInterface(legende)->tableInterface()->cellAt(1, 0);
+        QVERIFY(zelle != nullptr && zelle->state().checked);
+        const QString name = legende->item(1)->text();
+        for (const bool danach : {false, true}) {
+            QTest::keyClick(legende, Qt::Key_Space);
+            QCOMPARE(legende->item(1)->checkState() == Qt::Checked, danach);
+            QCOMPARE(bool(zelle->state().checked), danach);
+            auto* ansage = verlauf->findChild<Ansage*>();
+            QVERIFY(ansage != nullptr && ansage->isVisible());
+            QCOMPARE(ansage->accessibleName(),
+                     name + (danach ? QStringLiteral(": Linie eingeblendet") : QStringLiteral(": Linie ausgeblendet")));
+        }
+    }
+
     // The question box is named by the page it shows and the counters, after every kind of page
     // change: the toolkit reports each new name of the control in focus, and a screen reader reads it.
     void frageAngesagt_data() {

@@ -3,6 +3,7 @@
 #include "core/person/Druckvorschlag.h"
 #include "core/record/Regional.h"
 #include "ui/grid/Gitter.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/kit/Dienste.h"
@@ -752,6 +753,12 @@ void frmVerlauf::Legende_Geschaltet(QListWidgetItem* eintrag) {
         ereignis.setChild(liste->indexOfChild(zelle));
         QAccessible::updateAccessibility(&ereignis);
     }
+    // A reader in focus on the entry says nothing of the change itself (Orca): it is told in words.
+    auto* ansage = findChild<Ansage*>();
+    if (ansage == nullptr)
+        ansage = new Ansage(this);
+    ansage->Ansagen(eintrag->text() +
+                    (sichtbar ? QStringLiteral(": Linie eingeblendet") : QStringLiteral(": Linie ausgeblendet")));
 }
 
 void frmVerlauf::LinienWaehlen(const std::set<int>& sichtbar, bool alle) {
