@@ -94,7 +94,9 @@ class Orca:
     def gesagt(self):
         """The utterances since the last step."""
         text = self._lesen()[self.marke:]
-        return [t for t in re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*\})?$", text, re.MULTILINE) if t.strip()]
+        # An utterance of several lines (a message box's text) goes on, indented, on the lines below.
+        gesagt = re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^\n]*\})?$", text, re.MULTILINE | re.DOTALL)
+        return [re.sub(r"\n\s*", " ", t) for t in gesagt if t.strip()]
 
     def schritt(self, was, *erwartet, zeit=20):
         """Waits until every expected text was said since the last step; records the step."""
