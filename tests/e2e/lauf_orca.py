@@ -192,7 +192,7 @@ def main():
         s.meldung_bestaetigen(ablauf.ENDE_MELDUNG)
         s.fenster(ablauf.AUSGABE, zeit=30)
         # The window's title, and the ranking's first row (grid name, then "Nr. ..." and the rest).
-        # The header, each field with its label, before the ranking's first row.
+        # The header, each field with its label (the window's description), and the ranking's first row.
         orca.schritt("results window", "Ausgabe der Daten / Ergebnisse", f"Name: {VORNAME}  {NACHNAME}",
                      "Sternzeichen: " + stern, "Testsumme: ", "(ca. 6 Blüten): Nr. ")
         time.sleep(1.0)

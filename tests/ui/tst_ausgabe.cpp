@@ -201,7 +201,7 @@ private Q_SLOTS:
                                  Name(3).trimmed() +
                                  QStringLiteral(", Psychoso. 30, Wert Gr1 20, Wert Gr2 10, Wert Gr3 10, Wert Gr4 10, "
                                                 "Sternwert 20, Summe 100");
-        // The header first, each field with its label, as the window's description has it.
+        // The header first, each field with its label, as the window's description has it from now.
         QCOMPARE(ansage->accessibleName(), f->KopfText() + QStringLiteral(". ") + erwartet);
         QCOMPARE(f->ErsteRangzeile(), erwartet);
         QVERIFY2(f->KopfText().startsWith(QStringLiteral("Name: ") + f->NameBox->text() + QStringLiteral(", ")),

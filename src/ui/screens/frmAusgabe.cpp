@@ -388,16 +388,19 @@ void frmAusgabe::Form_Activate() {
         w->setVisible(geburtstag);
     AlterBox->setText(Regional::ZahlText(TestDaten.Alter));
     GeborenBox->setText(Regional::KurzDatum(TestDaten.Geburtstag));
-    setAccessibleDescription(KopfText());
+    // The header as a reader reads it with the window's title; a record not yet evaluated has no
+    // sums to read (they come with its first row).
+    setAccessibleDescription(BefehleGelten() ? KopfText() : QString());
 }
 
 void frmAusgabe::Timer1_Tick() {
     const bool neu = !BefehleGelten();
     DiagnosefeldFuellen();
     BewertungsfeldFuellen();
-    // A record shown for the first time: a screen reader reads the ranking's first row, what the
-    // window is opened for. The focus report names only the window and the grid's current cell,
-    // the last ranked row. Coming back to the window reads nothing again.
+    // A record shown for the first time: a screen reader reads the header (the window had no
+    // description yet when it came up) and the ranking's first row, what the window is opened for. The focus report
+    // names only the window and the grid's current cell, the last ranked row. Coming back to the window reads nothing
+    // again.
     if (neu && isVisible())
         m_ansage->Ansagen(KopfText() + QStringLiteral(". ") + ErsteRangzeile());
 }
