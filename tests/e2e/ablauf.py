@@ -49,9 +49,10 @@ def person_eingeben(s, vorname, nachname, geburtstag):
     s.fenster(DIALOG)
 
 
-def dialog_waehlen(s, ankreuzen, stern_text):
-    """Toggles the named check boxes of the dialog with Tab and Space, then OK (Alt+O). Tab passes
-    the second sign box only in a border zone, the first only when there is a sign."""
+def dialog_waehlen(s, ankreuzen, stern_text, ok="alt+o"):
+    """Toggles the named check boxes of the dialog with Tab and Space, then OK (Alt+O, or the key
+    given, such as Enter on the box last toggled). Tab passes the second sign box only in a border
+    zone, the first only when there is a sign."""
     weg = set()
     if " / " not in stern_text:
         weg.add("CheckStern2")
@@ -65,7 +66,7 @@ def dialog_waehlen(s, ankreuzen, stern_text):
             s.taste("Tab", pause=0.1)
         position = ziel
         s.taste("space")
-    s.taste("alt+o")
+    s.taste(ok)
     s.kein_fenster(DIALOG)
     s.fenster(FRAGEBOGEN)
     # The questionnaire locks input for its first second.

@@ -5,8 +5,12 @@ The run starts its own D-Bus session with the accessibility bus, Orca with a deb
 on, drives a short test by keys and checks after each step what was said: the boxes of the person
 entry by name, the derived birthday and age and the sign, the group dialog's sign, every page
 change of the questionnaire (answers, skips, going back, the essence numbers) with its question
-and counters, the end message, the results window, and the file browser's first Down. Where Orca
-cannot start, the run is skipped with the reason."""
+and counters, a key refused by the questionnaire's lock, the end message, the results window with
+its header, a sort and the header's boxes by Shift+Tab, and the file browser's first Down; then the
+history (its rows with the essence's number and name, its legend's entries ticked and unticked), a test shown again from it and from the
+client list's "&Ergebnis" (the focus spoken is the ranking grid, and Enter there starts no new
+test), and the erasure's question with its list of files. Where Orca cannot start, the run is
+skipped with the reason."""
 
 import os
 import re
@@ -25,6 +29,8 @@ from sitzung import Sitzung
 
 VORNAME, NACHNAME, GEBURTSTAG = "Anna", "Berger", "12.11.1985"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+VERLAUF = "Verlauf der Blütentests"
+LOESCHEN = "Klienten: Löschen"
 
 
 class Orca:
@@ -88,7 +94,9 @@ class Orca:
     def gesagt(self):
         """The utterances since the last step."""
         text = self._lesen()[self.marke:]
-        return [t for t in re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*\})?$", text, re.MULTILINE) if t.strip()]
+        # An utterance of several lines (a message box's text) goes on, indented, on the lines below.
+        gesagt = re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^\n]*\})?$", text, re.MULTILINE | re.DOTALL)
+        return [re.sub(r"\n\s*", " ", t) for t in gesagt if t.strip()]
 
     def schritt(self, was, *erwartet, zeit=20):
         """Waits until every expected text was said since the last step; records the step."""
@@ -111,6 +119,20 @@ class Orca:
         """Forgets what was said so far (a step whose speech is not checked)."""
         time.sleep(0.5)
         self.marke = len(self._lesen())
+
+
+def gleich_bleibt(s, orca, was):
+    """The results shown again: what Orca said names the ranking grid as the focus and no button, and
+    Enter (meant for the grid) leaves the results in front, with no new test begun."""
+    gesagt = orca.protokoll[-1][1]
+    for knopf in ("Neuer Test", "Beenden", "Speichern"):
+        if knopf in gesagt:
+            raise AssertionError(f"{was}: Orca named the button {knopf!r} as the focus: {gesagt!r}")
+    s.taste("Return")
+    time.sleep(1.5)
+    if s.sichtbare(ablauf.PERSON) or s.sichtbare(ablauf.FRAGEBOGEN) or s.aktives_fenster_titel() != ablauf.AUSGABE:
+        raise AssertionError(f"{was}: Enter on the results left them (a new test was begun)")
+    orca.weiter()
 
 
 def main():
@@ -144,8 +166,9 @@ def main():
         s.taste("alt+w")
         s.fenster(ablauf.DIALOG)
         orca.schritt("group dialog opens", "Sternzeichenzuordnung", stern)
-        ablauf.dialog_waehlen(s, ["CheckPycho"], stern)
-        orca.schritt("questionnaire opens on a header page", "Weiter", "Gruppen Nr. 0 / 4")
+        # Enter on the box just ticked presses OK, the dialog's default.
+        ablauf.dialog_waehlen(s, ["CheckPycho"], stern, ok="Return")
+        orca.schritt("questionnaire opens on a header page (Enter on a check box)", "Weiter", "Gruppen Nr. 0 / 4")
 
         seiten = [("space", "header left by & Weiter", 1), ("j", "answer J", 2), ("n", "answer N", 3),
                   ("m", "answer M", 4), ("e", "skip by W&eiter", 5), ("e", "skip by W&eiter", 6),
@@ -153,6 +176,12 @@ def main():
                   ("z", "back by &Zurück", 4)]
         for taste, was, frage in seiten:
             s.antwort(taste)
+            if frage == 3:
+                # A second key at once is refused by the lock, and said to be.
+                s.taste("j", pause=0.05)
+                orca.schritt(f"{was} (question {frage}), J at once", f"Frage Nr. {frage} /", "Gruppen Nr. 0 / 4",
+                             "Gesperrt")
+                continue
             orca.schritt(f"{was} (question {frage})", f"Frage Nr. {frage} /", "Gruppen Nr. 0 / 4")
             if frage in (2, 4, 6) and taste != "z":
                 s.antwort("b")
@@ -163,8 +192,18 @@ def main():
         s.meldung_bestaetigen(ablauf.ENDE_MELDUNG)
         s.fenster(ablauf.AUSGABE, zeit=30)
         # The window's title, and the ranking's first row (grid name, then "Nr. ..." and the rest).
-        orca.schritt("results window", "Ausgabe der Daten / Ergebnisse", "(ca. 6 Blüten): Nr. ")
+        # The header, each field with its label (the window's description), and the ranking's first row.
+        orca.schritt("results window", "Ausgabe der Daten / Ergebnisse", f"Name: {VORNAME}  {NACHNAME}",
+                     "Sternzeichen: " + stern, "Testsumme: ", "(ca. 6 Blüten): Nr. ")
         time.sleep(1.0)
+        s.taste("o")
+        orca.schritt("O sorts", "Sortiert nach Summe")
+        time.sleep(1.1)
+        s.taste("shift+Tab")
+        orca.schritt("Shift+Tab from the ranking to the header", "Max. Wert")
+        s.taste("Tab")
+        orca.weiter()
+        time.sleep(1.1)
         s.taste("s")
         s.meldung_bestaetigen(ablauf.PROGRAMM)
         orca.weiter()
@@ -179,6 +218,65 @@ def main():
         s.taste("Down")
         datei = regeln.dateiname(VORNAME, NACHNAME, ablauf.heute())
         orca.schritt("first Down in the file list", datei)
+
+        # Her history: the row in focus with the essence's number and name, the held columns.
+        s.taste("alt+v")
+        s.fenster(VERLAUF)
+        orca.schritt("history opens", "Tests im Vergleich")
+        # Down to the next essence: its row read with its number and name (the held columns) first.
+        s.taste("Down")
+        orca.schritt("Down in the history", ". | ")
+        zeile = orca.protokoll[-1][1]
+        if not re.search(r"(^|\| )\d+\. \| [A-Z][a-z]+", zeile):
+            raise AssertionError(f"the history row was read without the essence's number and name: {zeile!r}")
+        s.taste("Up")
+        orca.weiter()
+        # Tab on to the chart's legend; Space turns the entry's line off, and Orca says so.
+        tabs = 0
+        while "Legende des Diagramms" not in " | ".join(orca.gesagt()):
+            if tabs == 6:
+                raise AssertionError(f"Tab did not reach the legend: {orca.gesagt()!r}")
+            s.taste("Tab", pause=0.6)
+            tabs += 1
+        orca.schritt(f"Tab x{tabs} to the legend", "Legende des Diagramms")
+        s.taste("Down")
+        orca.schritt("Down to the legend's second entry", "checked")
+        s.taste("space")
+        orca.schritt("Space on a legend entry", "Crab Apple: Linie ausgeblendet")
+        s.taste("space")
+        orca.schritt("Space again", "Crab Apple: Linie eingeblendet")
+        s.taste(*["shift+Tab"] * tabs)
+        orca.schritt("back to the table", "Tests im Vergleich")
+        # Enter on the row shows the test again: the focus spoken is the ranking grid, and Enter
+        # there starts no new test.
+        s.taste("Return")
+        s.fenster(ablauf.AUSGABE, zeit=30)
+        orca.schritt("Enter on a history row: results again", "(ca. 6 Blüten)")
+        gleich_bleibt(s, orca, "Enter on a history row")
+        # To the client list and her results by "&Ergebnis".
+        s.taste("u")
+        s.fenster(ablauf.PERSON)
+        s.taste("alt+d")
+        s.fenster(ablauf.BROWSER)
+        orca.weiter()
+        s.taste("alt+k")
+        klienten = "Klienten in " + os.path.realpath(s.verzeichnis)
+        s.fenster(klienten)
+        s.tippe("anna")
+        orca.weiter()
+        s.taste("alt+e")
+        s.fenster(ablauf.AUSGABE, zeit=30)
+        orca.schritt("Ergebnis in the client list: results again", "(ca. 6 Blüten)")
+        gleich_bleibt(s, orca, "&Ergebnis in the client list")
+        # The erasure asks with the list of files in its question.
+        s.taste("alt+k")
+        s.fenster(klienten)
+        orca.weiter()
+        s.taste("alt+l")
+        s.fenster(LOESCHEN)
+        orca.schritt("erasure's question", "Diese Dateien werden gelöscht:", datei, "endgültig löschen?")
+        s.taste("Return")  # No, the default
+        s.kein_fenster(LOESCHEN)
     print(f"PASSED in {time.monotonic() - start:.0f} s")
 
 

@@ -201,8 +201,15 @@ private Q_SLOTS:
                                  Name(3).trimmed() +
                                  QStringLiteral(", Psychoso. 30, Wert Gr1 20, Wert Gr2 10, Wert Gr3 10, Wert Gr4 10, "
                                                 "Sternwert 20, Summe 100");
-        QCOMPARE(ansage->accessibleName(), erwartet);
+        // The header first, each field with its label, as the window's description has it from now.
+        QCOMPARE(ansage->accessibleName(), f->KopfText() + QStringLiteral(". ") + erwartet);
         QCOMPARE(f->ErsteRangzeile(), erwartet);
+        QVERIFY2(f->KopfText().startsWith(QStringLiteral("Name: ") + f->NameBox->text() + QStringLiteral(", ")),
+                 qPrintable(f->KopfText()));
+        QVERIFY2(f->KopfText().endsWith(QStringLiteral("Testsumme: ") + f->SummenBox->text() +
+                                        QStringLiteral(", Max. Wert: ") + f->WertBox->text()),
+                 qPrintable(f->KopfText()));
+        QCOMPARE(f->accessibleDescription(), f->KopfText());
 
         ansage->hide();
         QVERIFY(Zurueck(f));
@@ -215,6 +222,53 @@ private Q_SLOTS:
         QVERIFY(ansage->isVisible());
         QVERIFY2(ansage->accessibleName().contains(QStringLiteral("Nr. 9, Blüten Name ") + Name(9).trimmed()),
                  qPrintable(ansage->accessibleName()));
+    }
+
+    // Each showing of the results starts on the ranking grid, whichever control had the focus
+    // before: Enter then acts in the grid, and no button left focused from before starts a new
+    // test or ends the program unseen.
+    void wiederGezeigtAufRangliste_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::newRow("Neuer Test") << "KeyNeuerTest";
+        QTest::newRow("Beenden") << "KeyEnde";
+        QTest::newRow("header box") << "NameBox";
+        QTest::newRow("diagnosis view's button") << "KeyAuswertung";
+    }
+    void wiederGezeigtAufRangliste() {
+        QFETCH(QString, vorher);
+        TestEintragen();
+        frmAusgabe* f = Oeffnen();
+        QVERIFY(f);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MSFlexGrid2));
+        f->TimerKey2_Tick();
+        if (vorher == QLatin1String("KeyAuswertung"))
+            f->KeyDiagnose_Click();
+        auto* weg = f->findChild<QWidget*>(vorher);
+        QVERIFY(weg != nullptr);
+        weg->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), weg);
+        QVERIFY(Zurueck(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->MSFlexGrid2));
+        const double summe = TestDaten.TestSumme;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f->isVisible());
+        QVERIFY(!Bildschirme::Vorhanden<frmDocument>());
+        QCOMPARE(TestDaten.TestSumme, summe);
+        QCOMPARE(Fake().Texte(), QStringList{});
+    }
+
+    // The order of a sort is told to a screen reader, as the header's colour shows it.
+    void sortierungAngesagt() {
+        TestEintragen();
+        frmAusgabe* f = Oeffnen();
+        QVERIFY(f);
+        auto* ansage = f->findChild<Ansage*>();
+        QVERIFY(ansage != nullptr);
+        f->KeySortieren_Click();
+        QCOMPARE(ansage->accessibleName(), QStringLiteral("Sortiert nach Summe"));
+        QVERIFY(ansage->isVisible());
+        f->KeySortieren_Click();
+        QCOMPARE(ansage->accessibleName(), QStringLiteral("Sortiert nach Blüten Name"));
     }
 
     // Activation creates the file browser unseen when there is none, and the browser's load clears

@@ -253,7 +253,9 @@ private Q_SLOTS:
         Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
         const QStringList texte = Fake().Texte();
         QCOMPARE(texte.size(), qsizetype(3));
-        QCOMPARE(texte[0], QStringLiteral("1 Datei von Zoe Zeller endgültig löschen?\n"
+        // The files to go stand in the question, before it.
+        QCOMPARE(texte[0], QStringLiteral("Diese Dateien werden gelöscht:\nZoeZeller 01.02.2025.vtr\n\n"
+                                          "1 Datei von Zoe Zeller endgültig löschen?\n"
                                           "Das Löschen kann nicht rückgängig gemacht werden."));
         QVERIFY2(texte[1].startsWith(QStringLiteral("Auch die nicht lesbare Datei mit dem Namen von Zoe Zeller "
                                                     "löschen? Ob sie zu dieser Person gehören, lässt sich nicht "
@@ -363,7 +365,9 @@ private Q_SLOTS:
         Kind<QPushButton>(m_fenster, "KeyLöschen")->click();
         QCOMPARE(Fake().Meldungen.size(), qsizetype(1));
         const Meldung frage = Fake().Meldungen[0];
-        QCOMPARE(frage.Text, QStringLiteral("2 Dateien von Anna Berger, geb. 12.11.1986, endgültig löschen?\n"
+        QCOMPARE(frage.Text, QStringLiteral("Diese Dateien werden gelöscht:\nAnnaBerger 05.01.2014.vtr\n"
+                                            "AnnaBerger 06.02.2015.vtr\n\n"
+                                            "2 Dateien von Anna Berger, geb. 12.11.1986, endgültig löschen?\n"
                                             "Das Löschen kann nicht rückgängig gemacht werden."));
         QCOMPARE(frage.Knoepfe, MeldungKnoepfe::JaNein);
         QCOMPARE(frage.Standard, MeldungAntwort::Nein);

@@ -8,10 +8,12 @@
 
 #include "core/history/Verlauf.h"
 #include "core/record/Datum.h"
+#include "core/record/InfoTexte.h"
 #include "core/record/TestDaten.h"
 #include "plugins/verlauf/frmVerlauf.h"
 #include "ui/grid/Gitter.h"
 #include "ui/kit/Ablauf.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/screens/DialogSternzeichen.h"
 #include "ui/screens/frmAusgabe.h"
@@ -25,12 +27,17 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
@@ -113,6 +120,17 @@ QList<int> RingDicke(const QImage& vorher, const QImage& nachher, const QRect& f
         dicken << laengste;
     }
     return dicken;
+}
+
+// The cells of a grid that report themselves focused, as "row,column".
+QStringList FokussierteZellen(Gitter* gitter) {
+    QStringList zellen;
+    QAccessibleTableInterface* tabelle = QAccessible::queryAccessibleInterface(gitter)->tableInterface();
+    for (int z = 0; z < gitter->rowCount(); ++z)
+        for (int s = 0; s < gitter->columnCount(); ++s)
+            if (QAccessibleInterface* zelle = tabelle->cellAt(z, s); zelle != nullptr && zelle->state().focused)
+                zellen << QStringLiteral("%1,%2").arg(z).arg(s);
+    return zellen;
 }
 
 } // namespace
@@ -269,6 +287,239 @@ private Q_SLOTS:
                 QCOMPARE(koepfe.size(), 1);
                 QCOMPARE(kopfName, gitter->Text(0, s));
             }
+        }
+    }
+
+    // A grid's current cell is the focus to a reader only while the grid has the focus: with the
+    // focus on a button no cell says it is focused (a reader would name the cell and the user press
+    // Enter on the button unawares); the cell comes back with the focus.
+    void gitterFokusNurMitFokus() {
+        TestDaten.Punkte[23][0] = 300;
+        TestDaten.Punkte[4][2] = 60;
+        auto* ausgabe = static_cast<frmAusgabe*>(Oeffnen(Schirm::Ausgabe));
+        ausgabe->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ausgabe));
+        Gitter* rang = ausgabe->MSFlexGrid2;
+        const auto aktuelle = [rang] {
+            return QStringList{
+                QStringLiteral("%1,%2").arg(rang->currentIndex().row()).arg(rang->currentIndex().column())};
+        };
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rang));
+        QTest::keyClick(rang, Qt::Key_Down);
+        QTest::keyClick(rang, Qt::Key_Right);
+        QCOMPARE(aktuelle(), QStringList{QStringLiteral("2,1")});
+        QCOMPARE(FokussierteZellen(rang), aktuelle());
+        QCOMPARE(FokussierteZellen(ausgabe->MSFlexGrid1), QStringList{});
+
+        ausgabe->KeyNeuerTest->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FokussierteZellen(rang), QStringList{});
+        QCOMPARE(rang->Tastenzelle(), rang->model()->index(2, 1));
+        rang->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FokussierteZellen(rang), QStringList{QStringLiteral("2,1")});
+
+        // Filled anew without the focus, the grid has no cell to report either; with the focus back,
+        // its one current cell.
+        ausgabe->KeyNeuerTest->setFocus(Qt::TabFocusReason);
+        ausgabe->Timer1_Tick();
+        // Without a reader attached (offscreen) the toolkit is not told of the new rows: its view of
+        // the table is made afresh.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(rang)));
+        QCOMPARE(FokussierteZellen(rang), QStringList{});
+        rang->setFocus(Qt::TabFocusReason);
+        QVERIFY(rang->currentIndex().row() >= 1);
+        QCOMPARE(FokussierteZellen(rang), aktuelle());
+    }
+
+    // The held columns of the history ("Nr." and "Blüten Name") stand over the scrolling cells:
+    // their cells report where they are shown, so a reader reading a row finds the essence's
+    // number and name, also when the tests are scrolled to the newest; a held cell reached by the
+    // keys leaves the other columns where they are.
+    void verlaufFesteSpaltenSichtbar() {
+        auto* verlauf = static_cast<frmVerlauf*>(Oeffnen(Schirm::Verlauf));
+        verlauf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(verlauf));
+        Gitter* tabelle = verlauf->Tabelle;
+        // Narrow, so the tests scroll sideways under the held columns.
+        tabelle->setFixedWidth(tabelle->columnWidth(0) + tabelle->columnWidth(1) + tabelle->columnWidth(2) / 2 + 40);
+        QTRY_VERIFY(tabelle->horizontalScrollBar()->maximum() > 0);
+        tabelle->horizontalScrollBar()->setValue(tabelle->horizontalScrollBar()->maximum());
+        QAccessibleTableInterface* zellen = QAccessible::queryAccessibleInterface(tabelle)->tableInterface();
+        const QRect sicht(tabelle->viewport()->mapToGlobal(QPoint(0, 0)), tabelle->viewport()->size());
+        for (int z = 0; z < std::min(tabelle->rowCount(), 4); ++z) {
+            for (int s = 0; s < 2; ++s) {
+                QAccessibleInterface* zelle = zellen->cellAt(z, s);
+                QVERIFY(zelle != nullptr);
+                QVERIFY2(!zelle->state().invisible, qPrintable(QStringLiteral("%1,%2").arg(z).arg(s)));
+                QVERIFY2(sicht.contains(zelle->rect().center()), qPrintable(QStringLiteral("%1,%2").arg(z).arg(s)));
+                QCOMPARE(zelle->text(QAccessible::Name), tabelle->Text(z, s));
+            }
+            if (z > 0)
+                QVERIFY(!tabelle->Text(z, 1).isEmpty());
+        }
+        tabelle->setFocus(Qt::TabFocusReason);
+        const int seitlich = tabelle->horizontalScrollBar()->value();
+        tabelle->setCurrentCell(1, 1);
+        QCOMPARE(tabelle->horizontalScrollBar()->value(), seitlich);
+        QVERIFY(zellen->cellAt(1, 1)->state().focused);
+    }
+
+    // The results' header: each box in the Tab order, and the whole header, label and value, as
+    // the window's description.
+    void ausgabeKopf() {
+        TestDaten.Vorname = QStringLiteral("Anna");
+        TestDaten.Nachname = QStringLiteral("Berger");
+        TestDaten.Geburtstag = DatumAus(QDate(1985, 11, 12));
+        TestDaten.Alter = 40;
+        TestDaten.Sternzeichen = QStringLiteral("Skorpion");
+        TestDaten.TestDatum = DatumAus(QDate(2026, 1, 5));
+        TestDaten.Punkte[23][0] = 300;
+        auto* ausgabe = static_cast<frmAusgabe*>(Oeffnen(Schirm::Ausgabe));
+        QVERIFY(QTest::qWaitForWindowExposed(ausgabe));
+        const QString beschreibung = QAccessible::queryAccessibleInterface(ausgabe)->text(QAccessible::Description);
+        for (QLineEdit* box : {ausgabe->NameBox, ausgabe->SternzeichenBox, ausgabe->AlterBox, ausgabe->DatumBox,
+                               ausgabe->GeborenBox, ausgabe->SummenBox, ausgabe->WertBox}) {
+            QVERIFY2(box->focusPolicy() & Qt::TabFocus, Name(box));
+            QVERIFY2(!box->text().isEmpty(), Name(box));
+            const QLabel* label = nullptr;
+            for (QLabel* l : ausgabe->findChildren<QLabel*>())
+                if (l->buddy() == box)
+                    label = l;
+            QVERIFY2(label != nullptr, Name(box));
+            QVERIFY2(beschreibung.contains(label->text() + QLatin1Char(' ') + box->text()), qPrintable(beschreibung));
+        }
+        QVERIFY2(beschreibung.startsWith(QStringLiteral("Name: Anna  Berger, ")), qPrintable(beschreibung));
+    }
+
+    // A key refused by the questionnaire's one-second lock is told to a reader, once per lock.
+    void sperreAngesagt() {
+        auto* doc = static_cast<frmDocument*>(Oeffnen(Schirm::Fragebogen));
+        doc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(doc));
+        doc->TimerKey_Tick();
+        auto* ansage = doc->findChild<Ansage*>();
+        QVERIFY(ansage != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(doc->Navigation.FrageNr, 1);
+        ansage->hide();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J);
+        QCOMPARE(doc->Navigation.FrageNr, 1);
+        QVERIFY(ansage->isVisible());
+        // The page the key came too early for follows the notice, as the notice cut its reading.
+        QCOMPARE(ansage->accessibleName(), QStringLiteral("Gesperrt. ") + doc->Fragetext->accessibleName());
+        QVERIFY(doc->Fragetext->accessibleName().contains(QStringLiteral("Frage Nr. 1 /")));
+        ansage->hide();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J);
+        QVERIFY(!ansage->isVisible());
+        // The next lock is told again.
+        doc->TimerKey_Tick();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J);
+        QCOMPARE(doc->Navigation.FrageNr, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J);
+        QVERIFY(ansage->isVisible());
+    }
+
+    // Enter on a check box of the group dialog presses its default, OK.
+    void sternzeichenEnterAufKasten_data() {
+        QTest::addColumn<QString>("kasten");
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Pychosomatische Bewertung, Return") << "CheckPycho" << int(Qt::Key_Return);
+        QTest::newRow("Gesamter Test, keypad Enter") << "CheckAlles" << int(Qt::Key_Enter);
+        QTest::newRow("Sternzeichen 1, Return") << "CheckStern1" << int(Qt::Key_Return);
+    }
+    void sternzeichenEnterAufKasten() {
+        QFETCH(QString, kasten);
+        QFETCH(int, taste);
+        auto* dialog = static_cast<DialogSternzeichen*>(Oeffnen(Schirm::Sternzeichen));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* box = dialog->findChild<QCheckBox*>(kasten);
+        QVERIFY(box != nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        const bool an = box->isChecked();
+        QTest::keyClick(box, Qt::Key(taste));
+        QCOMPARE(box->isChecked(), an);
+        QVERIFY(Bildschirme::Vorhanden<frmDocument>());
+        QVERIFY(Bildschirme::Holen<frmDocument>()->isVisible());
+        QVERIFY(!dialog->isVisible());
+    }
+
+    // The scoring matrix of the information window, drawn with characters, is a table to a reader:
+    // each cell's text under its column's caption, where the label draws it.
+    void infoMatrixTabelle() {
+        auto* info = static_cast<frmInfo*>(Oeffnen(Schirm::Info));
+        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QLabel* label = info->lblDescription;
+        QAccessibleInterface* matrix = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(matrix != nullptr);
+        QCOMPARE(matrix->role(), QAccessible::Table);
+        QCOMPARE(matrix->text(QAccessible::Name), QStringLiteral("Beschreibung der Bewertungs Matrix"));
+        QAccessibleTableInterface* tabelle = matrix->tableInterface();
+        QVERIFY(tabelle != nullptr);
+        const QList<QStringList> zellen = InfoTexte::BewertungsMatrixZellen();
+        QCOMPARE(tabelle->rowCount(), zellen.size() - 1);
+        QCOMPARE(tabelle->columnCount(), 7);
+        QCOMPARE(matrix->childCount(), tabelle->rowCount() * 7);
+        const QRect flaeche(label->mapToGlobal(QPoint(0, 0)), label->size());
+        const QStringList linien = label->text().split(QLatin1Char('\n'));
+        const int hoehe = label->fontMetrics().lineSpacing();
+        for (int z = 0; z < tabelle->rowCount(); ++z) {
+            for (int s = 0; s < 7; ++s) {
+                QAccessibleInterface* zelle = tabelle->cellAt(z, s);
+                QVERIFY(zelle != nullptr);
+                QCOMPARE(zelle->role(), QAccessible::Cell);
+                QCOMPARE(zelle->text(QAccessible::Name), zellen[z + 1][s].trimmed());
+                QCOMPARE(matrix->child(matrix->indexOfChild(zelle)), zelle);
+                // Where it is drawn: inside the label, on the line that holds its text.
+                const QRect feld = zelle->rect();
+                QVERIFY2(flaeche.contains(feld), qPrintable(QStringLiteral("%1,%2").arg(z).arg(s)));
+                const int linie = (feld.center().y() - flaeche.top() - label->contentsRect().top()) / hoehe;
+                QVERIFY2(linien.value(linie).contains(zellen[z + 1][s].trimmed()),
+                         qPrintable(QStringLiteral("%1,%2 on line %3").arg(z).arg(s).arg(linie)));
+                const QList<QAccessibleInterface*> koepfe = zelle->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(koepfe.size(), 1);
+                QCOMPARE(koepfe.first()->text(QAccessible::Name), zellen[0][s].trimmed());
+            }
+        }
+        QCOMPARE(tabelle->cellAt(tabelle->rowCount() - 1, 0)->text(QAccessible::Name), QStringLiteral("Summe Total"));
+    }
+
+    // Frames are named by their captions, and labelled by nothing else: a reader names a frame by
+    // its label before its name, and the toolkit labels a frame set in another by the outer caption.
+    void rahmenNamen() {
+        auto* eingabe = static_cast<frmNamenEingabe*>(Oeffnen(Schirm::NamenEingabe));
+        QVERIFY(QTest::qWaitForWindowExposed(eingabe));
+        for (QGroupBox* rahmen : eingabe->findChildren<QGroupBox*>()) {
+            QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(rahmen);
+            QCOMPARE(schnittstelle->text(QAccessible::Name), rahmen->title());
+            for (const auto& [quelle, art] : schnittstelle->relations(QAccessible::Label))
+                QVERIFY2(quelle->text(QAccessible::Name) == rahmen->title(),
+                         qPrintable(rahmen->objectName() + QStringLiteral(" labelled \"") +
+                                    quelle->text(QAccessible::Name) + QLatin1Char('"')));
+        }
+    }
+
+    // Turning an entry of the history's legend over is told to a reader in words, entry and state:
+    // the entry in focus reports only a new check state, which a reader does not read there.
+    void legendeZustandAngesagt() {
+        auto* verlauf = static_cast<frmVerlauf*>(Oeffnen(Schirm::Verlauf));
+        verlauf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(verlauf));
+        verlauf->KeyAlle->click();
+        QListWidget* legende = verlauf->Legende;
+        QVERIFY(legende->count() > 1);
+        legende->setFocus(Qt::TabFocusReason);
+        legende->setCurrentRow(1);
+        QAccessibleInterface* zelle = QAccessible::queryAccessibleInterface(legende)->tableInterface()->cellAt(1, 0);
+        QVERIFY(zelle != nullptr && zelle->state().checked);
+        const QString name = legende->item(1)->text();
+        for (const bool danach : {false, true}) {
+            QTest::keyClick(legende, Qt::Key_Space);
+            QCOMPARE(legende->item(1)->checkState() == Qt::Checked, danach);
+            QCOMPARE(bool(zelle->state().checked), danach);
+            auto* ansage = verlauf->findChild<Ansage*>();
+            QVERIFY(ansage != nullptr && ansage->isVisible());
+            QCOMPARE(ansage->accessibleName(),
+                     name + (danach ? QStringLiteral(": Linie eingeblendet") : QStringLiteral(": Linie ausgeblendet")));
         }
     }
 

@@ -58,11 +58,12 @@ QString Linksbuendig(const QString& text, int breite) {
     return mitRand.leftJustified(breite, QLatin1Char(' '), true);
 }
 
-QString Tabellenzeile(const std::array<QString, 7>& zellen) {
+QString Tabellenzeile(const QStringList& zellen) {
     QString zeile = QStringLiteral("|");
-    for (std::size_t i = 0; i < zellen.size(); ++i) {
+    for (qsizetype i = 0; i < zellen.size(); ++i) {
         const bool text = i == 0 || i == zellen.size() - 1;
-        zeile += text ? Linksbuendig(zellen[i], Breiten[i]) : Zentriert(zellen[i], Breiten[i]);
+        const int breite = Breiten[static_cast<std::size_t>(i)];
+        zeile += text ? Linksbuendig(zellen[i], breite) : Zentriert(zellen[i], breite);
         zeile += QLatin1Char('|');
     }
     return zeile;
@@ -77,45 +78,51 @@ QString Regel(QChar ecke) {
     return zeile;
 }
 
-std::array<QString, 7> Zellen(const QString& name, const std::array<int, AnzahlAntworten>& punkte,
-                              const QString& bemerkung) {
-    std::array<QString, 7> zellen;
-    zellen[0] = name;
-    for (std::size_t i = 0; i < punkte.size(); ++i)
-        zellen[i + 1] = QString::number(punkte[i]);
-    zellen[6] = bemerkung;
+QStringList Zellen(const QString& name, const std::array<int, AnzahlAntworten>& punkte, const QString& bemerkung) {
+    QStringList zellen{name};
+    for (int wert : punkte)
+        zellen << QString::number(wert);
+    zellen << bemerkung;
     return zellen;
 }
 
 } // namespace
 
-QStringList BewertungsMatrixZeilen() {
-    QStringList zeilen;
-    zeilen << QStringLiteral(" Beschreibung der Bewertungs Matrix:");
-    zeilen << Regel(QLatin1Char('.'));
-    std::array<QString, 7> kopf;
-    kopf.front() = QStringLiteral("Antwort je Gruppe");
+QList<QStringList> BewertungsMatrixZellen() {
+    QList<QStringList> tabelle;
+    QStringList kopf{QStringLiteral("Antwort je Gruppe")};
     for (std::size_t i = 0; i < AnzahlAntworten; ++i)
-        kopf[i + 1] = QString::fromUtf8(AntwortTabelle[i].MatrixKopf);
-    kopf.back() = QStringLiteral("Bemerkungen");
-    zeilen << Tabellenzeile(kopf);
-    zeilen << Regel(QLatin1Char('+'));
+        kopf << QString::fromUtf8(AntwortTabelle[i].MatrixKopf);
+    kopf << QStringLiteral("Bemerkungen");
+    tabelle << kopf;
     // The zodiac points stand under the first answer only, in brackets: they do not depend on an
     // answer and are not part of the total.
-    std::array<QString, 7> sternzeichen;
-    sternzeichen.fill(QStringLiteral("-"));
+    QStringList sternzeichen(static_cast<qsizetype>(Breiten.size()), QStringLiteral("-"));
     sternzeichen.front() = QStringLiteral("Sternzeichen");
     sternzeichen[1] = QStringLiteral("( %1 )").arg(SternzeichenPunkte);
     sternzeichen.back() = ProBluete();
-    zeilen << Tabellenzeile(sternzeichen);
+    tabelle << sternzeichen;
     std::array<int, AnzahlAntworten> summe{};
     for (const Zeile& z : Bewertungen()) {
-        zeilen << Tabellenzeile(Zellen(z.name, z.punkte, z.bemerkung));
+        tabelle << Zellen(z.name, z.punkte, z.bemerkung);
         for (std::size_t i = 0; i < summe.size(); ++i)
             summe[i] += z.punkte[i];
     }
+    tabelle << Zellen(QStringLiteral("Summe Total"), summe, QString());
+    return tabelle;
+}
+
+QStringList BewertungsMatrixZeilen() {
+    const QList<QStringList> tabelle = BewertungsMatrixZellen();
+    QStringList zeilen;
+    zeilen << QStringLiteral(" Beschreibung der Bewertungs Matrix:");
+    zeilen << Regel(QLatin1Char('.'));
+    zeilen << Tabellenzeile(tabelle.front());
     zeilen << Regel(QLatin1Char('+'));
-    zeilen << Tabellenzeile(Zellen(QStringLiteral("Summe Total"), summe, QString()));
+    for (qsizetype i = 1; i + 1 < tabelle.size(); ++i)
+        zeilen << Tabellenzeile(tabelle[i]);
+    zeilen << Regel(QLatin1Char('+'));
+    zeilen << Tabellenzeile(tabelle.back());
     zeilen << Regel(QLatin1Char('\''));
     return zeilen;
 }

@@ -11,6 +11,9 @@ namespace InfoTexte {
 QStringList BewertungsMatrixZeilen();
 // The same joined into the label's text, one row per line.
 QString BewertungsMatrix();
+// The matrix as a table, each cell's text without the padding of the drawing: first the column
+// captions, then the rows from "Sternzeichen" to "Summe Total", seven cells each.
+QList<QStringList> BewertungsMatrixZellen();
 
 QString Hinweis();          // the note on skipped statements of groups 3 and 4
 QString HerstellungTitel(); // the heading of the preparation instructions

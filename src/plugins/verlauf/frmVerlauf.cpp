@@ -3,12 +3,15 @@
 #include "core/person/Druckvorschlag.h"
 #include "core/record/Regional.h"
 #include "ui/grid/Gitter.h"
+#include "ui/kit/Ansage.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Bildschirme.h"
 #include "ui/kit/Dienste.h"
 #include "ui/kit/Lesefortschritt.h"
 #include "ui/print/Drucken.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -643,7 +646,7 @@ void frmVerlauf::NeuesteZeigen() {
     const int neueste = static_cast<int>(m_vergleich.Spalten.size()) + 1;
     Tabelle->horizontalScrollBar()->setValue(Tabelle->horizontalScrollBar()->maximum());
     if (Tabelle->ZeilenAnzahl() > 1 && neueste < Tabelle->SpaltenAnzahl()) {
-        Tabelle->setCurrentCell(1, neueste);
+        Tabelle->TastenzelleSetzen(1, neueste);
         Tabelle->scrollTo(Tabelle->model()->index(1, neueste));
     }
 }
@@ -739,6 +742,24 @@ void frmVerlauf::Legende_Geschaltet(QListWidgetItem* eintrag) {
             reihe->setVisible(sichtbar);
     LegendeEintragZeigen(eintrag, bluete, sichtbar);
     Diagramm->viewport()->update();
+    // The toolkit reports a new text of the entry only: a reader is told its box turned over.
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(Legende);
+    QAccessibleInterface* zelle = liste != nullptr && liste->tableInterface() != nullptr
+                                      ? liste->tableInterface()->cellAt(Legende->row(eintrag), 0)
+                                      : nullptr;
+    if (zelle != nullptr) {
+        QAccessible::State geaendert;
+        geaendert.checked = true;
+        QAccessibleStateChangeEvent ereignis(Legende, geaendert);
+        ereignis.setChild(liste->indexOfChild(zelle));
+        QAccessible::updateAccessibility(&ereignis);
+    }
+    // A reader in focus on the entry says nothing of the change itself (Orca): it is told in words.
+    auto* ansage = findChild<Ansage*>();
+    if (ansage == nullptr)
+        ansage = new Ansage(this);
+    ansage->Ansagen(eintrag->text() +
+                    (sichtbar ? QStringLiteral(": Linie eingeblendet") : QStringLiteral(": Linie ausgeblendet")));
 }
 
 void frmVerlauf::LinienWaehlen(const std::set<int>& sichtbar, bool alle) {
@@ -786,11 +807,11 @@ void frmVerlauf::KastenVolleSummen_Click() {
     Verlauf::SummenWaehlen(m_vergleich, KastenVolleSummen->isChecked());
     LblUmfang->setText(Verlauf::UmfangHinweis(m_vergleich));
     const int links = Tabelle->horizontalScrollBar()->value();
-    const QModelIndex aktuell = Tabelle->currentIndex();
+    const QModelIndex aktuell = Tabelle->Tastenzelle();
     TabelleFuellen(*Tabelle, m_vergleich);
     Tabelle->horizontalScrollBar()->setValue(links);
     if (aktuell.isValid())
-        Tabelle->setCurrentCell(aktuell.row(), aktuell.column());
+        Tabelle->TastenzelleSetzen(aktuell.row(), aktuell.column());
     DiagrammFuellen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/record/Regional.h"
 #include "ui/grid/Zellbild.h"
+#include "ui/kit/Ansage.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -84,6 +85,7 @@ Gitter::Gitter(QWidget* parent) : QTableWidget(parent) {
     connect(model(), &QAbstractItemModel::rowsInserted, this, &Gitter::CursorInDatenzeile);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &Gitter::KopfzeileLegen);
     connect(model(), &QAbstractItemModel::columnsInserted, this, &Gitter::KopfzeileLegen);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &Gitter::TastenzelleBeiseite);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int spalte) {
         if (zeile == 0)
             Q_EMIT KopfDoppelklick(spalte);
@@ -269,18 +271,73 @@ QModelIndex Gitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) {
 
 void Gitter::focusInEvent(QFocusEvent* ereignis) {
     QTableWidget::focusInEvent(ereignis);
+    // The cell kept aside comes back before a reader is told of the grid's focus, which it reads
+    // with its focused cell, as when the cell had stayed; a report of the cell on its own first would
+    // be taken over by the grid's and not read.
+    const QModelIndex beiseite = m_beiseite;
+    m_beiseite = QPersistentModelIndex();
+    const OhneLeser still;
+    if (beiseite.isValid())
+        selectionModel()->setCurrentIndex(beiseite, QItemSelectionModel::NoUpdate);
     CursorInDatenzeile();
+}
+
+void Gitter::focusOutEvent(QFocusEvent* ereignis) {
+    QTableWidget::focusOutEvent(ereignis);
+    TastenzelleBeiseite();
+}
+
+void Gitter::TastenzelleBeiseite() {
+    const QModelIndex aktuell = currentIndex();
+    if (hasFocus() || !aktuell.isValid())
+        return;
+    m_beiseite = aktuell;
+    selectionModel()->clearCurrentIndex();
+}
+
+QModelIndex Gitter::Tastenzelle() const {
+    return currentIndex().isValid() ? currentIndex() : QModelIndex(m_beiseite);
+}
+
+void Gitter::TastenzelleSetzen(int zeile, int spalte) {
+    const QModelIndex zelle = model()->index(zeile, spalte);
+    if (!zelle.isValid())
+        return;
+    if (hasFocus())
+        setCurrentIndex(zelle);
+    else
+        m_beiseite = zelle;
 }
 
 void Gitter::CursorInDatenzeile() {
     // The keys' cell stands in a data row, also after the rows were filled anew.
-    const QModelIndex aktuell = currentIndex();
+    const QModelIndex aktuell = Tastenzelle();
     if (rowCount() > 1 && columnCount() > 0 && (!aktuell.isValid() || aktuell.row() == 0))
-        setCurrentIndex(model()->index(1, aktuell.isValid() ? aktuell.column() : 0));
+        TastenzelleSetzen(1, aktuell.isValid() ? aktuell.column() : 0);
+}
+
+QRect Gitter::visualRect(const QModelIndex& index) const {
+    QRect rechteck = QTableWidget::visualRect(index);
+    if (!index.isValid() || rechteck.isEmpty())
+        return rechteck;
+    // A cell of the fixed row or of a held column stands where its overlay shows it.
+    if (index.row() == 0 && m_kopfzeile != nullptr && !m_kopfzeile->isHidden())
+        rechteck.moveTop(0);
+    if (index.column() < m_festeSpalten && m_linke != nullptr && !m_linke->isHidden()) {
+        int links = 0;
+        for (int spalte = 0; spalte < index.column(); ++spalte)
+            links += columnWidth(spalte);
+        rechteck.moveLeft(links);
+    }
+    return rechteck;
 }
 
 void Gitter::scrollTo(const QModelIndex& index, ScrollHint hinweis) {
+    // A held column is always in view: going to it leaves the other columns where they are.
+    const int seitlich = horizontalScrollBar()->value();
     QTableWidget::scrollTo(index, hinweis);
+    if (index.isValid() && index.column() < m_festeSpalten && m_linke != nullptr && !m_linke->isHidden())
+        horizontalScrollBar()->setValue(seitlich);
     if (!index.isValid() || m_kopfzeile == nullptr || !m_kopfzeile->isVisible())
         return;
     // A column scrolled to the left would lie under the held columns: it comes out right of them.

@@ -24,6 +24,11 @@
 // The current cell is the program's, as in the grid it stands for: it is set by the code that
 // fills the grid and names the first key column of a sort. A cell the user selects with the
 // mouse does not move it, so a stray click never changes the order a sort command gives.
+//
+// The cell the keys move (Qt's current index) exists only while the grid has the focus: a reader
+// takes a table's current cell for the focus, so when the focus leaves, the cell is kept aside
+// (Tastenzelle) and comes back with the focus. The fixed row and the held columns report the place
+// where they are shown, over the scrolling cells, so a reader finds them on screen.
 class Gitter : public QTableWidget, public GitterBild {
     Q_OBJECT
 
@@ -63,6 +68,11 @@ public:
     void AktuelleZelleSetzen(int zeile, int spalte);
     int AktuelleZeile() const { return m_zeile; }
     int AktuelleSpalte() const { return m_spalte; }
+
+    // The cell the keys move, also while the grid does not have the focus (then kept aside).
+    QModelIndex Tastenzelle() const;
+    // Places the cell the keys move; without the focus it waits for the focus to come.
+    void TastenzelleSetzen(int zeile, int spalte);
 
     // Sets the least width of a column in twips.
     void SpaltenBreiteSetzen(int spalte, int twips);
@@ -118,10 +128,12 @@ public:
     void ZelleMalen(QPainter& maler, const QRectF& rechteck, int zeile, int spalte, double geraeteProTwip) const;
 
     void scrollTo(const QModelIndex& index, ScrollHint hinweis = EnsureVisible) override;
+    QRect visualRect(const QModelIndex& index) const override;
 
 protected:
     void changeEvent(QEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
     QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -140,6 +152,8 @@ private:
     void KopfZeilenPruefen();
     QTableView* Ueberlagerung(const QString& name);
     void CursorInDatenzeile();
+    // Keeps a cell made current without the focus aside.
+    void TastenzelleBeiseite();
     QTableWidgetItem* Zelle(int zeile, int spalte);
     // Fits every column's width to its texts, each distinct text measured once.
     void AlleBreitenAnpassen();
@@ -156,5 +170,6 @@ private:
     QColor m_festeFarbe{224, 224, 224};
     int m_zeile = 0;
     int m_spalte = 0;
-    int m_aufschub = 0; // Aufschub objects alive
+    int m_aufschub = 0;               // Aufschub objects alive
+    QPersistentModelIndex m_beiseite; // the keys' cell while the grid does not have the focus
 };

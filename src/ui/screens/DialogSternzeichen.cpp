@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +153,17 @@ void DialogSternzeichen::showEvent(QShowEvent* ereignis) {
     // The focus frame shows on OK from the start, as after a move by the keyboard.
     setAttribute(Qt::WA_KeyboardFocusChange);
     OKButton->setFocus();
+}
+
+void DialogSternzeichen::keyPressEvent(QKeyEvent* ereignis) {
+    // OK is the dialog's default: Enter on a check box (which leaves Enter to its window) presses it.
+    const int taste = ereignis->key();
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) &&
+        (ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && OKButton->isEnabled()) {
+        OKButton->click();
+        return;
+    }
+    Bildschirm::keyPressEvent(ereignis);
 }
 
 void DialogSternzeichen::closeEvent(QCloseEvent* ereignis) {

@@ -46,6 +46,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QCheckBox* GruppenBox(int gruppe) const;

@@ -196,14 +196,15 @@ frmAusgabe::frmAusgabe() : Bildschirm(Schliessen::BeendetProgramm) {
 }
 
 QWidget* frmAusgabe::KopfBauen() {
-    // Header fields: bold, read-only boxes with their labels to the left.
+    // Header fields: bold, read-only boxes with their labels to the left, in the Tab order so the
+    // keys reach them as a reader's user goes through the window.
     QWidget* kopf = new QWidget(this);
     kopf->setFont(Bausatz::Schrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (const Kopffeld& feld : Kopffelder) {
         this->*feld.Label =
             Bausatz::Beschriftung(QString::fromUtf8(feld.LabelName), QString::fromUtf8(feld.LabelText), kopf);
         QLineEdit* box =
-            Bausatz::Anzeige(QString::fromUtf8(feld.BoxName), QString::fromUtf8(feld.Tipp), Qt::ClickFocus, kopf);
+            Bausatz::Anzeige(QString::fromUtf8(feld.BoxName), QString::fromUtf8(feld.Tipp), Qt::StrongFocus, kopf);
         box->setFixedWidth(box->fontMetrics().averageCharWidth() * feld.Zeichen + 12);
         // The label names its box for screen readers.
         (this->*feld.Label)->setBuddy(box);
@@ -376,25 +377,40 @@ void frmAusgabe::Form_Activate() {
     DiagnoseAnsicht = false;
     KeyAuswertung->setEnabled(false);
     HauptbereichAnpassen();
-    if (focusWidget() == nullptr || focusWidget() == MSFlexGrid1 || focusWidget() == KeyAuswertung)
-        MSFlexGrid2->setFocus(Qt::OtherFocusReason);
+    // Each showing starts on the ranking, as the first one does: a button keeping the focus from
+    // before would be pressed by an Enter meant for the results.
+    MSFlexGrid2->setFocus(Qt::OtherFocusReason);
     const bool geburtstag = TestDaten.Geburtstag >= 1;
     for (QWidget* w : {static_cast<QWidget*>(AlterBox), static_cast<QWidget*>(GeborenBox),
                        static_cast<QWidget*>(LblGeboren), static_cast<QWidget*>(LblAlter)})
         w->setVisible(geburtstag);
     AlterBox->setText(Regional::ZahlText(TestDaten.Alter));
     GeborenBox->setText(Regional::KurzDatum(TestDaten.Geburtstag));
+    // The header as a reader reads it with the window's title; a record not yet evaluated has no
+    // sums to read (they come with its first row).
+    setAccessibleDescription(BefehleGelten() ? KopfText() : QString());
 }
 
 void frmAusgabe::Timer1_Tick() {
     const bool neu = !BefehleGelten();
     DiagnosefeldFuellen();
     BewertungsfeldFuellen();
-    // A record shown for the first time: a screen reader reads the ranking's first row, what the
-    // window is opened for. The focus report names only the window and the grid's current cell,
-    // the last ranked row. Coming back to the window reads nothing again.
+    // A record shown for the first time: a screen reader reads the header (the window had no
+    // description yet when it came up) and the ranking's first row, what the window is opened for. The focus report
+    // names only the window and the grid's current cell, the last ranked row. Coming back to the window reads nothing
+    // again.
     if (neu && isVisible())
-        m_ansage->Ansagen(ErsteRangzeile());
+        m_ansage->Ansagen(KopfText() + QStringLiteral(". ") + ErsteRangzeile());
+}
+
+QString frmAusgabe::KopfText() const {
+    QStringList felder;
+    for (const Kopffeld& feld : Kopffelder) {
+        const QLineEdit* box = this->*feld.Box;
+        if (!box->isHidden())
+            felder << (this->*feld.Label)->text() + QLatin1Char(' ') + box->text();
+    }
+    return felder.join(QStringLiteral(", "));
 }
 
 QString frmAusgabe::ErsteRangzeile() const {
@@ -413,6 +429,7 @@ void frmAusgabe::DiagnosefeldFuellen() {
     MSFlexGrid1->TabelleZeigen(DiagnoseTabelle(TestDaten));
     SummenBox->setText(QString::number(static_cast<qint64>(TestDaten.TestSumme)));
     WertBox->setText(QString::number(TestDaten.MaxWert));
+    setAccessibleDescription(KopfText());
     m_gezeigterStand = TestDaten.Stand;
     Timer1->stop();
 }
@@ -499,6 +516,10 @@ void frmAusgabe::KeySortieren_Click() {
         KopfFarbeSetzen(192, 255, 192);
         KeySortieren->setText(QStringLiteral("S&ortieren Punkten"));
     }
+    // The order is shown by the header colour only: a reader is told it.
+    m_ansage->Ansagen(
+        QStringLiteral("Sortiert nach ") +
+        MSFlexGrid2->Text(0, *SortNachPunkten ? Bewertungsspalten::Summe : Bewertungsspalten::Name).trimmed());
 }
 
 void frmAusgabe::KeyDrucken_Click() {

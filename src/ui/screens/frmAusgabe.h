@@ -91,6 +91,10 @@ public:
     // The first row of the ranking as a screen reader is told it when a record is first shown:
     // the grid's name, then each column's caption and value. Empty without a ranked row.
     QString ErsteRangzeile() const;
+    // The header fields shown, each as its label and value ("Name: Anna  Berger, ..."): the
+    // window's description, which a screen reader reads with the window's title when it comes up,
+    // and read with the first row when a record is first shown.
+    QString KopfText() const;
     // Conditions of the key table: which view is in front.
     bool DiagnoseVorne() const;
     bool AuswertungVorne() const;

@@ -402,8 +402,10 @@ bool frmDocument::Gesperrt() const {
 
 void frmDocument::Sperren() {
     // Taking the lock while it runs does not renew it.
-    if (!TimerKey->isActive())
+    if (!TimerKey->isActive()) {
         TimerKey->start();
+        m_sperreAngesagt = false;
+    }
 }
 
 void frmDocument::AntwortFrameFaerben(const QColor& farbe) {
@@ -510,9 +512,16 @@ bool frmDocument::Form_KeyDown(QKeyEvent* ereignis) {
     // taking the lock, so a button reached by Tab can be pressed at once.
     if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
         return false;
-    // While locked every key is ignored, Enter and Space on a focused button included.
-    if (Gesperrt())
+    // While locked every key is ignored, Enter and Space on a focused button included. A reader
+    // is told once per lock, as the lock shows only as a colour. The lock began with a new page,
+    // whose reading the notice cuts short: the page follows it again.
+    if (Gesperrt()) {
+        if (!m_sperreAngesagt && !ereignis->isAutoRepeat())
+            m_ansage->Ansagen(QStringLiteral("Gesperrt. ") +
+                              (FragenSeite() ? Fragetext->accessibleName() : KeyWeiter2->accessibleName()));
+        m_sperreAngesagt = true;
         return true;
+    }
     const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     // Space and Enter press the button the user moved to, as anywhere else; with no button
     // focused, Enter presses the default button KeyBlüten and Space goes to the table. The

@@ -114,6 +114,8 @@ private:
     // Reads the essence numbers, and a new page while the question box keeps the focus, to a
     // screen reader.
     Ansage* m_ansage = nullptr;
+    // The refusal of a key was announced during the running lock (once per lock).
+    bool m_sperreAngesagt = false;
     // The picture of a sign: DatenPfad & sign & ".gif" when that file exists, else the built-in one.
     bool SternbildLaden(QLabel* bild, const QString& zeichen);
 };

@@ -4,6 +4,7 @@
 #include "core/record/Programm.h"
 #include "ui/kit/Bausatz.h"
 #include "ui/kit/Produktbild.h"
+#include "ui/kit/Zeichentabelle.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -62,6 +63,14 @@ frmInfo::frmInfo() : Bildschirm(Schliessen::Verwirft) {
     lblDescription->setFont(matrix);
     lblDescription->setTextFormat(Qt::PlainText);
     lblDescription->setWordWrap(false);
+    // To a screen reader the matrix is a table of cells under their captions. The label's lines: the
+    // title, a rule, the captions, a rule, the rows, a rule and the total.
+    const QList<QStringList> zellen = InfoTexte::BewertungsMatrixZellen();
+    QList<int> zeilen{2};
+    for (int zeile = 1; zeile < zellen.size(); ++zeile)
+        zeilen << (zeile + 1 < zellen.size() ? zeile + 3 : zeile + 4);
+    lblDescription->setAccessibleName(InfoTexte::BewertungsMatrixZeilen().front().trimmed().chopped(1));
+    Zeichentabelle::Anmelden(lblDescription, zellen, zeilen);
 
     lblDisclaimer = Bausatz::Beschriftung(QStringLiteral("lblDisclaimer"), InfoTexte::Hinweis(), this);
     lblDisclaimer->setWordWrap(true);

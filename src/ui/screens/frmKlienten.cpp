@@ -500,7 +500,17 @@ void frmKlienten::KeyLöschen_Click() {
         LstDateien->clear();
         LstDateien->addItem(QStringLiteral("Nichts gelöscht."));
     };
-    if (anzahl > 0 && !fragen(Loeschen::Frage(plan))) {
+    // The question carries the list before it, so a screen reader reads what goes before it asks; a
+    // long list is cut short there (the window's list holds it whole).
+    constexpr int ZeilenInFrage = 15;
+    QStringList liste = Loeschen::PlanTexte(plan);
+    if (liste.size() > ZeilenInFrage) {
+        const int weitere = static_cast<int>(liste.size()) - ZeilenInFrage;
+        liste.resize(ZeilenInFrage);
+        liste << QStringLiteral("… und %1 weitere (in der Liste im Fenster)").arg(weitere);
+    }
+    if (anzahl > 0 && !fragen(QStringLiteral("Diese Dateien werden gelöscht:\n") + liste.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\n") + Loeschen::Frage(plan))) {
         nichts();
         return;
     }

@@ -120,7 +120,14 @@ void frmNamenEingabe::FrameNamenBauen() {
     auto* namen = new QVBoxLayout(FrameNamen);
     namen->setContentsMargins(12, 12, 12, 12);
     namen->setSpacing(8);
-    namen->addWidget(FrameDatenEingabe);
+    // The entry frame stands in a plain pane: a frame set directly in the outer one would be
+    // labelled by the outer frame's caption for screen readers, which then read "Eingabe Dialog"
+    // for it in place of its own.
+    auto* huelle = new QWidget(FrameNamen);
+    auto* huellenLayout = new QVBoxLayout(huelle);
+    huellenLayout->setContentsMargins(0, 0, 0, 0);
+    huellenLayout->addWidget(FrameDatenEingabe);
+    namen->addWidget(huelle);
     namen->addWidget(LabelDatum);
     namen->addWidget(LabelStern);
     namen->addLayout(knoepfe);
