@@ -360,9 +360,10 @@ private Q_SLOTS:
         QCOMPARE(DateiName(satz), DateiName(Gelesen(QStringLiteral("juergen_weiss.vtr"))));
     }
 
-    // What reads from UTF-8 can be written again: letters Windows-1252 has not are written back in
-    // UTF-8; byte-order marks inside the text are marks, not letters of a name. The first two
-    // files are in the fuzzing corpus too.
+    // What reads can be written again and reads back the same: letters Windows-1252 has not are
+    // written back in UTF-8, as is text whose Windows-1252 bytes would read as UTF-8; byte-order
+    // marks inside UTF-8 text are marks, not letters of a name. The first three files are in the
+    // fuzzing corpus too.
     void utf8GelesenWirdGeschrieben_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QString>("vorname");
@@ -375,6 +376,11 @@ private Q_SLOTS:
         QTest::newRow("two records, each with a byte-order mark")
             << Fixture(QStringLiteral("27c41ec5afcbb734db154ca9fa397195d772593a")) << QStringLiteral("Jürgen")
             << QStringLiteral("Weiß") << false;
+        // Read as Windows-1252 (the second record is no UTF-8): its first name begins with the
+        // letters of a byte-order mark, and its letters would form UTF-8 if written as read.
+        QTest::newRow("Windows-1252 that would read back as UTF-8")
+            << Fixture(QStringLiteral("3306b5aa5ad40ebd9c1e498ee7afe185c5c1c808")) << QStringLiteral("ï»¿JÃ¼rgen")
+            << QStringLiteral("WeiÃŸ") << true;
         QTest::newRow("byte-order mark inside the name")
             << MitZeile(utf8, 1, QByteArray("J\xC3\xBC\xEF\xBB\xBFrgen\xEF\xBB\xBF")) << QStringLiteral("Jürgen")
             << QStringLiteral("Weiß") << false;

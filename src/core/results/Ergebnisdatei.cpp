@@ -71,6 +71,14 @@ std::vector<QString> SatzZeilen(const TestDatenSatz& satz) {
     return z.Zeilen();
 }
 
+// Whether Windows-1252 bytes would read back as other text: they begin with a UTF-8 byte-order
+// mark or are valid UTF-8 holding a multi-byte sequence (a record read from Windows-1252 whose
+// letters form one, "Ã¼").
+bool LiestSichAnders(QByteArrayView bytes) {
+    const Textkodierung::Lesart lesart = Textkodierung::Erkennen(bytes);
+    return lesart.Utf8 || lesart.Anfang != 0;
+}
+
 // A line break inside a value would shift every following line of the record.
 bool HatZeilenumbruch(const QString& text) {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
@@ -334,10 +342,8 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
         text += QLatin1String("\r\n");
     }
     QByteArray bytes = kodierer.encode(text);
-    if (kodierer.hasError() && satz.Utf8Datei) {
-        // Read from UTF-8 with letters Windows-1252 has not ("Dvořák"): written back as it came.
-        bytes = text.toUtf8();
-    } else if (kodierer.hasError()) {
+    const bool haelt = !kodierer.hasError();
+    if (!haelt && !satz.Utf8Datei) {
         // Name the first line the code page cannot hold.
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             QStringEncoder pruefer(CodePage);
@@ -348,6 +354,11 @@ Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel) {
         }
         return {UngueltigesArgument, 0};
     }
+    // Read from UTF-8 with letters Windows-1252 has not ("Dvořák"), or text whose Windows-1252
+    // bytes would read back as other text (as UTF-8, or after a byte-order mark): UTF-8, which reads
+    // back as it was written, as such text always holds a letter beyond ASCII.
+    if (!haelt || LiestSichAnders(bytes))
+        bytes = text.toUtf8();
     ziel = std::move(bytes);
     return {};
 }

@@ -62,7 +62,9 @@ struct Ergebnis {
 
 // The record as the bytes of one result file, in Windows-1252. A record read from UTF-8
 // (Utf8Datei) whose text Windows-1252 cannot hold is written in UTF-8, as it came; any other
-// record with such a text fails with UngueltigesArgument and `ziel` is left empty.
+// record with such a text fails with UngueltigesArgument and `ziel` is left empty. Text whose
+// Windows-1252 bytes would read back as UTF-8 (or begin with a byte-order mark) is written in
+// UTF-8 too, so that what is written always reads back the same.
 Ergebnis Kodieren(const TestDatenSatz& satz, QByteArray& ziel);
 
 // Reads the bytes of a result file into `satz`, all or nothing: the fields the file holds change
